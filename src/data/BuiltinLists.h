@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ptable {
+
+// A list of text lines read by index from 0, like the lines of a list box.
+using TextList = std::vector<std::u16string>;
+
+// The program's built-in lists. Each is a UTF-8 text file under src/data/lists, embedded into the
+// binary at build time and decoded once, on first use; the program reads no file at run time.
+const TextList& CaptionList(); // legend captions: line 10 * property + class, 207 lines
+const TextList& NameList();    // Russian names of 1..118, then their Latin names: 236 lines
+const TextList& DataList();    // the sectioned data list, 4018 lines
+const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 lines
+
+// Splits UTF-8 text into lines: every line ends with "\n"; text after the last "\n" is one more line.
+// Ill-formed UTF-8 becomes U+FFFD.
+TextList DecodeLines(const unsigned char* bytes, std::size_t size);
+
+} // namespace ptable

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "data/Colour.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ptable {
+
+enum class PenStyle : std::uint8_t { psSolid, psClear };
+enum class BrushStyle : std::uint8_t { bsSolid, bsClear };
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// A drawing surface with the pen, brush and font state that drawing code sets step by step and
+// never saves or restores: later steps rely on what earlier ones left. The state and its rules
+// live here; a platform supplies the pixels.
+//
+// Figures: Rectangle and Ellipse cover x1..x2-1 and y1..y2-1, outlined in the pen and filled with
+// the brush. Pie is the wedge of the ellipse from its radial through (x3, y3) counter-clockwise on
+// screen to its radial through (x4, y4), the whole ellipse when both give the same radial.
+// LineTo leaves its end point out. TextOut puts the top-left of the text's box at (x, y); under a
+// solid brush the box is filled first, under a clear one only the glyphs are drawn.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    PenStyle GetPenStyle() const { return penStyle_; }
+    Colour GetPenColour() const { return penColour_; }
+    void SetPenStyle(PenStyle style) { penStyle_ = style; }
+    void SetPenColour(Colour colour) { penColour_ = colour; }
+
+    BrushStyle GetBrushStyle() const { return brushStyle_; }
+    Colour GetBrushColour() const { return brushColour_; }
+    // Setting a colour makes a clear brush solid.
+    void SetBrushColour(Colour colour)
+    {
+        brushColour_ = colour;
+        brushStyle_ = BrushStyle::bsSolid;
+    }
+    // Setting the style to clear makes the colour white.
+    void SetBrushStyle(BrushStyle style)
+    {
+        brushStyle_ = style;
+        if (style == BrushStyle::bsClear)
+            brushColour_ = White;
+    }
+
+    const std::u16string& GetFontName() const { return fontName_; }
+    int GetFontSize() const { return fontSize_; }
+    void SetFontName(std::u16string_view name) { fontName_ = name; }
+    void SetFontSize(int points) { fontSize_ = points; }
+
+    Point PenPos() const { return penPos_; }
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y)
+    {
+        DrawLine(penPos_, {x, y});
+        penPos_ = {x, y};
+    }
+    void TextOut(int x, int y, std::u16string_view text)
+    {
+        const int advance = DrawText(x, y, text);
+        penPos_ = {x + advance, y};
+    }
+
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+
+protected:
+    // A line in the pen from `from` to `to`, the point `to` itself not drawn.
+    virtual void DrawLine(Point from, Point to) = 0;
+    // Draws the text and returns its advance width in pixels.
+    virtual int DrawText(int x, int y, std::u16string_view text) = 0;
+
+private:
+    // A new canvas: solid black pen of width 1, solid white brush, the platform's default font.
+    PenStyle penStyle_ = PenStyle::psSolid;
+    Colour penColour_ = Black;
+    BrushStyle brushStyle_ = BrushStyle::bsSolid;
+    Colour brushColour_ = White;
+    std::u16string fontName_;
+    int fontSize_ = 8;
+    Point penPos_;
+};
+
+} // namespace ptable
