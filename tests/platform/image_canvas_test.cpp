@@ -1,0 +1,368 @@
+#include "platform/ImageCanvas.h"
+
+#include <QColor>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ptable {
+namespace {
+
+constexpr Colour Red = RgbColour(255, 0, 0);
+constexpr Colour Blue = RgbColour(0, 0, 255);
+constexpr Colour Magenta = RgbColour(255, 0, 255);
+
+class ImageCanvasTest : public ::testing::Test {
+protected:
+    Colour At(int x, int y) const {
+        const QColor c = canvas.Image().pixelColor(x, y);
+        return RgbColour(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                         static_cast<std::uint8_t>(c.blue()));
+    }
+    // The pixels of one colour inside a rectangle of the picture.
+    int Count(Colour colour, int x1, int y1, int x2, int y2) const {
+        int count = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                count += At(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+    // Pixels of glyphs: text is antialiased, so its core is dark rather than exactly black.
+    int CountDark(int x1, int y1, int x2, int y2) const {
+        int count = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                count += canvas.Image().pixelColor(x, y).value() < 100 ? 1 : 0;
+        return count;
+    }
+
+    ImageCanvas canvas{160, 120};
+};
+
+TEST_F(ImageCanvasTest, StartsWhiteWithTheDefaultState) {
+    EXPECT_EQ(canvas.Width(), 160);
+    EXPECT_EQ(canvas.Height(), 120);
+    EXPECT_EQ(canvas.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(Count(White, 0, 0, 160, 120), 160 * 120);
+}
+
+TEST_F(ImageCanvasTest, RectangleOutlinesItsAreaAndFillsTheInside) {
+    canvas.SetBrushColour(Red);
+    canvas.Rectangle(10, 20, 30, 35); // covers 10..29 x 20..34
+    for (int x = 10; x < 30; ++x) {
+        EXPECT_EQ(At(x, 20), Black) << x;
+        EXPECT_EQ(At(x, 34), Black) << x;
+        EXPECT_EQ(At(x, 19), White) << x;
+        EXPECT_EQ(At(x, 35), White) << x;
+    }
+    for (int y = 20; y < 35; ++y) {
+        EXPECT_EQ(At(10, y), Black) << y;
+        EXPECT_EQ(At(29, y), Black) << y;
+        EXPECT_EQ(At(9, y), White) << y;
+        EXPECT_EQ(At(30, y), White) << y;
+    }
+    EXPECT_EQ(Count(Red, 11, 21, 29, 34), 18 * 13);
+    EXPECT_EQ(Count(Red, 0, 0, 160, 120), 18 * 13);
+}
+
+TEST_F(ImageCanvasTest, RectangleWithAClearPenFillsTheWholeArea) {
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushColour(Blue);
+    canvas.Rectangle(40, 30, 60, 40);
+    EXPECT_EQ(Count(Blue, 40, 30, 60, 40), 20 * 10);
+    EXPECT_EQ(Count(Blue, 0, 0, 160, 120), 20 * 10);
+}
+
+TEST_F(ImageCanvasTest, RectangleWithAClearBrushLeavesTheInsideAlone) {
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushColour(Blue);
+    canvas.Rectangle(0, 0, 160, 120);
+    canvas.SetPenStyle(PenStyle::psSolid);
+    canvas.SetPenColour(Red);
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.Rectangle(10, 10, 20, 20);
+    EXPECT_EQ(Count(Red, 10, 10, 20, 20), 4 * 9);
+    EXPECT_EQ(Count(Blue, 11, 11, 19, 19), 8 * 8);
+}
+
+TEST_F(ImageCanvasTest, ClearPenAndClearBrushDrawNothing) {
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.Rectangle(10, 10, 50, 50);
+    canvas.Ellipse(10, 10, 50, 50);
+    canvas.Pie(10, 10, 50, 50, 30, 0, 0, 30);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(100, 100);
+    EXPECT_EQ(Count(White, 0, 0, 160, 120), 160 * 120);
+}
+
+TEST_F(ImageCanvasTest, LinesLeaveTheirEndPointOut) {
+    canvas.MoveTo(10, 10);
+    canvas.LineTo(20, 10); // rightwards
+    canvas.MoveTo(20, 20);
+    canvas.LineTo(10, 20); // leftwards
+    canvas.MoveTo(30, 10);
+    canvas.LineTo(30, 20); // downwards
+    canvas.MoveTo(40, 20);
+    canvas.LineTo(40, 10); // upwards
+    EXPECT_EQ(Count(Black, 10, 10, 20, 11), 10);
+    EXPECT_EQ(At(20, 10), White);
+    EXPECT_EQ(Count(Black, 11, 20, 21, 21), 10);
+    EXPECT_EQ(At(10, 20), White);
+    EXPECT_EQ(Count(Black, 30, 10, 31, 20), 10);
+    EXPECT_EQ(At(30, 20), White);
+    EXPECT_EQ(Count(Black, 40, 11, 41, 21), 10);
+    EXPECT_EQ(At(40, 10), White);
+    EXPECT_EQ(Count(Black, 0, 0, 160, 120), 40);
+    EXPECT_EQ(canvas.PenPos(), (Point{40, 10}));
+}
+
+TEST_F(ImageCanvasTest, DiagonalLinesStepOnePixelPerColumn) {
+    canvas.SetPenColour(Red);
+    canvas.MoveTo(50, 50);
+    canvas.LineTo(60, 60);
+    canvas.MoveTo(80, 50);
+    canvas.LineTo(70, 60);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(At(50 + i, 50 + i), Red) << i;
+        EXPECT_EQ(At(80 - i, 50 + i), Red) << i;
+    }
+    EXPECT_EQ(At(60, 60), White);
+    EXPECT_EQ(At(70, 60), White);
+    EXPECT_EQ(Count(Red, 0, 0, 160, 120), 20);
+
+    // A shallow line covers each column once, from its start up to the column before its end.
+    canvas.SetPenColour(Blue);
+    canvas.MoveTo(10, 100);
+    canvas.LineTo(40, 90);
+    EXPECT_EQ(Count(Blue, 0, 0, 160, 120), 30);
+    for (int x = 10; x < 40; ++x)
+        EXPECT_EQ(Count(Blue, x, 90, x + 1, 101), 1) << x;
+    EXPECT_EQ(At(10, 100), Blue);
+    EXPECT_EQ(At(40, 90), White);
+}
+
+TEST_F(ImageCanvasTest, ZeroLengthAndClearLinesDrawNothing) {
+    canvas.MoveTo(5, 5);
+    canvas.LineTo(5, 5);
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.LineTo(50, 5);
+    EXPECT_EQ(Count(White, 0, 0, 160, 120), 160 * 120);
+    EXPECT_EQ(canvas.PenPos(), (Point{50, 5}));
+}
+
+TEST_F(ImageCanvasTest, LinesRunningOffThePictureAreClipped) {
+    canvas.MoveTo(-10, 5);
+    canvas.LineTo(200, 5);
+    EXPECT_EQ(Count(Black, 0, 5, 160, 6), 160);
+}
+
+// The bevel of an element cell: a coloured cell, a light bevel on its left and top edges and a
+// dark one just inside its right and bottom edges.
+TEST_F(ImageCanvasTest, CellBevelKeepsTheOutlineOnTheRightAndBottomEdges) {
+    const Colour fill = RgbColour(0, 200, 0);
+    canvas.SetBrushColour(fill);
+    canvas.Rectangle(69, 30, 109, 70);
+    canvas.SetPenColour(White);
+    canvas.MoveTo(69, 68);
+    canvas.LineTo(69, 30);
+    canvas.LineTo(108, 30);
+    canvas.SetPenColour(Gray);
+    canvas.MoveTo(107, 31);
+    canvas.LineTo(107, 68);
+    canvas.LineTo(70, 68);
+
+    for (int y = 30; y < 70; ++y)
+        EXPECT_EQ(At(108, y), Black) << "right edge " << y;
+    for (int x = 69; x < 109; ++x)
+        EXPECT_EQ(At(x, 69), Black) << "bottom edge " << x;
+    for (int y = 30; y < 69; ++y)
+        EXPECT_EQ(At(69, y), White) << "left edge " << y;
+    for (int x = 69; x < 108; ++x)
+        EXPECT_EQ(At(x, 30), White) << "top edge " << x;
+    for (int y = 31; y < 69; ++y)
+        EXPECT_EQ(At(107, y), Gray) << "dark bevel right " << y;
+    for (int x = 71; x < 108; ++x)
+        EXPECT_EQ(At(x, 68), Gray) << "dark bevel bottom " << x;
+    EXPECT_EQ(At(70, 68), fill);
+    EXPECT_EQ(Count(fill, 70, 31, 107, 68), 37 * 37);
+    EXPECT_EQ(At(68, 50), White);
+    EXPECT_EQ(At(109, 50), White);
+    EXPECT_EQ(At(90, 70), White);
+}
+
+TEST_F(ImageCanvasTest, EllipseStaysInsideItsBoxAndTouchesEachSide) {
+    canvas.SetBrushColour(Red);
+    canvas.Ellipse(20, 10, 61, 41); // covers 20..60 x 10..40, centre (40, 25)
+    EXPECT_EQ(Count(White, 20, 10, 61, 41) + Count(Black, 20, 10, 61, 41) + Count(Red, 20, 10, 61, 41),
+              41 * 31);
+    EXPECT_EQ(160 * 120 - Count(White, 0, 0, 160, 120), 41 * 31 - Count(White, 20, 10, 61, 41));
+    EXPECT_EQ(At(20, 25), Black);
+    EXPECT_EQ(At(60, 25), Black);
+    EXPECT_EQ(At(40, 10), Black);
+    EXPECT_EQ(At(40, 40), Black);
+    EXPECT_EQ(At(40, 25), Red);
+    EXPECT_EQ(At(21, 25), Red);
+    EXPECT_EQ(At(20, 10), White);
+    EXPECT_EQ(At(60, 40), White);
+}
+
+TEST_F(ImageCanvasTest, EllipseWithAClearPenFillsUpToItsBox) {
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushColour(Blue);
+    canvas.Ellipse(20, 10, 61, 41);
+    EXPECT_EQ(At(20, 25), Blue);
+    EXPECT_EQ(At(60, 25), Blue);
+    EXPECT_EQ(At(40, 10), Blue);
+    EXPECT_EQ(At(40, 40), Blue);
+    EXPECT_EQ(At(19, 25), White);
+    EXPECT_EQ(At(61, 25), White);
+    EXPECT_EQ(At(40, 9), White);
+    EXPECT_EQ(At(40, 41), White);
+    EXPECT_EQ(At(20, 10), White);
+}
+
+// The isotope chart of chlorine: 75.77 % from the top counter-clockwise, then the rest.
+TEST_F(ImageCanvasTest, PieWedgesRunCounterClockwiseOnScreen) {
+    canvas.SetBrushColour(Red);
+    canvas.Pie(5, 5, 81, 81, 42, -57, 143, 38);
+    canvas.SetBrushColour(Magenta);
+    canvas.Pie(5, 5, 81, 81, 144, 38, 43, -57);
+
+    // The centre is (43, 43); the red wedge runs from straight up through the left and the
+    // bottom round to just above 3 o'clock, the magenta one covers the upper right quarter.
+    EXPECT_EQ(At(20, 43), Red); // left
+    EXPECT_EQ(At(43, 70), Red); // bottom
+    EXPECT_EQ(At(25, 25), Red); // upper left
+    EXPECT_EQ(At(65, 60), Red); // lower right
+    EXPECT_EQ(At(75, 46), Red); // just below 3 o'clock
+    EXPECT_EQ(At(60, 25), Magenta);
+    EXPECT_EQ(At(48, 15), Magenta); // just right of the top
+    EXPECT_EQ(At(75, 38), Magenta); // above the end radial at 2.9 degrees
+    EXPECT_EQ(At(38, 15), Red);     // just left of the top
+    EXPECT_EQ(At(41, 20), Red);     // the rays from (43, 43) meet the top between columns 42 and 43
+    EXPECT_EQ(At(44, 20), Magenta);
+    EXPECT_EQ(At(6, 6), White);
+    EXPECT_EQ(At(80, 80), White);
+    EXPECT_EQ(At(5, 43), Black); // outline on the box edge
+    EXPECT_EQ(At(80, 43), Black);
+    EXPECT_EQ(At(43, 4), White);
+    EXPECT_GT(Count(Red, 5, 5, 81, 81), 3 * Count(Magenta, 5, 5, 81, 81) / 2);
+    EXPECT_GT(Count(Magenta, 5, 5, 81, 81), 900);
+    EXPECT_EQ(Count(Red, 0, 0, 160, 120) + Count(Magenta, 0, 0, 160, 120),
+              Count(Red, 5, 5, 81, 81) + Count(Magenta, 5, 5, 81, 81));
+}
+
+TEST_F(ImageCanvasTest, PieWithBothPointsOnOneRadialIsTheWholeEllipse) {
+    canvas.SetBrushColour(Red);
+    canvas.Pie(5, 5, 81, 81, 42, -57, 42, -57);
+    ImageCanvas ellipse(160, 120);
+    ellipse.SetBrushColour(Red);
+    ellipse.Ellipse(5, 5, 81, 81);
+    EXPECT_EQ(canvas.Image(), ellipse.Image());
+
+    // Points at different distances along one ray give the same radial as well.
+    ImageCanvas farther(160, 120);
+    farther.SetBrushColour(Red);
+    farther.Pie(5, 5, 81, 81, 41, -157, 42, -57);
+    EXPECT_EQ(farther.Image(), ellipse.Image());
+}
+
+TEST_F(ImageCanvasTest, PieWithCloseRadialsIsNearlyTheWholeEllipse) {
+    canvas.SetBrushColour(Red);
+    canvas.Pie(5, 5, 81, 81, 42, -57, 43, -57); // a sliver short of the full circle
+    EXPECT_EQ(At(20, 43), Red);
+    EXPECT_EQ(At(66, 43), Red);
+    EXPECT_EQ(At(43, 70), Red);
+    EXPECT_EQ(At(38, 12), Red);
+    EXPECT_EQ(At(47, 12), Red);
+}
+
+TEST_F(ImageCanvasTest, TextUnderASolidBrushFillsItsBox) {
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(10);
+    canvas.SetBrushColour(Red);
+    canvas.TextOut(20, 30, u"Fe");
+    const Point end = canvas.PenPos();
+    EXPECT_EQ(end.y, 30);
+    const int advance = end.x - 20;
+    EXPECT_GT(advance, 10);
+    EXPECT_LT(advance, 30);
+    EXPECT_EQ(At(20, 30), Red);
+    EXPECT_EQ(At(19, 30), White);
+    EXPECT_EQ(At(20, 29), White);
+    EXPECT_EQ(At(20 + advance, 30), White);
+    // The box is the font's line height: ascent and descent of a 13-pixel font.
+    int height = 0;
+    while (At(20, 30 + height) == Red)
+        ++height;
+    EXPECT_GE(height, 13);
+    EXPECT_LE(height, 18);
+    // Glyphs are drawn over the fill in the default black.
+    EXPECT_GT(CountDark(20, 30, 20 + advance, 30 + height), 10);
+}
+
+TEST_F(ImageCanvasTest, TextUnderAClearBrushDrawsOnlyTheGlyphs) {
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushColour(Blue);
+    canvas.Rectangle(0, 0, 160, 120);
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(10);
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.TextOut(20, 30, u"Fe");
+    const int advance = canvas.PenPos().x - 20;
+    EXPECT_EQ(At(20, 30), Blue);
+    EXPECT_EQ(At(20 + advance - 1, 30), Blue);
+    EXPECT_GT(CountDark(20, 30, 20 + advance, 50), 10);
+    EXPECT_GT(Count(Blue, 20, 30, 20 + advance, 45), 100);
+}
+
+TEST_F(ImageCanvasTest, TextAdvanceFollowsTheFontSize) {
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(8);
+    canvas.TextOut(0, 0, u"Периодическая система");
+    const int small = canvas.PenPos().x;
+    canvas.SetFontSize(10);
+    canvas.TextOut(0, 20, u"Периодическая система");
+    const int large = canvas.PenPos().x;
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, small);
+    canvas.TextOut(0, 40, u"");
+    EXPECT_EQ(canvas.PenPos(), (Point{0, 40}));
+}
+
+TEST_F(ImageCanvasTest, DrawCopiesAPictureOpaquely) {
+    ImageCanvas picture(20, 10);
+    picture.SetPenStyle(PenStyle::psClear);
+    picture.SetBrushColour(Red);
+    picture.Rectangle(0, 0, 10, 10); // left half red, right half stays white
+    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetBrushColour(Blue);
+    canvas.Rectangle(0, 0, 160, 120);
+    canvas.Draw(150, 5, picture); // runs off the right edge
+    EXPECT_EQ(Count(Red, 150, 5, 160, 15), 100);
+    EXPECT_EQ(At(149, 5), Blue);
+    EXPECT_EQ(At(150, 4), Blue);
+    EXPECT_EQ(At(150, 15), Blue);
+    canvas.Draw(0, 0, picture);
+    EXPECT_EQ(Count(White, 10, 0, 20, 10), 100); // white is copied, not see-through
+}
+
+TEST(ImageCanvasEmptyTest, AnEmptyPictureTakesEveryOperation) {
+    ImageCanvas empty(0, 0);
+    ImageCanvas negative(-5, 10);
+    for (ImageCanvas* canvas : {&empty, &negative}) {
+        canvas->Rectangle(0, 0, 10, 10);
+        canvas->Ellipse(0, 0, 10, 10);
+        canvas->Pie(0, 0, 10, 10, 0, 5, 5, 0);
+        canvas->LineTo(10, 10);
+        canvas->TextOut(0, 0, u"Fe");
+        canvas->Draw(0, 0, empty);
+        EXPECT_TRUE(canvas->Image().isNull());
+        EXPECT_GT(canvas->PenPos().x, 0);
+    }
+}
+
+} // namespace
+} // namespace ptable
