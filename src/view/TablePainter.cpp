@@ -1,0 +1,151 @@
+#include "view/TablePainter.h"
+
+#include "data/BuiltinLists.h"
+#include "data/ElementTable.h"
+#include "data/TextHelpers.h"
+#include "properties/History.h"
+#include "properties/PropertyPass.h"
+#include "view/Canvas.h"
+#include "view/Legend.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace ptable {
+
+namespace {
+
+// Cells start 69 pixels from the left edge and span 40 pixels around their row position.
+constexpr int TableLeft = 69;
+constexpr int HalfCellHeight = 20;
+
+// Narrow cells pull the group headings 7 pixels to the left.
+constexpr int HeadingShift(int cellWidth) { return cellWidth <= 50 ? 7 : 0; }
+
+// A group heading stands at x = columns * W + offset - shift; "Ia" alone is fixed.
+struct GroupHeading {
+    std::u16string_view text;
+    int columns;
+    int offset;
+    int y;
+};
+
+constexpr std::array<GroupHeading, 15> ShiftedHeadings = {{
+    {u"IIa", 1, 85, 53},
+    {u"IIIb", 2, 83, 133},
+    {u"IVb", 3, 84, 133},
+    {u"Vb", 4, 84, 133},
+    {u"VIb", 5, 84, 133},
+    {u"VIIb", 6, 83, 133},
+    {u"VIIIb", 7, 78, 133},
+    {u"Ib", 10, 83, 133},
+    {u"IIb", 11, 83, 133},
+    {u"IIIa", 12, 83, 53},
+    {u"IVa", 13, 83, 53},
+    {u"Va", 14, 83, 53},
+    {u"VIa", 15, 83, 53},
+    {u"VIIa", 16, 82, 53},
+    {u"VIIIa", 17, 76, 13},
+}};
+
+void DrawGroupHeadings(Canvas& canvas, int cellWidth)
+{
+    const int shift = HeadingShift(cellWidth);
+    canvas.TextOut(86, 13, u"Ia");
+    for (const GroupHeading& h : ShiftedHeadings)
+        canvas.TextOut(h.columns * cellWidth + h.offset - shift, h.y, h.text);
+}
+
+// The outline of a hidden element: one pixel wider and taller than a cell, so it shares its right
+// and bottom edges with the neighbours' outlines. The inside stays white.
+void DrawBlankCell(Canvas& canvas, int x0, int y, int cellWidth)
+{
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.Rectangle(x0 + TableLeft, y - HalfCellHeight, x0 + TableLeft + 1 + cellWidth, y + HalfCellHeight + 1);
+}
+
+// A cell filled with the current brush, with its bevel, number and symbol. The pen is not reset:
+// the first drawn cell of a paint is outlined in black, every later one in the gray the bevel left.
+void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth)
+{
+    const int left = x0 + TableLeft;
+    canvas.Rectangle(left, y - HalfCellHeight, left + cellWidth, y + HalfCellHeight);
+
+    canvas.SetPenColour(White);
+    canvas.MoveTo(left, y + 18);
+    canvas.LineTo(left, y - 20);
+    canvas.LineTo(left - 1 + cellWidth, y - 20);
+
+    canvas.SetPenColour(Gray);
+    canvas.MoveTo(left - 2 + cellWidth, y - 19);
+    canvas.LineTo(left - 2 + cellWidth, y + 18);
+    canvas.LineTo(left + 1, y + 18);
+
+    const bool narrow = cellWidth <= 50;
+    canvas.TextOut(x0 + (narrow ? 73 : 75), y - 18, IntToText(n));
+    canvas.TextOut(x0 + (narrow ? 78 : 86), y - 2, ElementSymbol(n));
+}
+
+void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPass& pass,
+                     const std::optional<DiscoveryYearTable>& discoveryYears, int n)
+{
+    const bool discovered = !discoveryYears || PassesHistoryTest(state, *discoveryYears, n);
+    const int x0 = ElementColumn(n) * state.CellWidth;
+    const int y = ElementRowY(n);
+
+    if (!IsElementShown(state, n, discovered)) {
+        DrawBlankCell(canvas, x0, y, state.CellWidth);
+        return;
+    }
+    // Without a class (no property selected) the cell keeps whatever brush it finds: a frame only.
+    if (const std::optional<int> colourClass = pass.ChooseColourClass(n))
+        SetClassBrush(canvas, *colourClass);
+    DrawFullCell(canvas, n, x0, y, state.CellWidth);
+}
+
+} // namespace
+
+bool IsElementShown(const DisplayState& state, int n, bool discoveredBy)
+{
+    const Category category = ElementCategory(n);
+    const bool kind = (state.ShowMetals && (category == Category::ecMetal || category == Category::ecLanthanoid ||
+                                            category == Category::ecActinoid)) ||
+                      (state.ShowLightMetals && category == Category::ecLightMetal) ||
+                      (state.ShowNonmetals && category == Category::ecNonmetal) ||
+                      (state.ShowHalogens && category == Category::ecHalogen) ||
+                      (state.ShowNobleGases && category == Category::ecNobleGas);
+
+    const int code = ElementGroupCode(n);
+    const bool position = (state.ShowMainGroups && code < 10) || (state.ShowSubgroups && code > 10 && code < 20) ||
+                          (state.ShowLanthanoids && code == 20) || (state.ShowActinoids && code == 30);
+
+    return kind && position && discoveredBy;
+}
+
+void PaintTable(Canvas& canvas, const DisplayState& state)
+{
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(10);
+
+    DrawLegend(canvas, state);
+
+    // Every text from here on is transparent.
+    canvas.SetBrushStyle(BrushStyle::bsClear);
+    DrawGroupHeadings(canvas, state.CellWidth);
+
+    std::optional<DiscoveryYearTable> discoveryYears;
+    if (state.HistoryMode)
+        discoveryYears = LoadDiscoveryYears(DataList());
+
+    PropertyPass pass(state, DataList());
+    pass.BeginPropertyPass();
+    for (int n = 1; n <= ElementCount; ++n) {
+        // Every element reads its value, shown or not, so that each one reads its own line.
+        pass.ReadPropertyValue(n);
+        DrawElementCell(canvas, state, pass, discoveryYears, n);
+    }
+    pass.EndPropertyPass();
+}
+
+} // namespace ptable

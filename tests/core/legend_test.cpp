@@ -1,0 +1,130 @@
+#include "data/BuiltinLists.h"
+#include "data/Palette.h"
+#include "support/RecordingCanvas.h"
+#include "view/Legend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ptable {
+namespace {
+
+using testing::DrawCall;
+using testing::RecordingCanvas;
+using Kind = DrawCall::Kind;
+
+std::vector<DrawCall> LegendOf(TPropertyKind property, int cellWidth = 40, int temperature = 20)
+{
+    DisplayState state;
+    state.SelectedProperty = property;
+    state.CellWidth = cellWidth;
+    state.Temperature = temperature;
+    RecordingCanvas canvas;
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(10);
+    DrawLegend(canvas, state);
+    EXPECT_EQ(canvas.GetPenStyle(), PenStyle::psSolid);
+    EXPECT_EQ(canvas.GetPenColour(), Black);
+    EXPECT_EQ(canvas.GetFontSize(), 10);
+    return canvas.calls;
+}
+
+std::vector<DrawCall> Swatches(const std::vector<DrawCall>& calls)
+{
+    std::vector<DrawCall> out;
+    for (std::size_t i = 1; i < calls.size(); ++i) // the first rectangle is the box
+        if (calls[i].kind == Kind::Rectangle)
+            out.push_back(calls[i]);
+    return out;
+}
+
+TEST(CaptionList, Holds207LinesTenPerProperty)
+{
+    const TextList& captions = CaptionList();
+    ASSERT_EQ(captions.size(), 207u);
+    EXPECT_EQ(captions[0], u"Водород");
+    EXPECT_EQ(captions[24], u"нeметаллы"); // a Latin e among the Cyrillic letters
+    EXPECT_EQ(captions[36], u"über 3.2");
+    EXPECT_EQ(captions[51], u"неизвестнo"); // ends in a Latin o
+    EXPECT_EQ(captions[149], u"более 40 B"); // a Latin B
+    EXPECT_EQ(captions[99], u"более 20 В"); // a Cyrillic В
+    EXPECT_EQ(captions[175], u"искусственно");
+    EXPECT_EQ(captions[187], u"> 2 J/(gK)");
+    for (std::size_t i = 188; i < 207; ++i)
+        EXPECT_TRUE(captions[i].empty()) << i;
+}
+
+TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty)
+{
+    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide);
+    ASSERT_FALSE(calls.empty());
+    // The white box has no outline.
+    EXPECT_EQ(calls[0].kind, Kind::Rectangle);
+    EXPECT_EQ(calls[0].args, (std::vector<int>{190, 32, 420, 110}));
+    EXPECT_EQ(calls[0].penStyle, PenStyle::psClear);
+    EXPECT_EQ(calls[0].brushColour, White);
+    // Title in size 8, transparent.
+    EXPECT_EQ(calls[1].text, u"Свойство оксида");
+    EXPECT_EQ(calls[1].args, (std::vector<int>{194, 36}));
+    EXPECT_EQ(calls[1].fontSize, 8);
+    EXPECT_EQ(calls[1].brushStyle, BrushStyle::bsClear);
+
+    const std::vector<DrawCall> swatches = Swatches(calls);
+    ASSERT_EQ(swatches.size(), 7u);
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        const int x = k < 5 ? 194 : 364;
+        const int row = k % 5;
+        EXPECT_EQ(swatches[k].args, (std::vector<int>{x, 52 + 10 * row, x + 20, 61 + 10 * row}));
+        EXPECT_EQ(swatches[k].brushColour, Palette[k]);
+        EXPECT_EQ(swatches[k].penColour, Black);
+    }
+}
+
+TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty)
+{
+    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkNone);
+    std::vector<DrawCall> texts;
+    for (const DrawCall& c : calls)
+        if (c.kind == Kind::Text)
+            texts.push_back(c);
+    ASSERT_EQ(texts.size(), 11u);
+    EXPECT_EQ(texts[0].text, u"-");
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_TRUE(texts[1 + k].text.empty());
+        EXPECT_EQ(texts[1 + k].args, (std::vector<int>{k < 5 ? 220 : 390, 49 + 10 * (k % 5)}));
+    }
+    EXPECT_TRUE(Swatches(calls).empty());
+}
+
+TEST(Legend, PhysicalStateTitleCarriesTheTemperature)
+{
+    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkPhysicalState, 40, -273);
+    EXPECT_EQ(calls[1].text, u"Физическое состояние при -273°C");
+    const std::vector<DrawCall> swatches = Swatches(calls);
+    std::vector<Colour> colours;
+    for (const DrawCall& s : swatches)
+        colours.push_back(s.brushColour);
+    EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3], Palette[5]}));
+}
+
+TEST(Legend, CrustAbundanceDashCaptionGetsASwatch)
+{
+    const std::vector<DrawCall> swatches = Swatches(LegendOf(TPropertyKind::pkCrustAbundance));
+    ASSERT_EQ(swatches.size(), 10u);
+    EXPECT_EQ(swatches[8].brushColour, Palette[8]);
+}
+
+TEST(Legend, WideCellsMoveItFiftyPixelsRight)
+{
+    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide, 52);
+    EXPECT_EQ(calls[0].args, (std::vector<int>{240, 32, 470, 110}));
+    EXPECT_EQ(calls[1].args, (std::vector<int>{244, 36}));
+    const std::vector<DrawCall> swatches = Swatches(calls);
+    EXPECT_EQ(swatches[0].args[0], 244);
+    EXPECT_EQ(swatches[5].args[0], 414);
+}
+
+} // namespace
+} // namespace ptable

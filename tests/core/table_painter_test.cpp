@@ -1,0 +1,215 @@
+#include "data/ElementTable.h"
+#include "data/Palette.h"
+#include "support/RecordingCanvas.h"
+#include "view/TablePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace ptable {
+namespace {
+
+using testing::DrawCall;
+using testing::RecordingCanvas;
+using Kind = DrawCall::Kind;
+
+DisplayState AllFiltersOn(TPropertyKind property = TPropertyKind::pkOxide, int cellWidth = 40)
+{
+    DisplayState s;
+    s.SelectedProperty = property;
+    s.CellWidth = cellWidth;
+    s.ShowLightMetals = s.ShowMetals = s.ShowNonmetals = s.ShowHalogens = s.ShowNobleGases = true;
+    s.ShowMainGroups = s.ShowSubgroups = s.ShowLanthanoids = s.ShowActinoids = true;
+    return s;
+}
+
+// The calls of one paint split at the last group heading: legend and headings before, cells after.
+struct Paint {
+    std::vector<DrawCall> headings; // the sixteen heading texts
+    std::vector<DrawCall> cells;    // everything after the headings
+};
+
+Paint PaintWith(const DisplayState& state)
+{
+    RecordingCanvas canvas;
+    PaintTable(canvas, state);
+    const auto last = std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                                   [](const DrawCall& c) { return c.kind == Kind::Text && c.text == u"VIIIa"; });
+    EXPECT_NE(last, canvas.calls.end());
+    const auto first = last - 15;
+    return {std::vector<DrawCall>(first, last + 1), std::vector<DrawCall>(last + 1, canvas.calls.end())};
+}
+
+// The cell calls of element n: a full cell is rectangle, five lines and two texts; a blank one a rectangle.
+struct CellCalls {
+    std::vector<DrawCall> calls;
+    bool blank() const { return calls.size() == 1; }
+};
+
+std::vector<CellCalls> SplitCells(const std::vector<DrawCall>& cells)
+{
+    std::vector<CellCalls> out;
+    for (const DrawCall& c : cells) {
+        if (c.kind == Kind::Rectangle)
+            out.emplace_back();
+        out.back().calls.push_back(c);
+    }
+    return out;
+}
+
+TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths)
+{
+    struct Row {
+        const char16_t* text;
+        int x40, x52, y;
+    };
+    const Row rows[] = {
+        {u"Ia", 86, 86, 13},      {u"IIa", 118, 137, 53},   {u"IIIb", 156, 187, 133}, {u"IVb", 197, 240, 133},
+        {u"Vb", 237, 292, 133},   {u"VIb", 277, 344, 133},  {u"VIIb", 316, 395, 133}, {u"VIIIb", 351, 442, 133},
+        {u"Ib", 476, 603, 133},   {u"IIb", 516, 655, 133},  {u"IIIa", 556, 707, 53},  {u"IVa", 596, 759, 53},
+        {u"Va", 636, 811, 53},    {u"VIa", 676, 863, 53},   {u"VIIa", 715, 914, 53},  {u"VIIIa", 749, 960, 13},
+    };
+    const Paint narrow = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 40));
+    const Paint wide = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52));
+    ASSERT_EQ(narrow.headings.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(narrow.headings[i].text, rows[i].text);
+        EXPECT_EQ(narrow.headings[i].args, (std::vector<int>{rows[i].x40, rows[i].y}));
+        EXPECT_EQ(wide.headings[i].args, (std::vector<int>{rows[i].x52, rows[i].y}));
+        // Transparent, in Verdana 10.
+        EXPECT_EQ(narrow.headings[i].brushStyle, BrushStyle::bsClear);
+        EXPECT_EQ(narrow.headings[i].fontName, u"Verdana");
+        EXPECT_EQ(narrow.headings[i].fontSize, 10);
+    }
+}
+
+TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled)
+{
+    const Paint paint = PaintWith(AllFiltersOn(TPropertyKind::pkOxide));
+    const std::vector<CellCalls> cells = SplitCells(paint.cells);
+    ASSERT_EQ(cells.size(), 118u);
+
+    // Hydrogen: column 0, row 50, oxide class 0 (green).
+    const std::vector<DrawCall>& h = cells[0].calls;
+    ASSERT_EQ(h.size(), 7u);
+    EXPECT_EQ(h[0].kind, Kind::Rectangle);
+    EXPECT_EQ(h[0].args, (std::vector<int>{69, 30, 109, 70}));
+    EXPECT_EQ(h[0].brushStyle, BrushStyle::bsSolid);
+    EXPECT_EQ(h[0].brushColour, Palette[0]);
+    EXPECT_EQ(h[0].penColour, Black);
+    const std::vector<std::vector<int>> lines = {
+        {69, 68, 69, 30}, {69, 30, 108, 30}, {107, 31, 107, 68}, {107, 68, 70, 68}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(h[1 + i].kind, Kind::Line);
+        EXPECT_EQ(h[1 + i].args, lines[i]);
+        EXPECT_EQ(h[1 + i].penColour, i < 2 ? White : Gray);
+    }
+    EXPECT_EQ(h[5].text, u"1");
+    EXPECT_EQ(h[5].args, (std::vector<int>{73, 32}));
+    EXPECT_EQ(h[6].text, u"H");
+    EXPECT_EQ(h[6].args, (std::vector<int>{78, 48}));
+    // The number and symbol stand on the cell's own colour.
+    EXPECT_EQ(h[6].brushColour, Palette[0]);
+
+    // Beryllium (oxide class 2) is red, lithium (class 1) blue; every later outline is gray.
+    EXPECT_EQ(cells[3].calls[0].brushColour, Palette[2]);
+    EXPECT_EQ(cells[2].calls[0].brushColour, Palette[1]);
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i].calls[0].penColour, Gray) << i + 1;
+}
+
+TEST(TablePainter, WideCellsMoveTheTexts)
+{
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52)).cells);
+    // Helium, column 17: x0 = 884.
+    const std::vector<DrawCall>& he = cells[1].calls;
+    EXPECT_EQ(he[0].args, (std::vector<int>{953, 30, 1005, 70}));
+    EXPECT_EQ(he[5].args, (std::vector<int>{884 + 75, 32}));
+    EXPECT_EQ(he[6].args, (std::vector<int>{884 + 86, 48}));
+}
+
+TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell)
+{
+    DisplayState state = AllFiltersOn(TPropertyKind::pkMetals);
+    state.ShowNonmetals = false;
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(state).cells);
+
+    // Hydrogen is hidden: a clear, larger outline in black; helium is the first drawn cell.
+    ASSERT_TRUE(cells[0].blank());
+    EXPECT_EQ(cells[0].calls[0].args, (std::vector<int>{69, 30, 110, 71}));
+    EXPECT_EQ(cells[0].calls[0].brushStyle, BrushStyle::bsClear);
+    EXPECT_EQ(cells[0].calls[0].penColour, Black);
+    ASSERT_FALSE(cells[1].blank());
+    EXPECT_EQ(cells[1].calls[0].penColour, Black);
+    // Boron, a hidden nonmetal after the first drawn cell, is outlined in gray.
+    ASSERT_TRUE(cells[4].blank());
+    EXPECT_EQ(cells[4].calls[0].penColour, Gray);
+}
+
+TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells)
+{
+    DisplayState state;
+    state.CellWidth = 40;
+    const Paint paint = PaintWith(state);
+    const std::vector<CellCalls> cells = SplitCells(paint.cells);
+    ASSERT_EQ(cells.size(), 118u);
+    for (const CellCalls& c : cells) {
+        EXPECT_TRUE(c.blank());
+        EXPECT_EQ(c.calls[0].penColour, Black);
+    }
+    EXPECT_EQ(paint.headings.size(), 16u);
+}
+
+TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush)
+{
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkNone)).cells);
+    ASSERT_EQ(cells.size(), 118u);
+    for (const CellCalls& c : cells) {
+        ASSERT_EQ(c.calls.size(), 7u);
+        EXPECT_EQ(c.calls[0].brushStyle, BrushStyle::bsClear);
+        EXPECT_EQ(c.calls[6].brushStyle, BrushStyle::bsClear);
+    }
+}
+
+TEST(TablePainter, GroupsPropertyClasses)
+{
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkGroups)).cells);
+    EXPECT_EQ(cells[57 - 1].calls[0].brushColour, Palette[2]); // La, group code 13
+    EXPECT_EQ(cells[58 - 1].calls[0].brushColour, Palette[0]); // Ce, lanthanoid
+    EXPECT_EQ(cells[90 - 1].calls[0].brushColour, Palette[0]); // Th, actinoid
+    EXPECT_EQ(cells[2 - 1].calls[0].brushColour, Palette[7]);  // He, group VIII
+    EXPECT_EQ(cells[26 - 1].calls[0].brushColour, Palette[7]); // Fe, VIIIb
+}
+
+TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit)
+{
+    struct Case {
+        int n;
+        void (*set)(DisplayState&);
+        bool shown;
+    };
+    const Case cases[] = {
+        {22, [](DisplayState& s) { s.ShowLightMetals = true, s.ShowSubgroups = true; }, true},
+        {22, [](DisplayState& s) { s.ShowMetals = true, s.ShowSubgroups = true; }, false},
+        {58, [](DisplayState& s) { s.ShowMetals = true, s.ShowLanthanoids = true; }, true},
+        {58, [](DisplayState& s) { s.ShowMetals = true, s.ShowMainGroups = true; }, false},
+        {90, [](DisplayState& s) { s.ShowMetals = true, s.ShowActinoids = true; }, true},
+        {1, [](DisplayState& s) { s.ShowNonmetals = true, s.ShowMainGroups = true; }, true},
+        {9, [](DisplayState& s) { s.ShowHalogens = true, s.ShowMainGroups = true; }, true},
+        {2, [](DisplayState& s) { s.ShowNobleGases = true; }, false},
+        {29, [](DisplayState& s) { s.ShowMetals = true, s.ShowSubgroups = true; }, true},
+        {118, [](DisplayState& s) { s.ShowMetals = true, s.ShowMainGroups = true; }, true},
+    };
+    for (const Case& c : cases) {
+        DisplayState state;
+        c.set(state);
+        EXPECT_EQ(IsElementShown(state, c.n, true), c.shown) << c.n;
+    }
+    EXPECT_FALSE(IsElementShown(AllFiltersOn(), 1, false)) << "an undiscovered element is hidden";
+}
+
+} // namespace
+} // namespace ptable
