@@ -1,0 +1,161 @@
+#include "platform/SpinEdit.h"
+
+#include "data/TextHelpers.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace ptable {
+
+namespace {
+
+// The arrows' width in pixels, as in the window system's spin edits.
+constexpr int ArrowWidth = 15;
+
+std::optional<int> WholeNumber(const QString& text) {
+    const IntegerParse parse = ParseInteger(text.toStdU16String());
+    if (parse.errorPosition != 0)
+        return std::nullopt;
+    return parse.value;
+}
+
+// Digits, signs, the decimal separator of the user's locale (a number being typed may pass
+// through one) and control characters, which are editing commands rather than text.
+bool MayBeTyped(QChar c) {
+    const char16_t code = c.unicode();
+    if (code < 0x20 || code == 0x7F)
+        return true;
+    if ((code >= u'0' && code <= u'9') || code == u'+' || code == u'-')
+        return true;
+    return QLocale().decimalPoint().contains(c);
+}
+
+QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setCursor(Qt::ArrowCursor);
+    return button;
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QWidget(parent)
+    , edit_(new QLineEdit(this))
+    , up_(ArrowButton(Qt::UpArrow, edit_))
+    , down_(ArrowButton(Qt::DownArrow, edit_)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(edit_);
+    edit_->installEventFilter(this);
+    edit_->setTextMargins(0, 0, ArrowWidth, 0);
+    edit_->setText(QStringLiteral("0"));
+    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SpinEdit::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+}
+
+int SpinEdit::value() const {
+    return WholeNumber(edit_->text()).value_or(minimum_);
+}
+
+void SpinEdit::setValue(int value) {
+    edit_->setText(QString::number(std::clamp(value, minimum_, maximum_)));
+}
+
+QString SpinEdit::text() const {
+    return edit_->text();
+}
+
+void SpinEdit::setText(const QString& text) {
+    edit_->setText(text);
+}
+
+void SpinEdit::stepBy(int steps) {
+    // 64-bit, so that a typed 2147483647 steps up without overflow.
+    const std::int64_t stepped = std::int64_t{value()} + steps;
+    setValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
+}
+
+QSize SpinEdit::sizeHint() const {
+    // Room for a signed four-digit number beside the arrows, as tall as a line edit.
+    const int digits = edit_->fontMetrics().horizontalAdvance(QStringLiteral("-0000"));
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+    return {digits + frame + 6 + ArrowWidth, edit_->sizeHint().height()};
+}
+
+QSize SpinEdit::minimumSizeHint() const {
+    return {ArrowWidth + 16, edit_->minimumSizeHint().height()};
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_) {
+        if (event->type() == QEvent::KeyPress)
+            return filterKey(static_cast<const QKeyEvent&>(*event));
+        if (event->type() == QEvent::FocusOut) {
+            // Switching to another window or opening a menu is not leaving the control.
+            const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                limitToRange();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SpinEdit::filterKey(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return true;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        return true;
+    default:
+        break;
+    }
+    const QString typed = key.text();
+    if (!std::all_of(typed.begin(), typed.end(), MayBeTyped)) {
+        QApplication::beep();
+        return true;
+    }
+    return false;
+}
+
+void SpinEdit::limitToRange() {
+    // A text that is not a number stays: it still reads as the minimum.
+    const std::optional<int> number = WholeNumber(edit_->text());
+    if (number && (*number < minimum_ || *number > maximum_))
+        setValue(*number);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    edit_->setGeometry(rect());
+    // The arrows sit inside the edit's frame on its right, one above the other.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+    const int inner = std::max(2, height() - 2 * frame);
+    const int x = width() - frame - ArrowWidth;
+    up_->setGeometry(x, frame, ArrowWidth, inner / 2);
+    down_->setGeometry(x, frame + inner / 2, ArrowWidth, inner - inner / 2);
+}
+
+} // namespace ptable

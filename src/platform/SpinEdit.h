@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QKeyEvent;
+class QLineEdit;
+class QToolButton;
+
+namespace ptable {
+
+// A whole-number edit with up and down arrows. Unlike QSpinBox it lets the user type any number,
+// in range or not: the value is the text read as an integer, or the minimum when the text is not
+// one, and only leaving the control brings an out-of-range number back to the nearer bound. The
+// arrows and the Up and Down keys step by 1 within the range. Characters that cannot be part of
+// a number are refused with a beep, and so is Enter. Every change of the text emits changed().
+class SpinEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    // A maximum below the minimum is taken as the minimum. The text is left as it is.
+    void setRange(int minimum, int maximum);
+
+    int value() const;
+    // Writes the value, limited to the range, as the text.
+    void setValue(int value);
+    QString text() const;
+    void setText(const QString& text);
+
+    void stepBy(int steps);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool filterKey(const QKeyEvent& key);
+    void limitToRange();
+
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int minimum_ = 0;
+    int maximum_ = 100;
+};
+
+} // namespace ptable

@@ -1,0 +1,190 @@
+#include "platform/SpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace ptable {
+namespace {
+
+// The year control of the window: 1500 to 2008, starting at 1700.
+class SpinEditTest : public ::testing::Test {
+protected:
+    SpinEditTest() {
+        spin.setRange(1500, 2008);
+        spin.setValue(1700);
+        QObject::connect(&spin, &SpinEdit::changed, [this] { ++changes; });
+    }
+
+    QLineEdit& Edit() { return *spin.findChild<QLineEdit*>(); }
+    QToolButton& Arrow(Qt::ArrowType arrow) {
+        for (QToolButton* button : spin.findChildren<QToolButton*>())
+            if (button->arrowType() == arrow)
+                return *button;
+        throw std::logic_error("no arrow button");
+    }
+    void Press(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&Edit(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(&Edit(), &release);
+    }
+    void Type(const QString& text) {
+        for (QChar c : text)
+            Press(c.toUpper().unicode(), QString(c));
+    }
+    void LeaveFocus(Qt::FocusReason reason = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&Edit(), &out);
+    }
+
+    SpinEdit spin;
+    int changes = 0;
+};
+
+TEST_F(SpinEditTest, ATypedNumberIsNotLimitedUntilTheFocusLeaves) {
+    spin.setText({});
+    Type("3000");
+    EXPECT_EQ(spin.text(), "3000");
+    EXPECT_EQ(spin.value(), 3000);
+    LeaveFocus();
+    EXPECT_EQ(spin.text(), "2008");
+    EXPECT_EQ(spin.value(), 2008);
+
+    spin.setText({});
+    Type("12");
+    EXPECT_EQ(spin.value(), 12);
+    LeaveFocus();
+    EXPECT_EQ(spin.text(), "1500");
+}
+
+TEST_F(SpinEditTest, LosingFocusToAnotherWindowKeepsTheNumber) {
+    spin.setText("3000");
+    LeaveFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(spin.text(), "3000");
+    LeaveFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(spin.text(), "2008");
+}
+
+TEST_F(SpinEditTest, TextThatIsNoWholeNumberReadsAsTheMinimumAndStays) {
+    for (const QString text : {"", "-", "+", "19.5", "12 ", "1e3", "99999999999"}) {
+        spin.setText(text);
+        EXPECT_EQ(spin.value(), 1500) << text.toStdString();
+        LeaveFocus();
+        EXPECT_EQ(spin.text(), text) << text.toStdString();
+    }
+    spin.setText(" 1800");
+    EXPECT_EQ(spin.value(), 1800);
+    spin.setText("-5");
+    EXPECT_EQ(spin.value(), -5);
+    LeaveFocus();
+    EXPECT_EQ(spin.text(), "1500");
+}
+
+TEST_F(SpinEditTest, ArrowsAndKeysStepByOneWithinTheRange) {
+    Press(Qt::Key_Up);
+    EXPECT_EQ(spin.text(), "1701");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(spin.text(), "1699");
+    Arrow(Qt::UpArrow).click();
+    EXPECT_EQ(spin.text(), "1700");
+    Arrow(Qt::DownArrow).click();
+    EXPECT_EQ(spin.text(), "1699");
+
+    spin.setValue(2008);
+    Press(Qt::Key_Up);
+    Arrow(Qt::UpArrow).click();
+    EXPECT_EQ(spin.text(), "2008");
+    spin.setValue(1500);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(spin.text(), "1500");
+
+    spin.setText("3000"); // typed beyond the range: one step brings it back in
+    Press(Qt::Key_Down);
+    EXPECT_EQ(spin.text(), "2008");
+    spin.setText("2147483647");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(spin.text(), "2008");
+    spin.setText({}); // reads as the minimum, so up gives the minimum plus one
+    Press(Qt::Key_Up);
+    EXPECT_EQ(spin.text(), "1501");
+}
+
+TEST_F(SpinEditTest, SetValueKeepsToTheRange) {
+    spin.setValue(3000);
+    EXPECT_EQ(spin.text(), "2008");
+    spin.setValue(-273);
+    EXPECT_EQ(spin.text(), "1500");
+    spin.setRange(-273, 1000);
+    spin.setValue(-273);
+    EXPECT_EQ(spin.value(), -273);
+}
+
+TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {
+    bool returned = false;
+    QObject::connect(&Edit(), &QLineEdit::returnPressed, [&] { returned = true; });
+    spin.setText({});
+    Type("19a5 x");
+    EXPECT_EQ(spin.text(), "195");
+    Type("+-");
+    EXPECT_EQ(spin.text(), "195+-");
+    Press(Qt::Key_Return, "\r");
+    Press(Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(spin.text(), "195+-");
+    Press(Qt::Key_Backspace, "\b"); // editing keys still work
+    EXPECT_EQ(spin.text(), "195+");
+}
+
+TEST_F(SpinEditTest, AcceptsTheDecimalSeparatorOfTheLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    spin.setText("1");
+    Type(",.5");
+    QLocale::setDefault(saved);
+    EXPECT_EQ(spin.text(), "1,5");
+    EXPECT_EQ(spin.value(), 1500);
+}
+
+TEST_F(SpinEditTest, EveryChangeOfTheTextIsSignalled) {
+    spin.setText("17");
+    EXPECT_EQ(changes, 1);
+    Type("5a0");
+    EXPECT_EQ(changes, 3);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(changes, 4);
+    spin.setValue(2008);
+    Press(Qt::Key_Up); // already at the top: the text stays, nothing changes
+    EXPECT_EQ(changes, 5);
+    spin.setText("3000");
+    LeaveFocus();
+    EXPECT_EQ(changes, 7);
+    LeaveFocus();
+    EXPECT_EQ(changes, 7);
+}
+
+TEST_F(SpinEditTest, HasASizeOfAnEditWithArrows) {
+    const QSize hint = spin.sizeHint();
+    EXPECT_GE(hint.width(), 40);
+    EXPECT_LE(hint.width(), 120);
+    EXPECT_GE(hint.height(), 16);
+    EXPECT_LE(hint.height(), 40);
+    spin.setFixedSize(73, 23);
+    spin.show();
+    const QRect up = Arrow(Qt::UpArrow).geometry();
+    const QRect down = Arrow(Qt::DownArrow).geometry();
+    EXPECT_EQ(Edit().geometry(), QRect(0, 0, 73, 23));
+    EXPECT_TRUE(Edit().rect().contains(up));
+    EXPECT_TRUE(Edit().rect().contains(down));
+    EXPECT_EQ(up.left(), down.left());
+    EXPECT_EQ(up.bottom() + 1, down.top());
+    EXPECT_GT(up.left(), 73 / 2);
+}
+
+} // namespace
+} // namespace ptable
