@@ -21,8 +21,7 @@ constexpr int TableWidth = 889;
 constexpr int TableHeight = 410;
 
 // The state the window has once shown: narrow cells, every filter on.
-DisplayState ShownState(TPropertyKind property)
-{
+DisplayState ShownState(TPropertyKind property) {
     DisplayState s;
     s.SelectedProperty = property;
     s.CellWidth = 40;
@@ -31,8 +30,7 @@ DisplayState ShownState(TPropertyKind property)
     return s;
 }
 
-void BM_FillAndCopyBaseline(benchmark::State& bench)
-{
+void BM_FillAndCopyBaseline(benchmark::State& bench) {
     QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
         QImage picture(TableWidth, TableHeight, QImage::Format_RGB32);
@@ -44,8 +42,7 @@ void BM_FillAndCopyBaseline(benchmark::State& bench)
 }
 BENCHMARK(BM_FillAndCopyBaseline)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintTable(benchmark::State& bench)
-{
+void BM_PaintTable(benchmark::State& bench) {
     const DisplayState state = ShownState(static_cast<TPropertyKind>(bench.range(0)));
     QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
@@ -66,8 +63,7 @@ BENCHMARK(BM_PaintTable)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);

@@ -19,8 +19,7 @@ extern const std::size_t k_isotopesSize;
 namespace {
 
 // Decodes one UTF-8 sequence starting at bytes[i]; advances i past it.
-char32_t DecodeCodePoint(const unsigned char* bytes, std::size_t size, std::size_t& i)
-{
+char32_t DecodeCodePoint(const unsigned char* bytes, std::size_t size, std::size_t& i) {
     constexpr char32_t replacement = 0xFFFD;
     const unsigned char lead = bytes[i++];
     if (lead < 0x80)
@@ -47,8 +46,7 @@ char32_t DecodeCodePoint(const unsigned char* bytes, std::size_t size, std::size
     return cp;
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp)
-{
+void AppendUtf16(std::u16string& out, char32_t cp) {
     if (cp < 0x10000) {
         out.push_back(static_cast<char16_t>(cp));
     } else {
@@ -60,8 +58,7 @@ void AppendUtf16(std::u16string& out, char32_t cp)
 
 } // namespace
 
-TextList DecodeLines(const unsigned char* bytes, std::size_t size)
-{
+TextList DecodeLines(const unsigned char* bytes, std::size_t size) {
     TextList lines;
     std::u16string line;
     std::size_t i = 0;
@@ -79,26 +76,22 @@ TextList DecodeLines(const unsigned char* bytes, std::size_t size)
     return lines;
 }
 
-const TextList& CaptionList()
-{
+const TextList& CaptionList() {
     static const TextList list = DecodeLines(embedded::k_captions, embedded::k_captionsSize);
     return list;
 }
 
-const TextList& NameList()
-{
+const TextList& NameList() {
     static const TextList list = DecodeLines(embedded::k_names, embedded::k_namesSize);
     return list;
 }
 
-const TextList& DataList()
-{
+const TextList& DataList() {
     static const TextList list = DecodeLines(embedded::k_data, embedded::k_dataSize);
     return list;
 }
 
-const TextList& IsotopeList()
-{
+const TextList& IsotopeList() {
     static const TextList list = DecodeLines(embedded::k_isotopes, embedded::k_isotopesSize);
     return list;
 }

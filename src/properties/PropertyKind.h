@@ -58,12 +58,15 @@ inline constexpr std::array<std::u16string_view, PropertyCount> PropertyCaption 
     u"-",
 };
 
-constexpr int PropertyIndex(TPropertyKind p) { return static_cast<int>(p); }
-constexpr std::u16string_view Caption(TPropertyKind p) { return PropertyCaption[PropertyIndex(p)]; }
+constexpr int PropertyIndex(TPropertyKind p) {
+    return static_cast<int>(p);
+}
+constexpr std::u16string_view Caption(TPropertyKind p) {
+    return PropertyCaption[PropertyIndex(p)];
+}
 
 // Properties 3..18 read their values from the data list during a paint.
-constexpr bool ReadsDataList(TPropertyKind p)
-{
+constexpr bool ReadsDataList(TPropertyKind p) {
     return p >= TPropertyKind::pkElectronegativity && p <= TPropertyKind::pkSpecificHeat;
 }
 

@@ -41,14 +41,12 @@ public:
     BrushStyle GetBrushStyle() const { return brushStyle_; }
     Colour GetBrushColour() const { return brushColour_; }
     // Setting a colour makes a clear brush solid.
-    void SetBrushColour(Colour colour)
-    {
+    void SetBrushColour(Colour colour) {
         brushColour_ = colour;
         brushStyle_ = BrushStyle::bsSolid;
     }
     // Setting the style to clear makes the colour white.
-    void SetBrushStyle(BrushStyle style)
-    {
+    void SetBrushStyle(BrushStyle style) {
         brushStyle_ = style;
         if (style == BrushStyle::bsClear)
             brushColour_ = White;
@@ -61,13 +59,11 @@ public:
 
     Point PenPos() const { return penPos_; }
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
-    void LineTo(int x, int y)
-    {
+    void LineTo(int x, int y) {
         DrawLine(penPos_, {x, y});
         penPos_ = {x, y};
     }
-    void TextOut(int x, int y, std::u16string_view text)
-    {
+    void TextOut(int x, int y, std::u16string_view text) {
         const int advance = DrawText(x, y, text);
         penPos_ = {x + advance, y};
     }

@@ -15,15 +15,17 @@ namespace {
 constexpr int CaptionsPerProperty = 10;
 
 // Everything in the legend moves right with the wide cells the table has before the window is shown.
-constexpr int LegendOffset(int cellWidth) { return cellWidth > 50 ? 50 : 0; }
+constexpr int LegendOffset(int cellWidth) {
+    return cellWidth > 50 ? 50 : 0;
+}
 
 // One column of five captions with their swatches; class k's swatch is palette entry k.
-void DrawColumn(Canvas& canvas, int property, int firstClass, int swatchX, int textX)
-{
+void DrawColumn(Canvas& canvas, int property, int firstClass, int swatchX, int textX) {
     const TextList& captions = CaptionList();
     for (int k = 0; k < 5; ++k) {
         const int colourClass = firstClass + k;
-        const std::u16string& caption = captions[static_cast<std::size_t>(CaptionsPerProperty * property + colourClass)];
+        const std::u16string& caption =
+            captions[static_cast<std::size_t>(CaptionsPerProperty * property + colourClass)];
         canvas.SetBrushStyle(BrushStyle::bsClear);
         canvas.TextOut(textX, 49 + 10 * k, caption);
         // A class without a caption has no entry: its swatch is left out.
@@ -37,16 +39,14 @@ void DrawColumn(Canvas& canvas, int property, int firstClass, int swatchX, int t
 
 } // namespace
 
-std::u16string LegendTitle(const DisplayState& state)
-{
+std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.SelectedProperty));
     if (state.SelectedProperty == TPropertyKind::pkPhysicalState)
         title += u" при " + IntToText(state.Temperature) + u"°C";
     return title;
 }
 
-void DrawLegend(Canvas& canvas, const DisplayState& state)
-{
+void DrawLegend(Canvas& canvas, const DisplayState& state) {
     const int a = LegendOffset(state.CellWidth);
     const int property = PropertyIndex(state.SelectedProperty);
 

@@ -21,7 +21,9 @@ constexpr int TableLeft = 69;
 constexpr int HalfCellHeight = 20;
 
 // Narrow cells pull the group headings 7 pixels to the left.
-constexpr int HeadingShift(int cellWidth) { return cellWidth <= 50 ? 7 : 0; }
+constexpr int HeadingShift(int cellWidth) {
+    return cellWidth <= 50 ? 7 : 0;
+}
 
 // A group heading stands at x = columns * W + offset - shift; "Ia" alone is fixed.
 struct GroupHeading {
@@ -49,8 +51,7 @@ constexpr std::array<GroupHeading, 15> ShiftedHeadings = {{
     {u"VIIIa", 17, 76, 13},
 }};
 
-void DrawGroupHeadings(Canvas& canvas, int cellWidth)
-{
+void DrawGroupHeadings(Canvas& canvas, int cellWidth) {
     const int shift = HeadingShift(cellWidth);
     canvas.TextOut(86, 13, u"Ia");
     for (const GroupHeading& h : ShiftedHeadings)
@@ -59,16 +60,15 @@ void DrawGroupHeadings(Canvas& canvas, int cellWidth)
 
 // The outline of a hidden element: one pixel wider and taller than a cell, so it shares its right
 // and bottom edges with the neighbours' outlines. The inside stays white.
-void DrawBlankCell(Canvas& canvas, int x0, int y, int cellWidth)
-{
+void DrawBlankCell(Canvas& canvas, int x0, int y, int cellWidth) {
     canvas.SetBrushStyle(BrushStyle::bsClear);
-    canvas.Rectangle(x0 + TableLeft, y - HalfCellHeight, x0 + TableLeft + 1 + cellWidth, y + HalfCellHeight + 1);
+    canvas.Rectangle(x0 + TableLeft, y - HalfCellHeight, x0 + TableLeft + 1 + cellWidth,
+                     y + HalfCellHeight + 1);
 }
 
 // A cell filled with the current brush, with its bevel, number and symbol. The pen is not reset:
 // the first drawn cell of a paint is outlined in black, every later one in the gray the bevel left.
-void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth)
-{
+void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
     const int left = x0 + TableLeft;
     canvas.Rectangle(left, y - HalfCellHeight, left + cellWidth, y + HalfCellHeight);
 
@@ -88,8 +88,7 @@ void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth)
 }
 
 void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPass& pass,
-                     const std::optional<DiscoveryYearTable>& discoveryYears, int n)
-{
+                     const std::optional<DiscoveryYearTable>& discoveryYears, int n) {
     const bool discovered = !discoveryYears || PassesHistoryTest(state, *discoveryYears, n);
     const int x0 = ElementColumn(n) * state.CellWidth;
     const int y = ElementRowY(n);
@@ -106,25 +105,25 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPa
 
 } // namespace
 
-bool IsElementShown(const DisplayState& state, int n, bool discoveredBy)
-{
+bool IsElementShown(const DisplayState& state, int n, bool discoveredBy) {
     const Category category = ElementCategory(n);
-    const bool kind = (state.ShowMetals && (category == Category::ecMetal || category == Category::ecLanthanoid ||
-                                            category == Category::ecActinoid)) ||
-                      (state.ShowLightMetals && category == Category::ecLightMetal) ||
-                      (state.ShowNonmetals && category == Category::ecNonmetal) ||
-                      (state.ShowHalogens && category == Category::ecHalogen) ||
-                      (state.ShowNobleGases && category == Category::ecNobleGas);
+    const bool kind =
+        (state.ShowMetals && (category == Category::ecMetal || category == Category::ecLanthanoid ||
+                              category == Category::ecActinoid)) ||
+        (state.ShowLightMetals && category == Category::ecLightMetal) ||
+        (state.ShowNonmetals && category == Category::ecNonmetal) ||
+        (state.ShowHalogens && category == Category::ecHalogen) ||
+        (state.ShowNobleGases && category == Category::ecNobleGas);
 
     const int code = ElementGroupCode(n);
-    const bool position = (state.ShowMainGroups && code < 10) || (state.ShowSubgroups && code > 10 && code < 20) ||
+    const bool position = (state.ShowMainGroups && code < 10) ||
+                          (state.ShowSubgroups && code > 10 && code < 20) ||
                           (state.ShowLanthanoids && code == 20) || (state.ShowActinoids && code == 30);
 
     return kind && position && discoveredBy;
 }
 
-void PaintTable(Canvas& canvas, const DisplayState& state)
-{
+void PaintTable(Canvas& canvas, const DisplayState& state) {
     canvas.SetFontName(u"Verdana");
     canvas.SetFontSize(10);
 

@@ -8,8 +8,7 @@
 namespace ptable {
 namespace {
 
-TEST(ElementTable, EveryElementSitsInItsPeriodOrSeparateRow)
-{
+TEST(ElementTable, EveryElementSitsInItsPeriodOrSeparateRow) {
     for (int n = 1; n <= ElementCount; ++n) {
         const int y = ElementRowY(n);
         const bool inBody = y >= PeriodRowY(1) && y <= PeriodRowY(7) && (y - 50) % 40 == 0;
@@ -19,8 +18,7 @@ TEST(ElementTable, EveryElementSitsInItsPeriodOrSeparateRow)
     }
 }
 
-TEST(ElementTable, GroupCodesAreOnlyTheDefinedOnes)
-{
+TEST(ElementTable, GroupCodesAreOnlyTheDefinedOnes) {
     for (int n = 1; n <= ElementCount; ++n) {
         const int g = ElementGroupCode(n);
         EXPECT_TRUE((g >= 1 && g <= 8) || (g >= 11 && g <= 18) || g == 20 || g == 30) << n;
@@ -34,10 +32,9 @@ struct ElementRow {
     int oxideClass;
 };
 
-TEST(ElementTable, KeyRows)
-{
+TEST(ElementTable, KeyRows) {
     const ElementRow rows[] = {
-        {1, 0, 50, 1, Category::ecNonmetal, 0},     {2, 17, 50, 8, Category::ecNobleGas, 6},
+        {1, 0, 50, 1, Category::ecNonmetal, 0},      {2, 17, 50, 8, Category::ecNobleGas, 6},
         {22, 3, 170, 14, Category::ecLightMetal, 4}, {57, 2, 250, 13, Category::ecMetal, 3},
         {89, 2, 290, 13, Category::ecMetal, 3},      {83, 14, 250, 5, Category::ecMetal, 1},
         {104, 3, 290, 14, Category::ecMetal, 4},     {118, 17, 290, 8, Category::ecMetal, 4},
@@ -57,8 +54,7 @@ TEST(ElementTable, KeyRows)
     }
 }
 
-TEST(NameList, HoldsRussianThenLatinNames)
-{
+TEST(NameList, HoldsRussianThenLatinNames) {
     const TextList& names = NameList();
     ASSERT_EQ(names.size(), 236u);
     EXPECT_EQ(names[0], u"Водород");
@@ -67,8 +63,7 @@ TEST(NameList, HoldsRussianThenLatinNames)
     EXPECT_EQ(names[235], u"Oganesson");
 }
 
-TEST(FamilySuffix, EveryMainGroupHasOneStartingWithASemicolon)
-{
+TEST(FamilySuffix, EveryMainGroupHasOneStartingWithASemicolon) {
     for (int g = 1; g <= 8; ++g)
         EXPECT_EQ(FamilySuffix[g].substr(0, 2), u"; ") << g;
 }

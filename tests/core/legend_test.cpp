@@ -14,8 +14,7 @@ using testing::DrawCall;
 using testing::RecordingCanvas;
 using Kind = DrawCall::Kind;
 
-std::vector<DrawCall> LegendOf(TPropertyKind property, int cellWidth = 40, int temperature = 20)
-{
+std::vector<DrawCall> LegendOf(TPropertyKind property, int cellWidth = 40, int temperature = 20) {
     DisplayState state;
     state.SelectedProperty = property;
     state.CellWidth = cellWidth;
@@ -30,8 +29,7 @@ std::vector<DrawCall> LegendOf(TPropertyKind property, int cellWidth = 40, int t
     return canvas.calls;
 }
 
-std::vector<DrawCall> Swatches(const std::vector<DrawCall>& calls)
-{
+std::vector<DrawCall> Swatches(const std::vector<DrawCall>& calls) {
     std::vector<DrawCall> out;
     for (std::size_t i = 1; i < calls.size(); ++i) // the first rectangle is the box
         if (calls[i].kind == Kind::Rectangle)
@@ -39,24 +37,22 @@ std::vector<DrawCall> Swatches(const std::vector<DrawCall>& calls)
     return out;
 }
 
-TEST(CaptionList, Holds207LinesTenPerProperty)
-{
+TEST(CaptionList, Holds207LinesTenPerProperty) {
     const TextList& captions = CaptionList();
     ASSERT_EQ(captions.size(), 207u);
     EXPECT_EQ(captions[0], u"Водород");
     EXPECT_EQ(captions[24], u"нeметаллы"); // a Latin e among the Cyrillic letters
     EXPECT_EQ(captions[36], u"über 3.2");
-    EXPECT_EQ(captions[51], u"неизвестнo"); // ends in a Latin o
+    EXPECT_EQ(captions[51], u"неизвестнo");  // ends in a Latin o
     EXPECT_EQ(captions[149], u"более 40 B"); // a Latin B
-    EXPECT_EQ(captions[99], u"более 20 В"); // a Cyrillic В
+    EXPECT_EQ(captions[99], u"более 20 В");  // a Cyrillic В
     EXPECT_EQ(captions[175], u"искусственно");
     EXPECT_EQ(captions[187], u"> 2 J/(gK)");
     for (std::size_t i = 188; i < 207; ++i)
         EXPECT_TRUE(captions[i].empty()) << i;
 }
 
-TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty)
-{
+TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty) {
     const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide);
     ASSERT_FALSE(calls.empty());
     // The white box has no outline.
@@ -82,8 +78,7 @@ TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty)
     }
 }
 
-TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty)
-{
+TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty) {
     const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkNone);
     std::vector<DrawCall> texts;
     for (const DrawCall& c : calls)
@@ -98,8 +93,7 @@ TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty)
     EXPECT_TRUE(Swatches(calls).empty());
 }
 
-TEST(Legend, PhysicalStateTitleCarriesTheTemperature)
-{
+TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkPhysicalState, 40, -273);
     EXPECT_EQ(calls[1].text, u"Физическое состояние при -273°C");
     const std::vector<DrawCall> swatches = Swatches(calls);
@@ -109,15 +103,13 @@ TEST(Legend, PhysicalStateTitleCarriesTheTemperature)
     EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3], Palette[5]}));
 }
 
-TEST(Legend, CrustAbundanceDashCaptionGetsASwatch)
-{
+TEST(Legend, CrustAbundanceDashCaptionGetsASwatch) {
     const std::vector<DrawCall> swatches = Swatches(LegendOf(TPropertyKind::pkCrustAbundance));
     ASSERT_EQ(swatches.size(), 10u);
     EXPECT_EQ(swatches[8].brushColour, Palette[8]);
 }
 
-TEST(Legend, WideCellsMoveItFiftyPixelsRight)
-{
+TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
     const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide, 52);
     EXPECT_EQ(calls[0].args, (std::vector<int>{240, 32, 470, 110}));
     EXPECT_EQ(calls[1].args, (std::vector<int>{244, 36}));

@@ -15,8 +15,7 @@ using testing::DrawCall;
 using testing::RecordingCanvas;
 using Kind = DrawCall::Kind;
 
-DisplayState AllFiltersOn(TPropertyKind property = TPropertyKind::pkOxide, int cellWidth = 40)
-{
+DisplayState AllFiltersOn(TPropertyKind property = TPropertyKind::pkOxide, int cellWidth = 40) {
     DisplayState s;
     s.SelectedProperty = property;
     s.CellWidth = cellWidth;
@@ -31,12 +30,12 @@ struct Paint {
     std::vector<DrawCall> cells;    // everything after the headings
 };
 
-Paint PaintWith(const DisplayState& state)
-{
+Paint PaintWith(const DisplayState& state) {
     RecordingCanvas canvas;
     PaintTable(canvas, state);
-    const auto last = std::find_if(canvas.calls.begin(), canvas.calls.end(),
-                                   [](const DrawCall& c) { return c.kind == Kind::Text && c.text == u"VIIIa"; });
+    const auto last = std::find_if(canvas.calls.begin(), canvas.calls.end(), [](const DrawCall& c) {
+        return c.kind == Kind::Text && c.text == u"VIIIa";
+    });
     EXPECT_NE(last, canvas.calls.end());
     const auto first = last - 15;
     return {std::vector<DrawCall>(first, last + 1), std::vector<DrawCall>(last + 1, canvas.calls.end())};
@@ -48,8 +47,7 @@ struct CellCalls {
     bool blank() const { return calls.size() == 1; }
 };
 
-std::vector<CellCalls> SplitCells(const std::vector<DrawCall>& cells)
-{
+std::vector<CellCalls> SplitCells(const std::vector<DrawCall>& cells) {
     std::vector<CellCalls> out;
     for (const DrawCall& c : cells) {
         if (c.kind == Kind::Rectangle)
@@ -59,17 +57,16 @@ std::vector<CellCalls> SplitCells(const std::vector<DrawCall>& cells)
     return out;
 }
 
-TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths)
-{
+TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths) {
     struct Row {
         const char16_t* text;
         int x40, x52, y;
     };
     const Row rows[] = {
-        {u"Ia", 86, 86, 13},      {u"IIa", 118, 137, 53},   {u"IIIb", 156, 187, 133}, {u"IVb", 197, 240, 133},
-        {u"Vb", 237, 292, 133},   {u"VIb", 277, 344, 133},  {u"VIIb", 316, 395, 133}, {u"VIIIb", 351, 442, 133},
-        {u"Ib", 476, 603, 133},   {u"IIb", 516, 655, 133},  {u"IIIa", 556, 707, 53},  {u"IVa", 596, 759, 53},
-        {u"Va", 636, 811, 53},    {u"VIa", 676, 863, 53},   {u"VIIa", 715, 914, 53},  {u"VIIIa", 749, 960, 13},
+        {u"Ia", 86, 86, 13},    {u"IIa", 118, 137, 53},  {u"IIIb", 156, 187, 133}, {u"IVb", 197, 240, 133},
+        {u"Vb", 237, 292, 133}, {u"VIb", 277, 344, 133}, {u"VIIb", 316, 395, 133}, {u"VIIIb", 351, 442, 133},
+        {u"Ib", 476, 603, 133}, {u"IIb", 516, 655, 133}, {u"IIIa", 556, 707, 53},  {u"IVa", 596, 759, 53},
+        {u"Va", 636, 811, 53},  {u"VIa", 676, 863, 53},  {u"VIIa", 715, 914, 53},  {u"VIIIa", 749, 960, 13},
     };
     const Paint narrow = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 40));
     const Paint wide = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52));
@@ -86,8 +83,7 @@ TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths)
     }
 }
 
-TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled)
-{
+TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
     const Paint paint = PaintWith(AllFiltersOn(TPropertyKind::pkOxide));
     const std::vector<CellCalls> cells = SplitCells(paint.cells);
     ASSERT_EQ(cells.size(), 118u);
@@ -121,9 +117,9 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled)
         EXPECT_EQ(cells[i].calls[0].penColour, Gray) << i + 1;
 }
 
-TEST(TablePainter, WideCellsMoveTheTexts)
-{
-    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52)).cells);
+TEST(TablePainter, WideCellsMoveTheTexts) {
+    const std::vector<CellCalls> cells =
+        SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52)).cells);
     // Helium, column 17: x0 = 884.
     const std::vector<DrawCall>& he = cells[1].calls;
     EXPECT_EQ(he[0].args, (std::vector<int>{953, 30, 1005, 70}));
@@ -131,8 +127,7 @@ TEST(TablePainter, WideCellsMoveTheTexts)
     EXPECT_EQ(he[6].args, (std::vector<int>{884 + 86, 48}));
 }
 
-TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell)
-{
+TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell) {
     DisplayState state = AllFiltersOn(TPropertyKind::pkMetals);
     state.ShowNonmetals = false;
     const std::vector<CellCalls> cells = SplitCells(PaintWith(state).cells);
@@ -149,8 +144,7 @@ TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell)
     EXPECT_EQ(cells[4].calls[0].penColour, Gray);
 }
 
-TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells)
-{
+TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells) {
     DisplayState state;
     state.CellWidth = 40;
     const Paint paint = PaintWith(state);
@@ -163,8 +157,7 @@ TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells)
     EXPECT_EQ(paint.headings.size(), 16u);
 }
 
-TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush)
-{
+TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush) {
     const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkNone)).cells);
     ASSERT_EQ(cells.size(), 118u);
     for (const CellCalls& c : cells) {
@@ -174,8 +167,7 @@ TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush)
     }
 }
 
-TEST(TablePainter, GroupsPropertyClasses)
-{
+TEST(TablePainter, GroupsPropertyClasses) {
     const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkGroups)).cells);
     EXPECT_EQ(cells[57 - 1].calls[0].brushColour, Palette[2]); // La, group code 13
     EXPECT_EQ(cells[58 - 1].calls[0].brushColour, Palette[0]); // Ce, lanthanoid
@@ -184,8 +176,7 @@ TEST(TablePainter, GroupsPropertyClasses)
     EXPECT_EQ(cells[26 - 1].calls[0].brushColour, Palette[7]); // Fe, VIIIb
 }
 
-TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit)
-{
+TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit) {
     struct Case {
         int n;
         void (*set)(DisplayState&);

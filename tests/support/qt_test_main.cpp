@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Qt aborts without a display; the tests draw off-screen whatever the caller's environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
