@@ -1,0 +1,223 @@
+#include "data/BuiltinLists.h"
+#include "data/ElementTable.h"
+#include "details/DetailSheet.h"
+#include "details/IsotopeChart.h"
+#include "support/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ptable {
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+struct DataLine {
+    std::u16string_view header;
+    int n;
+    std::u16string_view line;
+};
+
+// A data list holding the sections the sheet reads, in the built-in list's order, with an unread
+// section between them: 118 lines each, every line "-" unless given.
+TextList DataListWith(std::initializer_list<DataLine> given) {
+    constexpr std::array<std::u16string_view, 10> headers = {
+        u"[Atommasse]", u"[EKonfig]", u"[Schalen]", u"[Zeit]", u"[Dichte]",
+        u"[STEmp]",     u"[SiTemp]",  u"[Wert]",    u"[engl]", u"[Neg]"};
+    TextList list;
+    for (const std::u16string_view header : headers) {
+        list.emplace_back(header);
+        const std::size_t first = list.size();
+        list.resize(first + ElementCount, u"-");
+        for (const DataLine& d : given)
+            if (d.header == header)
+                list[first + static_cast<std::size_t>(d.n - 1)] = d.line;
+    }
+    list.emplace_back(u"[#]");
+    return list;
+}
+
+const TextList HydrogenData = DataListWith({
+    {u"[Atommasse]", 1, u"1.008"},
+    {u"[EKonfig]", 1, u"1s1"},
+    {u"[Neg]", 1, u"2.10"},
+    {u"[Zeit]", 1, u"1766, Кавендиш"},
+    {u"[Dichte]", 1, u"-0.089"},
+    {u"[STEmp]", 1, u"-259"},
+    {u"[SiTemp]", 1, u"-253"},
+    {u"[engl]", 1, u"Hydrogen"},
+    {u"[Schalen]", 1, u"1"},
+});
+
+const Lines HydrogenLines = {
+    u"латинское название\tHydrogenium",
+    u"1.oсновная группа; Щелочные металлы Hеметалл",
+    u"Oтносительная атомная масса\t1.008",
+    u"Электронная конфигурация\t1s1",
+    u"Электроотрицательность\t2.10",
+    u"Oткрытие\t1766, Кавендиш",
+    u"Плотность\t0.089 г/л",
+    u"Tемпература плавления\t-259°C",
+    u"Kипение\t-253°C",
+    u"Aнглийскoe название\tHydrogen",
+    u"Oрбитальный размещение\t1s = 1",
+    u"\t2s = 0    2p = 0",
+    u"\t3s = 0    3p = 0    3d = 0",
+    u"\t4s = 0    4p = 0    4d = 0    4f = 0",
+    u"\t5s = 0    5p = 0    5d = 0    5f = 0",
+    u"\t6s = 0    6p = 0    6d = 0",
+    u"\t7s = 0    7p = 0",
+};
+
+TEST(DetailSheet, Hydrogen) {
+    const DetailSheet sheet = BuildDetailSheet(1, NameList(), HydrogenData);
+    EXPECT_EQ(sheet.heading, u"  1  Водород : H");
+    EXPECT_EQ(sheet.lines, HydrogenLines);
+}
+
+TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
+    struct Row {
+        int groupCode;
+        Category category;
+        std::u16string_view line;
+    };
+    const Row rows[] = {
+        {1, Category::ecNonmetal, u"1.oсновная группа; Щелочные металлы Hеметалл"},
+        {1, Category::ecLightMetal, u"1.oсновная группа; Щелочные металлы Cплав"},
+        {2, Category::ecLightMetal, u"2.oсновная группа; Щёлочноземельные металлы Cплав"},
+        {3, Category::ecMetal, u"3.oсновная группа; Подгруппа бора Mеталл"},
+        {4, Category::ecNonmetal, u"4.oсновная группа; Подгруппа углерода Hеметалл"},
+        {5, Category::ecNonmetal, u"5.oсновная группа; Подгруппа азота Hеметалл"},
+        {6, Category::ecNonmetal, u"6.oсновная группа; Халькогены Hеметалл"},
+        {7, Category::ecHalogen, u"7.oсновная группа; Галогены"},
+        {8, Category::ecNobleGas, u"8.oсновная группа; Благородные газы"},
+        {11, Category::ecMetal, u"1.подгруппа Mеталл"},
+        {14, Category::ecLightMetal, u"4.подгруппа Cплав"},
+        {18, Category::ecMetal, u"8.подгруппа Mеталл"},
+        {20, Category::ecLanthanoid, u"; Лантаноид Mеталл"},
+        {30, Category::ecActinoid, u"; Aктиноид Mеталл"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GroupLine(row.groupCode, row.category), row.line) << row.groupCode;
+}
+
+// Sheet lines of the elements whose lines the sheet words in a particular way, from a small data
+// list giving each the lines it needs.
+struct ElementCase {
+    int n;
+    std::size_t lineCount;
+    std::vector<std::pair<std::size_t, std::u16string_view>> lines; // index from 0, text
+};
+
+TEST(DetailSheet, ElementsWithParticularWordings) {
+    const TextList data = DataListWith({
+        {u"[Zeit]", 26, u"0000, Древность"},
+        {u"[Dichte]", 26, u"7.874"},
+        {u"[engl]", 26, u"Iron"},
+        {u"[Schalen]", 58, u"22626:26:126102"},
+        {u"[Zeit]", 80, u"0000, Древность"},
+        {u"[STEmp]", 80, u"-39"},
+        {u"[SiTemp]", 80, u"357"},
+        {u"[Schalen]", 80, u"22626:26:>26:02"},
+        {u"[Schalen]", 92, u"22626:26:>26:32612"},
+        {u"[engl]", 58, u"+"},
+        {u"[Schalen]", 2, u"2"},
+        {u"[Zeit]", 87, u"1939, Перей"},
+        {u"[STEmp]", 87, u"27"},
+        {u"[Dichte]", 117, u" "},
+        {u"[STEmp]", 117, u""},
+        {u"[SiTemp]", 117, u""},
+        {u"[engl]", 117, u""},
+        {u"[Schalen]", 117, u""},
+        {u"[Zeit]", 117, u"2010"},
+    });
+    const ElementCase cases[] = {
+        {26,
+         17,
+         {{1, u"8.подгруппа Mеталл"},
+          {5, u"Oткрытие\tизвестны с древних времен"},
+          {6, u"Плотность\t7.874 г/см³"},
+          {7, u"Tемпература плавления\tHеизвестный"},
+          {9, u"Aнглийскoe название\tIron"}}},
+        // "+" leaves the English line out as "-" does.
+        {58,
+         16,
+         {{1, u"; Лантаноид Mеталл"},
+          {11, u"\t3s = 2    3p = 6    3d = 10"},
+          {12, u"\t4s = 2    4p = 6    4d = 10    4f = 1"},
+          {13, u"\t5s = 2    5p = 6    5d = 1    5f = 0"}}},
+        {80,
+         16,
+         {{7, u"Tемпература плавления\t-39°C"},
+          {8, u"Kипение\t357°C"},
+          {12, u"\t4s = 2    4p = 6    4d = 10    4f = 14"},
+          {13, u"\t5s = 2    5p = 6    5d = 10    5f = 0"}}},
+        {92,
+         16,
+         {{1, u"; Aктиноид Mеталл"},
+          {13, u"\t5s = 2    5p = 6    5d = 10    5f = 3"},
+          {14, u"\t6s = 2    6p = 6    6d = 1"},
+          {15, u"\t7s = 2    7p = 0"}}},
+        {2,
+         16,
+         {{1, u"8.oсновная группа; Благородные газы"},
+          {8, u"Kипение\tHеизвестный"},
+          {9, u"Oрбитальный размещение\t1s = 2"},
+          {15, u"\t7s = 0    7p = 0"}}},
+        {87,
+         16,
+         {{1, u"1.oсновная группа; Щелочные металлы Cплав"},
+          {5, u"Oткрытие\t1939, Перей"},
+          {6, u"Плотность\tнеизвестный"},
+          {7, u"Tемпература плавления\t27°C"}}},
+        {117,
+         17,
+         {{1, u"7.oсновная группа; Галогены Mеталл"},
+          {2, u"Oтносительная атомная масса\t-"},
+          {5, u"Oткрытие\t2010"},
+          {6, u"Плотность\tнеизвестный"},
+          {7, u"Tемпература плавления\tHеизвестный"},
+          {9, u"Aнглийскoe название\t"},
+          {10, u"Oрбитальный размещение\t1s = 0"},
+          {16, u"\t7s = 0    7p = 0"}}},
+    };
+    for (const ElementCase& c : cases) {
+        const DetailSheet sheet = BuildDetailSheet(c.n, NameList(), data);
+        ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
+        for (const auto& [index, text] : c.lines)
+            EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
+    }
+}
+
+TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
+    const std::u16string longGas = u"-" + std::u16string(60, u'1');
+    const TextList data = DataListWith({{u"[Dichte]", 8, longGas}});
+    EXPECT_EQ(BuildDetailSheet(8, NameList(), data).lines[6],
+              u"Плотность\t" + std::u16string(50, u'1') + u" г/л");
+}
+
+TEST(DetailSheet, ShortListsReadAsEmptyLines) {
+    const DetailSheet sheet = BuildDetailSheet(118, TextList{u"Водород"}, TextList{});
+    EXPECT_EQ(sheet.heading, u"  118   : Og");
+    EXPECT_EQ(sheet.lines.front(), u"латинское название\t");
+    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестный");
+    EXPECT_EQ(sheet.lines.size(), 17u);
+}
+
+// The detail area as the window fills it: the sheet's lines, then the isotope step's.
+TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
+    Lines lines = BuildDetailSheet(1, NameList(), HydrogenData).lines;
+    testing::RecordingCanvas canvas(ChartWidth, ChartHeight);
+    const TextList isotopes = {u"H-1", u"99.985", u"H-2", u"0.015"};
+    DrawIsotopeChart(1, canvas, lines, u'.', isotopes);
+    Lines expected = HydrogenLines;
+    expected.insert(expected.end(),
+                    {u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace ptable
