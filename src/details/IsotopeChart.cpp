@@ -1,0 +1,188 @@
+#include "details/IsotopeChart.h"
+
+#include "data/ElementTable.h"
+#include "data/Palette.h"
+#include "data/TextHelpers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ptable {
+
+namespace {
+
+static_assert(MaxIsotopeRecords + 1 < Palette.size(), "every wedge has its own palette entry");
+
+// Box of the disc: centre (43, 43), radius 38.
+constexpr int DiscLeft = 5;
+constexpr int DiscTop = 5;
+constexpr int DiscRight = 81;
+constexpr int DiscBottom = 81;
+constexpr int DiscCentre = 43;
+// Ray points lie this far from the centre, outside the disc: they only give a direction.
+constexpr int RayLength = 100;
+constexpr double DegreesPerPercent = 3.6;
+constexpr double RadiansPerDegree = 0.017453292519943295769;
+
+// The pure element's disc and the first wedge take their colours from the palette from here on.
+constexpr std::size_t PureElementColour = 3;
+constexpr std::size_t FirstWedgeColour = 2;
+
+// Nearest integer, ties to the even one, independent of the floating-point rounding mode.
+double RoundHalfEven(double x) {
+    const double below = std::floor(x);
+    const double fraction = x - below;
+    if (fraction > 0.5)
+        return below + 1.0;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+// A ray coordinate: 100 times the sine or cosine, rounded. An abundance too large for the angle to
+// mean anything gives NaN, taken as 0 rather than converted to an undefined integer.
+int RayTerm(double unit) {
+    const double rounded = RoundHalfEven(RayLength * unit);
+    return std::isfinite(rounded) ? static_cast<int>(rounded) : 0;
+}
+
+std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive, char16_t decimalSeparator) {
+    std::u16string line = u"\tИзотоп " + IntToText(record.massNumber) + u" : " +
+                          AbundanceText(record.abundance, decimalSeparator) + u" %";
+    if (markRadioactive && record.radioactive)
+        line += u" , активно";
+    return line;
+}
+
+} // namespace
+
+std::vector<IsotopeRecord> CollectIsotopes(std::u16string_view symbol, const TextList& isotopes) {
+    std::vector<IsotopeRecord> records;
+    std::size_t i = 0;
+    while (i < isotopes.size()) {
+        std::u16string line = isotopes[i++];
+        const int dash = PosOf(u"-", line);
+        if (SubText(line, 1, dash - 1) != symbol)
+            continue;
+        // A matching line always takes the next one as its abundance, also when the record is not
+        // kept, so that an abundance line is never read as a symbol line. A list that ends on a
+        // symbol line gives that record an empty abundance line.
+        const std::u16string_view abundanceLine =
+            i < isotopes.size() ? std::u16string_view(isotopes[i]) : u"";
+        ++i;
+        if (records.size() == MaxIsotopeRecords)
+            continue;
+        IsotopeRecord record;
+        DeleteText(line, 1, dash);
+        if (!line.empty() && line.front() == u'*') {
+            record.radioactive = true;
+            DeleteText(line, 1, 1);
+        }
+        record.massNumber = ParseInteger(line).value;
+        record.abundance = ParseDecimal(abundanceLine).value;
+        records.push_back(record);
+    }
+    return records;
+}
+
+std::vector<Wedge> IsotopeWedges(std::span<const IsotopeRecord> records) {
+    std::vector<Wedge> wedges;
+    wedges.reserve(records.size());
+    double previousAngle = 0.0;
+    int previousSine = 1; // the first wedge starts one pixel left of straight up
+    int previousCosine = RayLength;
+    for (const IsotopeRecord& record : records) {
+        const double share = DegreesPerPercent * record.abundance;
+        double angle = previousAngle + share;
+        // A record that alone fills the circle would start and end on one ray, which draws the
+        // whole disc; one degree less keeps it a wedge.
+        if (RoundHalfEven(share) == 360.0)
+            angle -= 1.0;
+        const int sine = RayTerm(std::sin(angle * RadiansPerDegree));
+        const int cosine = RayTerm(std::cos(angle * RadiansPerDegree));
+        wedges.push_back({{DiscCentre - previousSine, DiscCentre - previousCosine},
+                          {DiscCentre - sine, DiscCentre - cosine}});
+        previousSine = sine - 1;
+        previousCosine = cosine;
+        previousAngle = angle;
+    }
+    return wedges;
+}
+
+std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
+    if (std::isnan(percent))
+        return u"NAN";
+    if (std::isinf(percent))
+        return percent < 0 ? u"-INF" : u"INF";
+    if (percent == 0.0)
+        return u"0";
+
+    // 15 significant digits as d.dddddddddddddde±x, independent of the C locale.
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
+                                       std::chars_format::scientific, 14);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t e = text.find('e');
+    const bool negative = text.front() == '-';
+    std::u16string digits;
+    for (const char c : text.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits.push_back(static_cast<char16_t>(c));
+    while (digits.size() > 1 && digits.back() == u'0')
+        digits.pop_back();
+    const int exponent = std::atoi(text.data() + e + 1);
+
+    std::u16string result = negative ? u"-" : u"";
+    if (exponent < -4 || exponent >= 15) {
+        result += digits.front();
+        if (digits.size() > 1)
+            result += decimalSeparator + digits.substr(1);
+        result += u"E" + IntToText(exponent);
+    } else if (exponent < 0) {
+        result += u"0" + std::u16string(1, decimalSeparator) +
+                  std::u16string(static_cast<std::size_t>(-exponent - 1), u'0') + digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            result += digits + std::u16string(integerDigits - digits.size(), u'0');
+        } else {
+            result += digits.substr(0, integerDigits) + decimalSeparator + digits.substr(integerDigits);
+        }
+    }
+    return result;
+}
+
+void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator,
+                      const TextList& isotopes) {
+    const std::vector<IsotopeRecord> records = CollectIsotopes(ElementSymbol(n), isotopes);
+    canvas.SetPenStyle(PenStyle::psSolid);
+    canvas.SetPenColour(Black);
+    if (records.empty()) {
+        lines.push_back(u"В настоящее время не стабильные или долгоживущие изотопы чрезвычайно");
+        return;
+    }
+    if (records.size() == 1) {
+        lines.push_back(u"Чистый элемент");
+        canvas.SetBrushColour(Palette[PureElementColour]);
+        canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
+        lines.push_back(RecordLine(records.front(), false, decimalSeparator));
+        return;
+    }
+    lines.push_back(u"Cмешивающий элемент");
+    const std::vector<Wedge> wedges = IsotopeWedges(records);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        canvas.SetBrushColour(Palette[FirstWedgeColour + k]);
+        const Wedge& wedge = wedges[k];
+        canvas.Pie(DiscLeft, DiscTop, DiscRight, DiscBottom, wedge.start.x, wedge.start.y, wedge.end.x,
+                   wedge.end.y);
+        lines.push_back(RecordLine(records[k], true, decimalSeparator));
+    }
+}
+
+void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator) {
+    DrawIsotopeChart(n, canvas, lines, decimalSeparator, IsotopeList());
+}
+
+} // namespace ptable
