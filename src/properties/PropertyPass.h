@@ -2,7 +2,10 @@
 
 #include "data/BuiltinLists.h"
 #include "properties/DisplayState.h"
+#include "properties/PhysicalState.h"
+#include "properties/SectionCursor.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace ptable {
@@ -15,17 +18,33 @@ class Canvas;
 class PropertyPass {
 public:
     PropertyPass(const DisplayState& state, const TextList& dataList);
+    PropertyPass(const PropertyPass&) = delete;
+    PropertyPass& operator=(const PropertyPass&) = delete;
 
+    // For the properties read from the data list (3..18): copies the list and puts the read cursor
+    // on the line after the property's section header. Takes the temperature for the whole pass.
     void BeginPropertyPass();
-    // Brings the property value of element n up to date; runs for every element, shown or not.
+    // Brings the property value of element n up to date; runs for every element, shown or not,
+    // in ascending order, so that element n reads the n-th line of the section.
     void ReadPropertyValue(int n);
     // Colour class 0..9 of element n, or none under pkNone.
     std::optional<int> ChooseColourClass(int n) const;
+    // Releases the copy of the data list.
     void EndPropertyPass();
+
+    // The integer value of the current element (properties 3..16 and 18).
+    std::int32_t PropertyValue() const { return value_; }
+    // The melting and boiling points of the current element (property 17).
+    const StateReading& CurrentStateReading() const { return stateReading_; }
 
 private:
     const DisplayState& state_;
     const TextList& dataList_;
+    TextList copy_;
+    std::optional<SectionCursor> cursor_; // reads copy_
+    double temperature_ = 0.0;
+    std::int32_t value_ = 0;
+    StateReading stateReading_;
 };
 
 // Brush colour := palette entry of the class; this also makes a clear brush solid.

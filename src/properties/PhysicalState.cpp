@@ -1,0 +1,24 @@
+#include "properties/PhysicalState.h"
+
+#include "data/TextHelpers.h"
+
+namespace ptable {
+
+StateReading ReadStateLine(std::u16string_view line) {
+    const int slash = PosOf(u"/", line);
+    const DecimalParse melting = ParseDecimal(SubText(line, 1, slash - 1));
+    const DecimalParse boiling = ParseDecimal(SubText(line, slash + 1, 255));
+    return {melting.value, boiling.value, boiling.errorPosition != 0 ? u'-' : u'#'};
+}
+
+PhysicalStateClass StateAt(const StateReading& reading, double temperature) {
+    if (reading.StateMarker == u'-')
+        return PhysicalStateClass::Unknown;
+    if (temperature >= reading.BoilingPoint)
+        return PhysicalStateClass::Gas;
+    if (temperature < reading.MeltingPoint)
+        return PhysicalStateClass::Solid;
+    return PhysicalStateClass::Liquid;
+}
+
+} // namespace ptable

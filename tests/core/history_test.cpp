@@ -1,0 +1,97 @@
+// The history mode: discovery years from "[Zeit]" and the test that hides undiscovered elements.
+
+#include "SyntheticDataList.h"
+
+#include "properties/History.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace ptable {
+namespace {
+
+// Years of a small made-up "[Zeit]": antiquity for 6, the built-in years of 15, 33, 51 and 117,
+// a line that does not parse for 2, 1800 for every other element.
+std::u16string ZeitLine(int n) {
+    switch (n) {
+    case 1:
+        return u"1766, Генри Кавендиш";
+    case 2:
+        return u"18?5, неизвестнo";
+    case 6:
+        return u"0000, Древность";
+    case 15:
+        return u"1669, Хенниг Бранд";
+    case 33:
+        return u"1250, Альберт Великий";
+    case 51:
+        return u"1050, Древняя Греция";
+    case 117:
+        return u"2015";
+    default:
+        return u"1800";
+    }
+}
+
+const TextList ZeitList = testing::SyntheticDataList({
+    {u"[Schalen]", testing::ElementLines(118, [](int) { return u"1"; })},
+    {u"[Zeit]", testing::ElementLines(118, ZeitLine)},
+    {u"[Dichte]", testing::ElementLines(118, [](int) { return u"1"; })},
+});
+
+std::set<int> Shown(const DiscoveryYearTable& years, bool historyMode, int year) {
+    DisplayState state;
+    state.HistoryMode = historyMode;
+    state.HistoryYear = year;
+    std::set<int> shown;
+    for (int n = 1; n <= ElementCount; ++n)
+        if (PassesHistoryTest(state, years, n))
+            shown.insert(n);
+    return shown;
+}
+
+TEST(History, LoadsTheFirstFourCharactersOfEachLine) {
+    const DiscoveryYearTable years = LoadDiscoveryYears(ZeitList);
+    EXPECT_EQ(years[0], 1766);
+    EXPECT_EQ(years[1], UnknownDiscoveryYear);
+    EXPECT_EQ(years[5], 0);
+    EXPECT_EQ(years[14], 1669);
+    EXPECT_EQ(years[116], 2015);
+    EXPECT_EQ(years[117], 1800);
+}
+
+TEST(History, ShownElementsByYear) {
+    const DiscoveryYearTable years = LoadDiscoveryYears(ZeitList);
+    EXPECT_EQ(Shown(years, true, 1700), (std::set<int>{2, 6, 15, 33, 51}));
+    // A year that is not a number reaches the test as the control's minimum, 1500.
+    EXPECT_EQ(Shown(years, true, 1500), (std::set<int>{2, 6, 33, 51}));
+    EXPECT_EQ(Shown(years, true, 1766).count(1), 1u); // discovered in that very year
+    EXPECT_EQ(Shown(years, true, 1765).count(1), 0u);
+    std::set<int> allBut117 = Shown(years, false, 1500);
+    EXPECT_EQ(allBut117.size(), 118u); // history mode off: every element passes
+    allBut117.erase(117);
+    EXPECT_EQ(Shown(years, true, 2008), allBut117);
+}
+
+TEST(History, MissingSectionHidesNothing) {
+    const DiscoveryYearTable years = LoadDiscoveryYears(TextList{});
+    for (const std::int16_t year : years)
+        EXPECT_EQ(year, UnknownDiscoveryYear);
+    EXPECT_EQ(Shown(years, true, 1500).size(), 118u);
+}
+
+TEST(History, BuiltinList) {
+    if (!testing::BuiltinDataListPresent())
+        GTEST_SKIP() << "the built-in data list is not filled in yet";
+    const DiscoveryYearTable years = LoadDiscoveryYears(DataList());
+    EXPECT_EQ(Shown(years, true, 1700), (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    EXPECT_EQ(Shown(years, true, 1500), (std::set<int>{6, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    std::set<int> allBut117 = Shown(years, false, 1500);
+    allBut117.erase(117);
+    EXPECT_EQ(Shown(years, true, 2008), allBut117);
+}
+
+} // namespace
+} // namespace ptable
