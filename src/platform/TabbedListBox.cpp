@@ -1,0 +1,99 @@
+#include "platform/TabbedListBox.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <algorithm>
+
+namespace ptable {
+
+namespace {
+
+// Space between the left edge and the start of each line.
+constexpr int TextMargin = 2;
+
+// Paints each line on one row of fixed height with the list's tab stops.
+class TabbedLineDelegate : public QStyledItemDelegate {
+public:
+    explicit TabbedLineDelegate(TabbedListBox* list)
+        : QStyledItemDelegate(list)
+        , list_(*list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        if (list_.tabStopPixels() > 0)
+            layout.setTabStopDistance(list_.tabStopPixels());
+        painter->drawText(QRectF(option.rect).adjusted(TextMargin, 0, 0, 0), index.data().toString(), layout);
+        painter->restore();
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+            list_.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &list_);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), TabbedListBox::ItemHeight};
+    }
+
+private:
+    const TabbedListBox& list_;
+};
+
+} // namespace
+
+TabbedListBox::TabbedListBox(QWidget* parent)
+    : QListWidget(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TabbedLineDelegate(this));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+}
+
+void TabbedListBox::setTabWidth(int dialogUnits) {
+    tabWidth_ = std::max(dialogUnits, 0);
+    viewport()->update();
+}
+
+int TabbedListBox::tabStopPixels() const {
+    // The window system's average character width is that of the 52 Latin letters, rounded; the
+    // font's own average (QFontMetrics::averageCharWidth) counts every glyph and comes out a pixel
+    // narrower, which would leave the longest label of the detail sheet almost touching its value.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int average = (fontMetrics().horizontalAdvance(letters) / 26 + 1) / 2;
+    return (tabWidth_ * average + 2) / 4;
+}
+
+void TabbedListBox::setLines(const QStringList& lines) {
+    QListWidget::clear();
+    addItems(lines);
+}
+
+void TabbedListBox::addLine(const QString& line) {
+    addItem(line);
+}
+
+QStringList TabbedListBox::lines() const {
+    QStringList result;
+    result.reserve(count());
+    for (int row = 0; row < count(); ++row)
+        result.append(item(row)->text());
+    return result;
+}
+
+} // namespace ptable

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+namespace ptable {
+
+// A borderless white list of text lines in which a TAB moves on to the next tab stop, so that
+// values after a label line up in one column. The tab width is given, as for the window system's
+// list boxes, in dialog units of a quarter of the average width of the font's Latin letters: with
+// the window's 12-pixel font that average is 7 pixels and a tab width of 140 puts a stop every
+// 245 pixels, 0 leaves Qt's default stops. Items are 14 pixels high.
+class TabbedListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ItemHeight = 14;
+
+    explicit TabbedListBox(QWidget* parent = nullptr);
+
+    int tabWidth() const { return tabWidth_; }
+    void setTabWidth(int dialogUnits);
+    // The distance between tab stops in pixels in the current font; 0 for Qt's default stops.
+    int tabStopPixels() const;
+
+    void setLines(const QStringList& lines);
+    void addLine(const QString& line);
+    QStringList lines() const;
+
+private:
+    int tabWidth_ = 140;
+};
+
+} // namespace ptable
