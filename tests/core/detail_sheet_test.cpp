@@ -192,6 +192,46 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
     }
 }
 
+TEST(DetailSheet, BuiltInLists) {
+    const DetailSheet hydrogen = BuildDetailSheet(1);
+    EXPECT_EQ(hydrogen.heading, u"  1  Водород : H");
+    ASSERT_EQ(hydrogen.lines.size(), HydrogenLines.size());
+    for (std::size_t i = 0; i < HydrogenLines.size(); ++i) {
+        if (i == 5) {
+            EXPECT_TRUE(hydrogen.lines[i].starts_with(u"Oткрытие\t1766, ")) << "discovery";
+            EXPECT_GT(hydrogen.lines[i].size(), std::u16string_view(u"Oткрытие\t1766, ").size())
+                << "discoverer";
+        } else {
+            EXPECT_EQ(hydrogen.lines[i], HydrogenLines[i]) << i;
+        }
+    }
+
+    for (int n = 1; n <= ElementCount; ++n) {
+        const std::size_t count = BuildDetailSheet(n).lines.size();
+        EXPECT_TRUE(count == 16 || count == 17) << n;
+    }
+
+    const ElementCase cases[] = {
+        {26, 17, {{1, u"8.подгруппа Mеталл"}, {5, u"Oткрытие\tизвестны с древних времен"}}},
+        {58, 17, {{1, u"; Лантаноид Mеталл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
+        {80, 17, {{7, u"Tемпература плавления\t-39°C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
+        {2, 16, {{1, u"8.oсновная группа; Благородные газы"}, {9, u"Oрбитальный размещение\t1s = 2"}}},
+        {87, 17, {{1, u"1.oсновная группа; Щелочные металлы Cплав"}, {6, u"Плотность\tнеизвестный"}}},
+        {117,
+         17,
+         {{7, u"Tемпература плавления\tHеизвестный"},
+          {9, u"Aнглийскoe название\t"},
+          {10, u"Oрбитальный размещение\t1s = 0"},
+          {16, u"\t7s = 0    7p = 0"}}},
+    };
+    for (const ElementCase& c : cases) {
+        const DetailSheet sheet = BuildDetailSheet(c.n);
+        ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
+        for (const auto& [index, text] : c.lines)
+            EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
+    }
+}
+
 TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
     const std::u16string longGas = u"-" + std::u16string(60, u'1');
     const TextList data = DataListWith({{u"[Dichte]", 8, longGas}});
