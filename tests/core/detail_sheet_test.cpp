@@ -112,6 +112,12 @@ struct ElementCase {
     std::vector<std::pair<std::size_t, std::u16string_view>> lines; // index from 0, text
 };
 
+void ExpectLines(const ElementCase& c, const DetailSheet& sheet) {
+    ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
+    for (const auto& [index, text] : c.lines)
+        EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
+}
+
 TEST(DetailSheet, ElementsWithParticularWordings) {
     const TextList data = DataListWith({
         {u"[Zeit]", 26, u"0000, Древность"},
@@ -184,12 +190,8 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
           {10, u"Oрбитальный размещение\t1s = 0"},
           {16, u"\t7s = 0    7p = 0"}}},
     };
-    for (const ElementCase& c : cases) {
-        const DetailSheet sheet = BuildDetailSheet(c.n, NameList(), data);
-        ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
-        for (const auto& [index, text] : c.lines)
-            EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
-    }
+    for (const ElementCase& c : cases)
+        ExpectLines(c, BuildDetailSheet(c.n, NameList(), data));
 }
 
 TEST(DetailSheet, BuiltInLists) {
@@ -224,12 +226,8 @@ TEST(DetailSheet, BuiltInLists) {
           {10, u"Oрбитальный размещение\t1s = 0"},
           {16, u"\t7s = 0    7p = 0"}}},
     };
-    for (const ElementCase& c : cases) {
-        const DetailSheet sheet = BuildDetailSheet(c.n);
-        ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
-        for (const auto& [index, text] : c.lines)
-            EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
-    }
+    for (const ElementCase& c : cases)
+        ExpectLines(c, BuildDetailSheet(c.n));
 }
 
 TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
