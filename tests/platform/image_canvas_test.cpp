@@ -208,6 +208,15 @@ TEST_F(ImageCanvasTest, EllipseStaysInsideItsBoxAndTouchesEachSide) {
     EXPECT_EQ(At(60, 40), White);
 }
 
+TEST_F(ImageCanvasTest, EllipseTooThinForAnInsideIsItsOutline) {
+    canvas.SetBrushColour(Red);
+    canvas.Ellipse(10, 10, 12, 30);
+    canvas.Pie(20, 10, 21, 30, 0, 0, 40, 0);
+    EXPECT_EQ(Count(Black, 10, 10, 12, 30), 40);
+    EXPECT_EQ(Count(Black, 20, 10, 21, 30), 20);
+    EXPECT_EQ(Count(Black, 0, 0, 160, 120), 60);
+}
+
 TEST_F(ImageCanvasTest, EllipseWithAClearPenFillsUpToItsBox) {
     canvas.SetPenStyle(PenStyle::psClear);
     canvas.SetBrushColour(Blue);
@@ -252,6 +261,17 @@ TEST_F(ImageCanvasTest, PieWedgesRunCounterClockwiseOnScreen) {
     EXPECT_GT(Count(Magenta, 5, 5, 81, 81), 900);
     EXPECT_EQ(Count(Red, 0, 0, 160, 120) + Count(Magenta, 0, 0, 160, 120),
               Count(Red, 5, 5, 81, 81) + Count(Magenta, 5, 5, 81, 81));
+
+    // Together the wedges cover exactly the pixels of the whole ellipse: no gap, nothing beyond.
+    ImageCanvas whole(160, 120);
+    whole.SetBrushColour(Blue);
+    whole.Ellipse(5, 5, 81, 81);
+    int mismatches = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            mismatches +=
+                (At(x, y) == White) != (whole.Image().pixel(x, y) == QColor(Qt::white).rgb()) ? 1 : 0;
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(ImageCanvasTest, PieWithBothPointsOnOneRadialIsTheWholeEllipse) {
