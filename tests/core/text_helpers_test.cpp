@@ -56,6 +56,7 @@ TEST(ParseInteger, ValueAndErrorPosition) {
 TEST(ParseInteger, Overflow) {
     // A positive value one above the largest fails at the end; the negative bound is accepted.
     EXPECT_EQ(ParseInteger(u"2147483648").errorPosition, 11);
+    EXPECT_EQ(ParseInteger(u"2147483648").value, std::numeric_limits<std::int32_t>::min()); // 32-bit pattern
     EXPECT_NE(ParseInteger(u"-2147483649").errorPosition, 0);
     EXPECT_EQ(ParseInteger(u"-2147483647").value, -2147483647);
 }
