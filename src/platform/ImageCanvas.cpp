@@ -107,15 +107,6 @@ QPolygon LinePixels(QPoint from, QPoint to, bool withEnd, const QRect& bounds) {
     }
 }
 
-} // namespace
-
-ImageCanvas::ImageCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-    image_.fill(Qt::white);
-}
-
-namespace {
-
 // Pen and brush for a curved figure. The curve is stroked in the pen; with a clear pen it is
 // stroked in the brush colour instead, so that the filled figure still covers its whole box as
 // Rectangle's does. Returns false when neither outline nor inside is drawn.
@@ -132,6 +123,11 @@ bool SetUpFigure(QPainter& painter, const Canvas& canvas) {
 }
 
 } // namespace
+
+ImageCanvas::ImageCanvas(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+}
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Box box = Ordered(x1, y1, x2, y2);
