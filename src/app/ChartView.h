@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace ptable {
+
+// The isotope chart's paint box `PB2`: white until a picture is given, then that picture at (0, 0).
+// It keeps the picture, so covering and uncovering the window does not wipe the chart.
+class ChartView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartView(QWidget* parent);
+
+    // Replaces the chart; a null image makes the area white again.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace ptable

@@ -1,0 +1,280 @@
+#include "app/MainWindow.h"
+
+#include "app/ChartView.h"
+#include "app/TableView.h"
+#include "platform/QtConversions.h"
+#include "platform/SpinEdit.h"
+#include "platform/TabbedListBox.h"
+#include "properties/PropertyKind.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <array>
+
+namespace ptable {
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Периодическая система химических элементов");
+
+// Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
+constexpr QSize ClientSize(1114, 771);
+constexpr QColor Grey(0xF0, 0xF0, 0xF0);
+constexpr QColor Navy(0x00, 0x00, 0x80);
+constexpr int ItemHeight = 14;
+
+// The items of the check list and the display-state flag each one sets.
+struct CheckItem {
+    const char16_t* caption;
+    bool DisplayState::*flag;
+};
+constexpr int HistoryItem = 9;
+const std::array<CheckItem, 10> CheckItems = {{
+    {u"Легкие металлы", &DisplayState::ShowLightMetals},
+    {u"Mеталлы", &DisplayState::ShowMetals},
+    {u"Hеметаллы", &DisplayState::ShowNonmetals},
+    {u"Галогены", &DisplayState::ShowHalogens},
+    {u"Благородные газы", &DisplayState::ShowNobleGases},
+    {u"Основные группы", &DisplayState::ShowMainGroups},
+    {u"Подгруппы", &DisplayState::ShowSubgroups},
+    {u"Лантаноиды", &DisplayState::ShowLanthanoids},
+    {u"Aктиниды", &DisplayState::ShowActinoids},
+    {u"История", &DisplayState::HistoryMode},
+}};
+
+// The property selector shares its height evenly among its twenty rows below the frame's caption.
+constexpr int PropertyRowLeft = 8;
+constexpr int PropertyRowTop = 21;
+constexpr int PropertyRowHeight = 17;
+
+QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+// A label sized to its text, on its parent's background.
+QLabel* Caption(QWidget* parent, QPoint position, const QString& text, QColor colour) {
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+SpinEdit* NumberEdit(QWidget* parent, QRect geometry, int minimum, int maximum, int value) {
+    auto* edit = new SpinEdit(parent);
+    edit->setGeometry(geometry);
+    edit->setRange(minimum, maximum);
+    edit->setValue(value);
+    return edit;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(WindowCaption);
+    setFixedSize(ClientSize);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Grey);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Verdana, 12 pixels high; where it is missing fontconfig picks the stand-in.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    setFont(font);
+
+    BuildLeftColumn();
+    BuildRightColumn();
+
+    QWidget::setTabOrder(checkList_, propertyGroup_->button(0));
+    for (int i = 1; i < PropertyCount; ++i)
+        QWidget::setTabOrder(propertyGroup_->button(i - 1), propertyGroup_->button(i));
+    QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
+    QWidget::setTabOrder(yearEdit_, temperatureEdit_);
+    QWidget::setTabOrder(temperatureEdit_, sheet_);
+
+    connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        // Tab enters the property selector at its selected item; the arrows move within it.
+        propertyGroup_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        if (checked)
+            FormShow();
+    });
+    connect(yearEdit_, &SpinEdit::changed, this, &MainWindow::Spin1Change);
+    connect(temperatureEdit_, &SpinEdit::changed, this, &MainWindow::Spin1Change);
+    connect(checkList_, &QListWidget::itemChanged, this, &MainWindow::CL1C);
+    connect(table_, &TableView::elementPressed, this, &MainWindow::SelectElement);
+
+    QRect frame(QPoint(), size());
+    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+    move(frame.topLeft());
+}
+
+// The left column: the table above the detail area of the selected element.
+void MainWindow::BuildLeftColumn() {
+    auto* left = new QWidget(this);
+    left->setGeometry(0, 0, 889, 771);
+
+    table_ = new TableView(state_, left);
+    table_->setGeometry(0, 0, 889, 410);
+
+    auto* details = new QWidget(left);
+    details->setGeometry(0, 410, 889, 361);
+
+    // With the desktop's visual styles the heading shows the window's grey behind its text, not
+    // the white stored for it; the program always looked that way on current systems.
+    heading_ = new QLabel(details);
+    heading_->setGeometry(0, 0, 889, 35);
+    heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont headingFont = font();
+    headingFont.setPixelSize(19);
+    headingFont.setBold(true);
+    headingFont.setItalic(true);
+    heading_->setFont(headingFont);
+    QPalette headingPalette = heading_->palette();
+    headingPalette.setColor(QPalette::WindowText, Navy);
+    heading_->setPalette(headingPalette);
+
+    QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
+    chart_ = new ChartView(chartPanel);
+    chart_->setGeometry(16, 3, 97, 94);
+    Caption(chartPanel, {16, 103}, ToQString(u"Cтабильные"), Qt::black);
+    Caption(chartPanel, {24, 119}, ToQString(u" изотопы"), Qt::black);
+
+    sheet_ = new TabbedListBox(details);
+    sheet_->setGeometry(121, 35, 768, 326);
+    sheet_->setTabWidth(140);
+}
+
+// The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
+void MainWindow::BuildRightColumn() {
+    auto* right = new QWidget(this);
+    right->setGeometry(889, 0, 225, 771);
+    auto* controls = new QWidget(right);
+    controls->setGeometry(6, 0, 211, 771);
+
+    auto* title = new QLabel(QStringLiteral("Представление"), controls);
+    title->setGeometry(0, 0, 211, 30);
+    title->setAlignment(Qt::AlignCenter);
+
+    checkList_ = new QListWidget(controls);
+    checkList_->setGeometry(0, 30, 211, 144);
+    checkList_->setFrameShape(QFrame::NoFrame);
+    checkList_->setUniformItemSizes(true);
+    QPalette listPalette = checkList_->palette();
+    listPalette.setColor(QPalette::Base, Grey);
+    checkList_->setPalette(listPalette);
+    for (const CheckItem& c : CheckItems) {
+        auto* item = new QListWidgetItem(ToQString(c.caption), checkList_);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint({0, ItemHeight});
+    }
+
+    auto* yearPanel = new QWidget(controls);
+    yearPanel->setGeometry(0, 174, 211, 32);
+    Caption(yearPanel, {40, 8}, QStringLiteral("Год"), Navy);
+    yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, 1500, 2008, 1700);
+
+    propertyFrame_ = new QGroupBox(ToQString(u"Cвойства"), controls);
+    propertyFrame_->setGeometry(0, 206, 211, 371);
+    propertyGroup_ = new QButtonGroup(propertyFrame_);
+    for (int i = 0; i < PropertyCount; ++i) {
+        auto* button = new QRadioButton(ToQString(PropertyCaption[i]), propertyFrame_);
+        button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
+                            PropertyRowHeight);
+        button->setChecked(i == 0);
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        propertyGroup_->addButton(button, i);
+    }
+
+    temperatureCaption_ = Caption(controls, {46, 585}, QStringLiteral("температура"), Navy);
+    temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, -273, 1000, 20);
+    degreeSign_ = Caption(controls, {128, 605}, QStringLiteral("°C"), Qt::black);
+
+    // The legend captions, the names, the data list and the isotope list are the program's own
+    // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.
+}
+
+QAbstractButton* MainWindow::PropertyButton(int index) const {
+    return propertyGroup_->button(index);
+}
+
+// Showing the window (not restoring it from the task bar) resets the display before it first
+// becomes visible.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+// Qt paints every widget through a back buffer, so the sheet needs no switch against flicker.
+void MainWindow::FormShow() {
+    state_.CellWidth = 40;
+    {
+        // Ticks set here are not clicks: they must not run CL1C.
+        const QSignalBlocker quiet(checkList_);
+        for (int i = 0; i < HistoryItem; ++i)
+            checkList_->item(i)->setCheckState(Qt::Checked);
+        // History mode goes off here, so its tick goes too: a tick left on would look like history
+        // mode and turn it back on at the next click on any other item.
+        checkList_->item(HistoryItem)->setCheckState(Qt::Unchecked);
+    }
+    for (int i = 0; i < HistoryItem; ++i)
+        state_.*CheckItems[i].flag = true;
+    state_.HistoryMode = false;
+    state_.SelectedProperty = static_cast<TPropertyKind>(propertyGroup_->checkedId());
+    SetTemperatureControlsVisible();
+    RepaintTable();
+}
+
+void MainWindow::Spin1Change() {
+    state_.SelectedProperty = static_cast<TPropertyKind>(propertyGroup_->checkedId());
+    SetTemperatureControlsVisible();
+    RepaintTable();
+}
+
+void MainWindow::CL1C() {
+    for (int i = 0; i < static_cast<int>(CheckItems.size()); ++i)
+        state_.*CheckItems[i].flag = checkList_->item(i)->checkState() == Qt::Checked;
+    RepaintTable();
+}
+
+// The detail area (heading, sheet and isotope chart) is filled here.
+void MainWindow::SelectElement(int) {}
+
+void MainWindow::SetTemperatureControlsVisible() {
+    const bool visible = state_.SelectedProperty == TPropertyKind::pkPhysicalState;
+    degreeSign_->setVisible(visible);
+    temperatureCaption_->setVisible(visible);
+    temperatureEdit_->setVisible(visible);
+}
+
+// The painter reads the year and the temperature from the display state, so they are taken from
+// the spin edits first; repaint() paints synchronously, before the handler returns.
+void MainWindow::RepaintTable() {
+    state_.HistoryYear = yearEdit_->value();
+    state_.Temperature = temperatureEdit_->value();
+    table_->repaint();
+}
+
+} // namespace ptable

@@ -1,0 +1,316 @@
+#include "app/ChartView.h"
+#include "app/MainWindow.h"
+#include "app/TableView.h"
+#include "platform/SpinEdit.h"
+#include "platform/TabbedListBox.h"
+#include "properties/PropertyKind.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace ptable {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    QListWidgetItem* Item(int i) const { return window.CL1()->item(i); }
+    QRect InWindow(const QWidget* w) const { return {w->mapTo(&window, QPoint(0, 0)), w->size()}; }
+    void ChooseProperty(int index) { window.PropertyButton(index)->click(); }
+
+    MainWindow window;
+};
+
+bool FiltersOn(const DisplayState& s) {
+    return s.ShowLightMetals && s.ShowMetals && s.ShowNonmetals && s.ShowHalogens && s.ShowNobleGases &&
+           s.ShowMainGroups && s.ShowSubgroups && s.ShowLanthanoids && s.ShowActinoids;
+}
+
+TEST(MainWindowStart, ControlsHoldTheirStoredValuesUntilShown) {
+    MainWindow window;
+    EXPECT_EQ(window.State().CellWidth, 52);
+    EXPECT_FALSE(FiltersOn(window.State()));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(window.CL1()->item(i)->checkState(), Qt::Unchecked) << i;
+    EXPECT_TRUE(window.PropertyButton(0)->isChecked());
+    EXPECT_EQ(window.Spin1()->value(), 1700);
+    EXPECT_EQ(window.Spin2()->value(), 20);
+}
+
+TEST_F(MainWindowTest, ShowingResetsTheDisplay) {
+    const DisplayState& s = window.State();
+    EXPECT_EQ(s.CellWidth, 40);
+    EXPECT_TRUE(FiltersOn(s));
+    EXPECT_FALSE(s.HistoryMode);
+    EXPECT_EQ(s.SelectedProperty, TPropertyKind::pkOxide);
+    EXPECT_EQ(s.HistoryYear, 1700);
+    EXPECT_EQ(s.Temperature, 20);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Item(i)->checkState(), Qt::Checked) << i;
+    EXPECT_EQ(Item(9)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(window.Spin2()->isVisible());
+    EXPECT_TRUE(window.P12()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
+    EXPECT_EQ(window.size(), QSize(1114, 771));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Периодическая система химических элементов"));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(window.font().pixelSize(), 12);
+    EXPECT_EQ(window.font().family(), QStringLiteral("Verdana"));
+}
+
+TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
+    struct Placement {
+        const char* name;
+        const QWidget* widget;
+        QRect geometry; // in the window's client area
+    };
+    const Placement placements[] = {
+        {"PB1", window.PB1(), {0, 0, 889, 410}},
+        {"P12", window.P12(), {0, 410, 889, 35}},
+        {"PB2", window.PB2(), {16, 448, 97, 94}},
+        {"LB2", window.LB2(), {121, 445, 768, 326}},
+        {"CL1", window.CL1(), {895, 30, 211, 144}},
+        {"Spin1", window.Spin1(), {975, 178, 73, 23}},
+        {"Radiogroup1", window.Radiogroup1(), {895, 206, 211, 371}},
+        {"Spin2", window.Spin2(), {943, 603, 73, 23}},
+    };
+    for (const Placement& p : placements)
+        EXPECT_EQ(InWindow(p.widget), p.geometry) << p.name;
+    EXPECT_EQ(window.Label4()->pos(), QPoint(46, 585));
+    EXPECT_EQ(window.Label3()->pos(), QPoint(128, 605));
+}
+
+TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
+    // Several captions mix in Latin capitals that look Cyrillic: "M", "H", "A" here, "C" in the frame.
+    const std::array<const char16_t*, 10> checkItems = {
+        u"Легкие металлы",  u"M\u0435таллы", u"H\u0435металлы", u"Галогены", u"Благородные газы",
+        u"Основные группы", u"Подгруппы",    u"Лантаноиды",     u"Aктиниды", u"История",
+    };
+    ASSERT_EQ(window.CL1()->count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Item(i)->text(), QString::fromUtf16(checkItems[i])) << i;
+    EXPECT_EQ(window.Radiogroup1()->title(), QString::fromUtf16(u"C\u0432ойства"));
+    for (int i = 0; i < PropertyCount; ++i) {
+        const auto caption = PropertyCaption[i];
+        EXPECT_EQ(window.PropertyButton(i)->text(),
+                  QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())))
+            << i;
+    }
+    EXPECT_EQ(window.PropertyButton(PropertyCount), nullptr);
+}
+
+TEST_F(MainWindowTest, TemperatureControlsShowOnlyForThePhysicalState) {
+    for (int p : {17, 0, 17, 5, 19, 16, 18}) {
+        ChooseProperty(p);
+        const bool shown = p == 17;
+        EXPECT_EQ(window.State().SelectedProperty, static_cast<TPropertyKind>(p));
+        EXPECT_EQ(window.Spin2()->isVisible(), shown) << p;
+        EXPECT_EQ(window.Label3()->isVisible(), shown) << p;
+        EXPECT_EQ(window.Label4()->isVisible(), shown) << p;
+    }
+}
+
+TEST_F(MainWindowTest, ClickingTheCheckListCopiesAllTenTicks) {
+    const std::array<bool, 10> ticks = {true, false, true, false, false, true, true, false, true, true};
+    {
+        const QSignalBlocker quiet(window.CL1());
+        for (int i = 0; i < 10; ++i)
+            Item(i)->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    EXPECT_TRUE(FiltersOn(window.State())) << "a tick reaches its flag only through CL1C";
+    window.CL1C();
+    const DisplayState& s = window.State();
+    const std::array<bool, 10> flags = {
+        s.ShowLightMetals, s.ShowMetals,    s.ShowNonmetals,   s.ShowHalogens,  s.ShowNobleGases,
+        s.ShowMainGroups,  s.ShowSubgroups, s.ShowLanthanoids, s.ShowActinoids, s.HistoryMode};
+    EXPECT_EQ(flags, ticks);
+}
+
+TEST_F(MainWindowTest, TickingAnItemTakesEffectAtOnce) {
+    Item(9)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(window.State().HistoryMode);
+    Item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(window.State().ShowNonmetals);
+}
+
+TEST_F(MainWindowTest, ChoosingAPropertyResetsFiltersAndHistory) {
+    for (int i : {0, 3, 5, 8})
+        Item(i)->setCheckState(Qt::Unchecked);
+    Item(9)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(window.State().HistoryMode);
+    ASSERT_FALSE(window.State().ShowMainGroups);
+
+    ChooseProperty(5);
+    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkDensity);
+    EXPECT_TRUE(FiltersOn(window.State()));
+    EXPECT_FALSE(window.State().HistoryMode);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Item(i)->checkState(), Qt::Checked) << i;
+    // The history tick goes with the mode, so a later click elsewhere does not bring the mode back.
+    EXPECT_EQ(Item(9)->checkState(), Qt::Unchecked);
+    Item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(window.State().HistoryMode);
+}
+
+TEST_F(MainWindowTest, ChoosingTheSamePropertyAgainChangesNothing) {
+    Item(4)->setCheckState(Qt::Unchecked);
+    ChooseProperty(0);
+    EXPECT_FALSE(window.State().ShowNobleGases);
+    EXPECT_EQ(Item(4)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(MainWindowTest, ScreenShowsTheRenderedTable) {
+    ChooseProperty(2);
+    Item(6)->setCheckState(Qt::Unchecked);
+    const QImage rendered = window.PB1()->RenderTable().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.PB1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rendered.size(), QSize(889, 410));
+    EXPECT_EQ(shown, rendered);
+}
+
+// Mouse events as the platform delivers them to the table, at a point of its client area.
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::MouseButtons() : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, modifiers);
+    QApplication::sendEvent(w, &event);
+}
+
+TEST_F(MainWindowTest, PointerIsAHandOverElementsOnly) {
+    TableView* table = window.PB1();
+    struct Case {
+        QPoint at;
+        bool overElement;
+    };
+    const Case cases[] = {
+        {{70, 30}, true},    {{69, 50}, false},   {{109, 69}, true},   {{90, 29}, false},
+        {{190, 310}, false}, {{190, 352}, false}, {{190, 353}, false}, {{789, 170}, true},
+        {{790, 170}, false}, {{400, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SendMouse(table, QEvent::MouseMove, c.at);
+        EXPECT_EQ(table->cursor().shape(), c.overElement ? Qt::PointingHandCursor : Qt::ArrowCursor)
+            << c.at.x() << ", " << c.at.y();
+    }
+}
+
+TEST_F(MainWindowTest, PointerIgnoresFiltersAndHistory) {
+    for (int i = 0; i < 9; ++i)
+        Item(i)->setCheckState(Qt::Unchecked);
+    SendMouse(window.PB1(), QEvent::MouseMove, {90, 50});
+    EXPECT_EQ(window.PB1()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(MainWindowTest, AnyButtonPressedOverAnElementSelectsIt) {
+    std::vector<int> selected;
+    QObject::connect(window.PB1(), &TableView::elementPressed, [&](int n) { selected.push_back(n); });
+    TableView* table = window.PB1();
+    SendMouse(table, QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
+    SendMouse(table, QEvent::MouseButtonPress, {90, 90}, Qt::RightButton, Qt::ShiftModifier);
+    SendMouse(table, QEvent::MouseButtonPress, {90, 130}, Qt::MiddleButton, Qt::ControlModifier);
+    SendMouse(table, QEvent::MouseButtonPress, {400, 50}, Qt::LeftButton); // no element
+    SendMouse(table, QEvent::MouseButtonPress, {69, 50}, Qt::LeftButton);  // left of hydrogen
+    SendMouse(table, QEvent::MouseButtonDblClick, {110, 90}, Qt::LeftButton);
+    EXPECT_EQ(selected, (std::vector<int>{1, 3, 11, 4}));
+}
+
+class MainWindowFocusTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        QApplication::setActiveWindow(&window);
+    }
+
+    // The control that holds the keyboard focus, counting a composite control's inner edit as it.
+    static QWidget* Focused(const std::vector<QWidget*>& controls) {
+        QWidget* f = QApplication::focusWidget();
+        for (QWidget* c : controls)
+            if (f == c || (f != nullptr && c->isAncestorOf(f)))
+                return c;
+        return f;
+    }
+
+    static void Press(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+};
+
+TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
+    for (int property : {0, 17}) {
+        ChooseProperty(property);
+        std::vector<QWidget*> order = {window.CL1(), window.PropertyButton(property), window.Spin1()};
+        if (property == 17)
+            order.push_back(window.Spin2());
+        order.push_back(window.LB2());
+        order.push_back(window.CL1());
+        window.CL1()->setFocus();
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focused(order), order[i]) << "property " << property << ", step " << i;
+        }
+    }
+}
+
+TEST_F(MainWindowFocusTest, ArrowsChooseTheNeighbouringProperty) {
+    ChooseProperty(4);
+    window.PropertyButton(4)->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.PropertyButton(5));
+    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkDensity);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkElectronegativity);
+    window.CL1()->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.PropertyButton(3));
+}
+
+TEST_F(MainWindowFocusTest, TypedYearIsUsedAtOnceAndLimitedWhenFocusLeaves) {
+    SpinEdit* year = window.Spin1();
+    year->setFocus();
+    year->setText(QStringLiteral("3000"));
+    EXPECT_EQ(window.State().HistoryYear, 3000);
+    window.CL1()->setFocus();
+    EXPECT_EQ(year->text(), QStringLiteral("2008"));
+    EXPECT_EQ(window.State().HistoryYear, 2008);
+}
+
+TEST_F(MainWindowFocusTest, EmptyYearReadsAsTheMinimumAndStaysEmpty) {
+    SpinEdit* year = window.Spin1();
+    year->setFocus();
+    year->setText(QString());
+    EXPECT_EQ(window.State().HistoryYear, 1500);
+    window.CL1()->setFocus();
+    EXPECT_TRUE(year->text().isEmpty());
+    EXPECT_EQ(window.State().HistoryYear, 1500);
+}
+
+TEST_F(MainWindowFocusTest, TemperatureReachesTheStateAndKeepsTheFilters) {
+    ChooseProperty(17);
+    window.CL1()->item(0)->setCheckState(Qt::Unchecked);
+    window.Spin2()->setText(QStringLiteral("-300"));
+    EXPECT_EQ(window.State().Temperature, -300);
+    window.Spin2()->setText(QStringLiteral("x"));
+    EXPECT_EQ(window.State().Temperature, -273);
+    EXPECT_FALSE(window.State().ShowLightMetals) << "a spin edit leaves the filters alone";
+    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkPhysicalState);
+}
+
+} // namespace
+} // namespace ptable
