@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+
+class QImage;
+
+namespace ptable::exporttool {
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitUsage = 2;   // bad command line
+inline constexpr int ExitFailure = 1; // the work itself failed (e.g. the file could not be written)
+
+// Prints "periodic-table-export: <message>" on standard error.
+void PrintError(const QString& message);
+
+// A whole decimal integer with an optional sign and nothing else (no blanks, no fraction), within int.
+std::optional<int> ParseWholeNumber(const QString& text);
+
+// Parses the arguments; on failure prints the parser's error and the hint to use --help.
+// Returns false when the caller should exit with `exitStatus`.
+bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int& exitStatus);
+
+// Writes the picture as PNG to a temporary file beside `path` and renames it into place, so a
+// failed run leaves neither a partial file nor a clobbered one. Reports its own errors.
+bool SavePngAtomically(const QImage& picture, const QString& path);
+
+} // namespace ptable::exporttool

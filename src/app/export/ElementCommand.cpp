@@ -1,0 +1,76 @@
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "data/ElementTable.h"
+#include "details/DetailSheet.h"
+#include "details/IsotopeChart.h"
+#include "platform/ImageCanvas.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+namespace ptable::exporttool {
+
+namespace {
+
+// The separator the window writes abundances with: the user's locale's, where it is one character.
+char16_t LocaleDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 ? point.front().unicode() : u'.';
+}
+
+void PrintLine(const std::u16string& line) {
+    const QByteArray utf8 = QString::fromStdU16String(line).toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+} // namespace
+
+int RunElementCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
+        "with its TABs; optionally writes the isotope chart to a PNG file."));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The element number, 1 to 118."));
+    parser.addOption({QStringLiteral("chart"), QStringLiteral("The PNG file to write the isotope chart to."),
+                      QStringLiteral("FILE")});
+    int status = ExitOk;
+    if (!ParseOrReport(parser, arguments, status))
+        return status;
+
+    // Everything is checked before anything is written.
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        PrintError(QStringLiteral("element takes exactly one element number, 1 to 118 (see --help)"));
+        return ExitUsage;
+    }
+    const std::optional<int> n = ParseWholeNumber(positional.front());
+    if (!n || *n < 1 || *n > ElementCount) {
+        PrintError(QStringLiteral("the element number is a whole number from 1 to 118, not '%1'")
+                       .arg(positional.front()));
+        return ExitUsage;
+    }
+    const QString chartPath = parser.value(QStringLiteral("chart"));
+    if (parser.isSet(QStringLiteral("chart")) && chartPath.isEmpty()) {
+        PrintError(QStringLiteral("--chart needs a file name"));
+        return ExitUsage;
+    }
+
+    DetailSheet sheet = BuildDetailSheet(*n);
+    ImageCanvas chart(ChartWidth, ChartHeight);
+    DrawIsotopeChart(*n, chart, sheet.lines, LocaleDecimalSeparator());
+    // The picture first: when it cannot be written, nothing is printed either.
+    if (!chartPath.isEmpty() && !SavePngAtomically(chart.Image(), chartPath))
+        return ExitFailure;
+
+    PrintLine(sheet.heading);
+    for (const std::u16string& line : sheet.lines)
+        PrintLine(line);
+    return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+}
+
+} // namespace ptable::exporttool

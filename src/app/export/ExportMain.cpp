@@ -1,0 +1,61 @@
+// periodic-table-export: writes what the program shows (the coloured table, an element's sheet and
+// isotope chart, the built-in lists) to files or standard output, through the window's own code.
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include <QApplication>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+using namespace ptable::exporttool;
+
+struct Command {
+    std::string_view name;
+    int (*run)(const QStringList&);
+    const char* summary;
+};
+
+constexpr std::array<Command, 3> Commands = {{
+    {"table", &RunTableCommand, "table [--property N] [--hide ITEMS] --output FILE.png"},
+    {"element", &RunElementCommand, "element N [--chart FILE.png]"},
+    {"list", &RunListCommand, "list captions|names|data|isotopes"},
+}};
+
+void PrintUsage(std::FILE* to) {
+    std::fputs("Usage: periodic-table-export COMMAND [OPTIONS]\n\nCommands:\n", to);
+    for (const Command& c : Commands)
+        std::fprintf(to, "  %s\n", c.summary);
+    std::fputs("\nperiodic-table-export COMMAND --help describes a command's options.\n", to);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The tool draws off-screen and needs no display.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        PrintUsage(stderr);
+        return ExitUsage;
+    }
+    const QString& name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        PrintUsage(stdout);
+        return ExitOk;
+    }
+    for (const Command& c : Commands) {
+        if (name == QLatin1String(c.name.data(), static_cast<qsizetype>(c.name.size())))
+            return c.run(arguments.mid(1));
+    }
+    PrintError(QStringLiteral("unknown command '%1' (see --help)").arg(name));
+    return ExitUsage;
+}

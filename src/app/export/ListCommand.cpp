@@ -1,0 +1,57 @@
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "data/BuiltinLists.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdio>
+
+namespace ptable::exporttool {
+
+namespace {
+
+struct NamedList {
+    const char* name;
+    const TextList& (*list)();
+};
+
+constexpr std::array<NamedList, 4> Lists = {{
+    {"captions", &CaptionList},
+    {"names", &NameList},
+    {"data", &DataList},
+    {"isotopes", &IsotopeList},
+}};
+
+} // namespace
+
+int RunListCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints one built-in list, one line per entry, in UTF-8."));
+    parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("captions, names, data or isotopes"));
+    int status = ExitOk;
+    if (!ParseOrReport(parser, arguments, status))
+        return status;
+
+    const QStringList names = parser.positionalArguments();
+    if (names.size() != 1) {
+        PrintError(QStringLiteral("list takes exactly one name: captions, names, data or isotopes"));
+        return ExitUsage;
+    }
+    for (const NamedList& entry : Lists) {
+        if (names.front() != QLatin1String(entry.name))
+            continue;
+        for (const std::u16string& line : entry.list()) {
+            const QByteArray utf8 = QString::fromStdU16String(line).toUtf8();
+            std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+            std::fputc('\n', stdout);
+        }
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+    }
+    PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(names.front()));
+    return ExitUsage;
+}
+
+} // namespace ptable::exporttool
