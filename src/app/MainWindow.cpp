@@ -2,6 +2,9 @@
 
 #include "app/ChartView.h"
 #include "app/TableView.h"
+#include "details/DetailSheet.h"
+#include "details/IsotopeChart.h"
+#include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
@@ -145,6 +148,7 @@ void MainWindow::BuildLeftColumn() {
     heading_ = new QLabel(details);
     heading_->setGeometry(0, 0, 889, 35);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading_->setTextFormat(Qt::PlainText);
     QFont headingFont = font();
     headingFont.setPixelSize(19);
     headingFont.setBold(true);
@@ -259,8 +263,22 @@ void MainWindow::CL1C() {
     RepaintTable();
 }
 
-// The detail area (heading, sheet and isotope chart) is filled here.
-void MainWindow::SelectElement(int) {}
+// The detail area is rewritten as a whole for the element; the table is not repainted.
+void MainWindow::SelectElement(int n) {
+    if (n < 1 || n > ElementCount)
+        return;
+    DetailSheet sheet = BuildDetailSheet(n);
+    ImageCanvas chart(ChartWidth, ChartHeight);
+    DrawIsotopeChart(n, chart, sheet.lines, LocaleDecimalSeparator());
+
+    heading_->setText(ToQString(sheet.heading));
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
+    for (const std::u16string& line : sheet.lines)
+        lines.append(ToQString(line));
+    sheet_->setLines(lines);
+    chart_->SetPicture(chart.Image());
+}
 
 void MainWindow::SetTemperatureControlsVisible() {
     const bool visible = state_.SelectedProperty == TPropertyKind::pkPhysicalState;

@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include "app/ChartView.h"
+#include "app/MainWindow.h"
 #include "data/ElementTable.h"
-#include "details/DetailSheet.h"
-#include "details/IsotopeChart.h"
-#include "platform/ImageCanvas.h"
+#include "platform/TabbedListBox.h"
 
-#include <QLocale>
+#include <QLabel>
 #include <QString>
 
 #include <cstdio>
@@ -16,14 +16,8 @@ namespace ptable::exporttool {
 
 namespace {
 
-// The separator the window writes abundances with: the user's locale's, where it is one character.
-char16_t LocaleDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 ? point.front().unicode() : u'.';
-}
-
-void PrintLine(const std::u16string& line) {
-    const QByteArray utf8 = QString::fromStdU16String(line).toUtf8();
+void PrintLine(const QString& line) {
+    const QByteArray utf8 = line.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
     std::fputc('\n', stdout);
 }
@@ -60,15 +54,16 @@ int RunElementCommand(const QStringList& arguments) {
         return ExitUsage;
     }
 
-    DetailSheet sheet = BuildDetailSheet(*n);
-    ImageCanvas chart(ChartWidth, ChartHeight);
-    DrawIsotopeChart(*n, chart, sheet.lines, LocaleDecimalSeparator());
+    // Select the element in the window, as a click on its cell does, and read the detail area.
+    MainWindow window;
+    window.show();
+    window.SelectElement(*n);
     // The picture first: when it cannot be written, nothing is printed either.
-    if (!chartPath.isEmpty() && !SavePngAtomically(chart.Image(), chartPath))
+    if (!chartPath.isEmpty() && !SavePngAtomically(window.PB2()->Picture(), chartPath))
         return ExitFailure;
 
-    PrintLine(sheet.heading);
-    for (const std::u16string& line : sheet.lines)
+    PrintLine(window.P12()->text());
+    for (const QString& line : window.LB2()->lines())
         PrintLine(line);
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
 }

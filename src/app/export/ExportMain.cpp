@@ -27,6 +27,13 @@ constexpr std::array<Command, 3> Commands = {{
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
 }};
 
+// Qt's own debug output and warnings (a missing runtime folder, font fallbacks) are no concern of
+// the tool's user and would mix with its one-line errors; critical and fatal messages still show.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 void PrintUsage(std::FILE* to) {
     std::fputs("Usage: periodic-table-export COMMAND [OPTIONS]\n\nCommands:\n", to);
     for (const Command& c : Commands)
@@ -40,6 +47,7 @@ int main(int argc, char** argv) {
     // The tool draws off-screen and needs no display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(&QuietMessages);
     QApplication app(argc, argv);
 
     const QStringList arguments = QApplication::arguments();
