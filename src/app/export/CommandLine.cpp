@@ -14,6 +14,12 @@ void PrintError(const QString& message) {
     std::fprintf(stderr, "periodic-table-export: %s\n", message.toLocal8Bit().constData());
 }
 
+void PrintLine(const QString& line) {
+    const QByteArray utf8 = line.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
 std::optional<int> ParseWholeNumber(const QString& text) {
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     if (!wholeNumber.match(text).hasMatch())

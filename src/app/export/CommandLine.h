@@ -16,6 +16,9 @@ inline constexpr int ExitFailure = 1; // the work itself failed (e.g. the file c
 // Prints "periodic-table-export: <message>" on standard error.
 void PrintError(const QString& message);
 
+// Prints the line in UTF-8 on standard output, followed by a line feed.
+void PrintLine(const QString& line);
+
 // A whole decimal integer with an optional sign and nothing else (no blanks, no fraction), within int.
 std::optional<int> ParseWholeNumber(const QString& text);
 

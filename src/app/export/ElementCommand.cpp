@@ -14,16 +14,6 @@
 
 namespace ptable::exporttool {
 
-namespace {
-
-void PrintLine(const QString& line) {
-    const QByteArray utf8 = line.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-    std::fputc('\n', stdout);
-}
-
-} // namespace
-
 int RunElementCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -22,7 +22,8 @@ struct Command {
 };
 
 constexpr std::array<Command, 3> Commands = {{
-    {"table", &RunTableCommand, "table [--property N] [--hide ITEMS] --output FILE.png"},
+    {"table", &RunTableCommand,
+     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] --output FILE.png"},
     {"element", &RunElementCommand, "element N [--chart FILE.png]"},
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
 }};
@@ -34,11 +35,11 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-void PrintUsage(std::FILE* to) {
-    std::fputs("Usage: periodic-table-export COMMAND [OPTIONS]\n\nCommands:\n", to);
+void PrintUsage() {
+    std::fputs("Usage: periodic-table-export COMMAND [OPTIONS]\n\nCommands:\n", stdout);
     for (const Command& c : Commands)
-        std::fprintf(to, "  %s\n", c.summary);
-    std::fputs("\nperiodic-table-export COMMAND --help describes a command's options.\n", to);
+        std::printf("  %s\n", c.summary);
+    std::fputs("\nperiodic-table-export COMMAND --help describes a command's options.\n", stdout);
 }
 
 } // namespace
@@ -52,12 +53,12 @@ int main(int argc, char** argv) {
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        PrintUsage(stderr);
+        PrintError(QStringLiteral("no command given (see --help)"));
         return ExitUsage;
     }
     const QString& name = arguments.at(1);
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        PrintUsage(stdout);
+        PrintUsage();
         return ExitOk;
     }
     for (const Command& c : Commands) {

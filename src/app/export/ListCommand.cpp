@@ -43,11 +43,8 @@ int RunListCommand(const QStringList& arguments) {
     for (const NamedList& entry : Lists) {
         if (names.front() != QLatin1String(entry.name))
             continue;
-        for (const std::u16string& line : entry.list()) {
-            const QByteArray utf8 = QString::fromStdU16String(line).toUtf8();
-            std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-            std::fputc('\n', stdout);
-        }
+        for (const std::u16string& line : entry.list())
+            PrintLine(QString::fromStdU16String(line));
         return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
     }
     PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(names.front()));

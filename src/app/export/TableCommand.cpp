@@ -3,21 +3,27 @@
 
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "platform/SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
 
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace ptable::exporttool {
 
 namespace {
 
 constexpr int LastFilterItem = 8; // items 0..8 of the check list are the display filters
+constexpr int HistoryItem = 9;    // "История"
 
 struct TableOptions {
     int property = 0;
     std::set<int> hiddenItems;
+    std::optional<int> historyYear;
+    std::optional<int> temperature;
     QString output;
 };
 
@@ -49,6 +55,19 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
             options.hiddenItems.insert(*index);
         }
     }
+    // The year and the temperature are taken as the spin edits take typed text: any whole number,
+    // not limited to their ranges.
+    for (auto [name, value] : {std::pair{QStringLiteral("history"), &options.historyYear},
+                               std::pair{QStringLiteral("temperature"), &options.temperature}}) {
+        if (!parser.isSet(name))
+            continue;
+        const QString text = parser.value(name);
+        *value = ParseWholeNumber(text);
+        if (!*value) {
+            PrintError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, text));
+            return false;
+        }
+    }
     options.output = parser.value(QStringLiteral("output"));
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
@@ -69,6 +88,12 @@ int RunTableCommand(const QStringList& arguments) {
     parser.addOption({QStringLiteral("hide"),
                       QStringLiteral("Check-list items to untick, comma-separated indexes 0 to 8."),
                       QStringLiteral("ITEMS")});
+    parser.addOption({QStringLiteral("history"),
+                      QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
+                      QStringLiteral("YEAR")});
+    parser.addOption({QStringLiteral("temperature"),
+                      QStringLiteral("The temperature in °C for the physical state (default 20)."),
+                      QStringLiteral("T")});
     parser.addOption(
         {QStringLiteral("output"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE")});
     int status = ExitOk;
@@ -78,13 +103,20 @@ int RunTableCommand(const QStringList& arguments) {
     if (!ReadOptions(parser, options))
         return ExitUsage;
 
-    // Drive the window as a user would: show it, choose the property, untick items, click the list.
+    // Drive the window as a user would: show it, choose the property, type the temperature, untick
+    // items, tick "История" and type the year, then click the list.
     MainWindow window;
     window.show();
     window.PropertyButton(options.property)->click();
-    if (!options.hiddenItems.empty()) {
+    if (options.temperature)
+        window.Spin2()->setText(QString::number(*options.temperature));
+    if (!options.hiddenItems.empty() || options.historyYear) {
         for (int item : options.hiddenItems)
             window.CL1()->item(item)->setCheckState(Qt::Unchecked);
+        if (options.historyYear) {
+            window.CL1()->item(HistoryItem)->setCheckState(Qt::Checked);
+            window.Spin1()->setText(QString::number(*options.historyYear));
+        }
         window.CL1C();
     }
     return SavePngAtomically(window.PB1()->RenderTable(), options.output) ? ExitOk : ExitFailure;

@@ -1,0 +1,173 @@
+// The export tool end to end: it is run as a program and its pictures and text are compared with
+// what the window itself shows for the same input.
+
+#include "app/ChartView.h"
+#include "app/MainWindow.h"
+#include "app/TableView.h"
+#include "platform/SpinEdit.h"
+#include "platform/TabbedListBox.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ptable {
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun Export(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class ExportToolTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportToolTest, TableIsThePictureTheWindowShows) {
+    const QString file = Path(QStringLiteral("table.png"));
+    const ToolRun run = Export({"table", "--property", "2", "--hide", "1,6", "--output", file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    MainWindow window;
+    window.show();
+    window.PropertyButton(2)->click();
+    window.CL1()->item(1)->setCheckState(Qt::Unchecked);
+    window.CL1()->item(6)->setCheckState(Qt::Unchecked);
+    const QImage written(file);
+    EXPECT_EQ(written.size(), QSize(889, 410));
+    EXPECT_EQ(Rgb(written), Rgb(window.PB1()->RenderTable()));
+}
+
+TEST_F(ExportToolTest, HistoryAndTemperatureAreTypedAsTheUserWould) {
+    const QString history = Path(QStringLiteral("history.png"));
+    const QString state = Path(QStringLiteral("state.png"));
+    ASSERT_EQ(Export({"table", "--history", "1800", "--hide", "0", "--output", history}).status, 0);
+    ASSERT_EQ(Export({"table", "--property", "17", "--temperature", "-5000", "--output", state}).status, 0);
+
+    MainWindow window;
+    window.show();
+    window.CL1()->item(0)->setCheckState(Qt::Unchecked);
+    window.CL1()->item(9)->setCheckState(Qt::Checked);
+    window.Spin1()->setText(QStringLiteral("1800"));
+    EXPECT_EQ(Rgb(QImage(history)), Rgb(window.PB1()->RenderTable()));
+
+    window.PropertyButton(17)->click();
+    window.Spin2()->setText(QStringLiteral("-5000")); // beyond the range while typing: not limited
+    EXPECT_EQ(window.State().Temperature, -5000);
+    EXPECT_EQ(Rgb(QImage(state)), Rgb(window.PB1()->RenderTable()));
+}
+
+TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
+    const QString chart = Path(QStringLiteral("chart.png"));
+    const ToolRun run = Export({"element", "17", "--chart", chart});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    MainWindow window;
+    window.show();
+    window.SelectElement(17);
+    const QStringList expected = QStringList{window.P12()->text()} + window.LB2()->lines();
+    EXPECT_EQ(run.out, expected.join(u'\n') + u'\n');
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\tИзотоп 35 : 75")));
+    EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.PB2()->Picture()));
+}
+
+TEST_F(ExportToolTest, ListsPrintEveryLine) {
+    const struct {
+        const char* name;
+        int lines;
+    } lists[] = {{"captions", 207}, {"names", 236}, {"data", 4018}, {"isotopes", 604}};
+    for (const auto& list : lists) {
+        const ToolRun run = Export({"list", list.name});
+        EXPECT_EQ(run.status, 0) << list.name;
+        EXPECT_EQ(run.out.count(u'\n'), list.lines) << list.name;
+    }
+}
+
+TEST_F(ExportToolTest, BadInputIsOneLineOfErrorAndWritesNothing) {
+    const QString file = Path(QStringLiteral("out.png"));
+    const QStringList cases[] = {
+        {},
+        {"draw"},
+        {"table", "--colour", "1", "--output", file},
+        {"table", "--property", "20", "--output", file},
+        {"table", "--property", "-1", "--output", file},
+        {"table", "--property", "1.5", "--output", file},
+        {"table", "--property", "", "--output", file},
+        {"table", "--hide", "0,9", "--output", file},
+        {"table", "--hide", "0,,1", "--output", file},
+        {"table", "--history", "1800.0", "--output", file},
+        {"table", "--temperature", "99999999999", "--output", file},
+        {"table", "--property", "1"},
+        {"table", "--output", Path(QStringLiteral("no/such/folder/out.png"))},
+        {"table", "--output", dir.path()},
+        {"element", "0"},
+        {"element", "119"},
+        {"element", "x"},
+        {"element", "1", "2"},
+        {"element", "1", "--chart", Path(QStringLiteral("missing/chart.png"))},
+        {"list", "colours"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun run = Export(arguments);
+        const QString shown = arguments.join(u' ');
+        EXPECT_NE(run.status, 0) << shown.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << shown.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("periodic-table-export: "))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(file)) << shown.toStdString();
+    }
+    // Nothing is left behind in the folder either (no temporary files).
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ExportToolTest, FailedRunKeepsTheExistingFile) {
+    const QString file = Path(QStringLiteral("keep.png"));
+    ASSERT_EQ(Export({"table", "--output", file}).status, 0);
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    EXPECT_NE(Export({"table", "--property", "99", "--output", file}).status, 0);
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+TEST_F(ExportToolTest, HelpDescribesTheCommands) {
+    const ToolRun run = Export({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"table", "element", "list", "--history", "--temperature", "--chart"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
+    const ToolRun table = Export({"table", "--help"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_TRUE(table.out.contains(QStringLiteral("--output")));
+}
+
+} // namespace
+} // namespace ptable
