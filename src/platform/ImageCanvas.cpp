@@ -1,11 +1,12 @@
 #include "platform/ImageCanvas.h"
 
+#include "platform/CachedFont.h"
 #include "platform/QtConversions.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -107,21 +108,6 @@ QPolygon LinePixels(QPoint from, QPoint to, bool withEnd, const QRect& bounds) {
     }
 }
 
-// Pen and brush for a curved figure. The curve is stroked in the pen; with a clear pen it is
-// stroked in the brush colour instead, so that the filled figure still covers its whole box as
-// Rectangle's does. Returns false when neither outline nor inside is drawn.
-bool SetUpFigure(QPainter& painter, const Canvas& canvas) {
-    const bool outlined = canvas.GetPenStyle() == PenStyle::psSolid;
-    const bool filled = canvas.GetBrushStyle() == BrushStyle::bsSolid;
-    if (!outlined && !filled)
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    // Width 0 is Qt's cosmetic one-pixel pen, whose aliased pixels are exact.
-    painter.setPen(QPen(ToQColor(outlined ? canvas.GetPenColour() : canvas.GetBrushColour()), 0));
-    painter.setBrush(filled ? QBrush(ToQColor(canvas.GetBrushColour())) : QBrush(Qt::NoBrush));
-    return true;
-}
-
 } // namespace
 
 ImageCanvas::ImageCanvas(int width, int height)
@@ -129,40 +115,114 @@ ImageCanvas::ImageCanvas(int width, int height)
     image_.fill(Qt::white);
 }
 
+QPainter& ImageCanvas::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        penUse_ = PenUse::Unset;
+        brushSet_ = false;
+    }
+    return painter_;
+}
+
+// Qt's raster engine writes every call straight into the image, so ending is all it takes for the
+// picture to be complete; a copy made while a painter is open would share the pixels still to come.
+void ImageCanvas::EndPainting() const {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QImage ImageCanvas::Image() const {
+    EndPainting();
+    return image_;
+}
+
+// Qt's raster engine also writes each call straight into the pixels, so these writes and the
+// painter's fall in the order they are made. The image is never shared while it is being drawn on
+// (Image() hands out a copy only after ending the painter, and the next drawing detaches it), so
+// the pixels written here are those the open painter draws on.
+void ImageCanvas::Fill(const QRect& area, Colour colour) {
+    const QRect clipped = area & image_.rect();
+    if (clipped.isEmpty())
+        return;
+    // Opaque, as QPainter::fillRect writes an opaque colour into an RGB32 image.
+    const QRgb pixel = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* const bits = image_.bits();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + clipped.left(), clipped.width(), pixel);
+}
+
+void ImageCanvas::UseFigurePen(Colour colour) {
+    if (penUse_ == PenUse::Figure && penColour_ == colour)
+        return;
+    // Width 0 is Qt's cosmetic one-pixel pen, whose aliased pixels are exact.
+    painter_.setPen(QPen(ToQColor(colour), 0));
+    penUse_ = PenUse::Figure;
+    penColour_ = colour;
+}
+
+// Glyphs are always black, whatever the canvas's pen.
+void ImageCanvas::UseTextPen() {
+    if (penUse_ == PenUse::Text)
+        return;
+    painter_.setPen(Qt::black);
+    penUse_ = PenUse::Text;
+}
+
+void ImageCanvas::UseBrush(std::optional<Colour> colour) {
+    if (brushSet_ && brushColour_ == colour)
+        return;
+    painter_.setBrush(colour ? QBrush(ToQColor(*colour)) : QBrush(Qt::NoBrush));
+    brushSet_ = true;
+    brushColour_ = colour;
+}
+
+// The curve is stroked in the pen; with a clear pen it is stroked in the brush colour instead, so
+// that the filled figure still covers its whole box as Rectangle's does.
+bool ImageCanvas::SetUpFigure() {
+    const bool outlined = GetPenStyle() == PenStyle::psSolid;
+    const bool filled = GetBrushStyle() == BrushStyle::bsSolid;
+    if (!outlined && !filled)
+        return false;
+    Painter();
+    UseFigurePen(outlined ? GetPenColour() : GetBrushColour());
+    UseBrush(filled ? std::optional<Colour>(GetBrushColour()) : std::nullopt);
+    return true;
+}
+
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const Box box = Ordered(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
-    QPainter painter(&image_);
     const QRect area = box.Area();
     if (GetPenStyle() == PenStyle::psClear) {
         if (GetBrushStyle() == BrushStyle::bsSolid)
-            painter.fillRect(area, ToQColor(GetBrushColour()));
+            Fill(area, GetBrushColour());
         return;
     }
     if (GetBrushStyle() == BrushStyle::bsSolid && box.Width() > 2 && box.Height() > 2)
-        painter.fillRect(area.adjusted(1, 1, -1, -1), ToQColor(GetBrushColour()));
+        Fill(area.adjusted(1, 1, -1, -1), GetBrushColour());
     // The border as four strips, so that no stroking rule decides its pixels.
-    const QColor pen = ToQColor(GetPenColour());
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
-    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
-    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
-    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), pen);
+    const Colour pen = GetPenColour();
+    Fill(QRect(area.left(), area.top(), area.width(), 1), pen);
+    Fill(QRect(area.left(), area.bottom(), area.width(), 1), pen);
+    Fill(QRect(area.left(), area.top(), 1, area.height()), pen);
+    Fill(QRect(area.right(), area.top(), 1, area.height()), pen);
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const Box box = Ordered(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
-    QPainter painter(&image_);
-    if (!SetUpFigure(painter, *this))
+    if (!SetUpFigure())
         return;
     if (box.Width() <= 2 || box.Height() <= 2) {
         // Too thin to have an inside: the outline is the whole box.
-        painter.fillRect(box.Area(), painter.pen().color());
+        Fill(box.Area(), GetPenStyle() == PenStyle::psSolid ? GetPenColour() : GetBrushColour());
         return;
     }
-    painter.drawEllipse(box.Outline());
+    painter_.drawEllipse(box.Outline());
 }
 
 void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -180,8 +240,7 @@ void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
         Ellipse(box.x1, box.y1, box.x2, box.y2);
         return;
     }
-    QPainter painter(&image_);
-    if (!SetUpFigure(painter, *this))
+    if (!SetUpFigure())
         return;
     const double start = ScreenAngle(static_cast<double>(dx3), static_cast<double>(dy3));
     double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
@@ -190,53 +249,67 @@ void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
     // The wedge is the ellipse as Ellipse draws it, fill and curve, cut to the sector between
     // the two rays; then the two radii close it. So a wedge's pixels on the curve are exactly
     // those of the whole ellipse, and wedges that make up a full circle show an even rim.
-    painter.save();
-    painter.setClipPath(Sector(box, start, span));
-    painter.drawEllipse(box.Outline());
-    painter.restore();
+    painter_.save();
+    painter_.setClipPath(Sector(box, start, span));
+    painter_.drawEllipse(box.Outline());
+    painter_.restore();
     const QPoint centre = CentrePixel(box);
     QPolygon radii = LinePixels(centre, RimPixel(box, start), true, image_.rect());
     radii += LinePixels(centre, RimPixel(box, start + span), true, image_.rect());
-    painter.drawPoints(radii);
+    painter_.drawPoints(radii);
 }
 
 void ImageCanvas::DrawLine(Point from, Point to) {
     if (GetPenStyle() == PenStyle::psClear || image_.isNull())
         return;
+    // A level or upright line is a one-pixel strip of the same pixels Bresenham's walk visits,
+    // from `from` up to the one before `to`, cut to the picture.
+    if (from == to)
+        return;
+    if (from.x == to.x || from.y == to.y) {
+        const auto cut = [](int first, int last, int size) {
+            return std::pair(std::max(first, 0), std::min(last, size - 1));
+        };
+        const auto walked = [&](int start, int end, int size) {
+            return start < end ? cut(start, end - 1, size) : cut(end + 1, start, size);
+        };
+        const auto [left, right] =
+            from.y == to.y ? walked(from.x, to.x, Width()) : cut(from.x, from.x, Width());
+        const auto [top, bottom] =
+            from.x == to.x ? walked(from.y, to.y, Height()) : cut(from.y, from.y, Height());
+        if (left <= right && top <= bottom)
+            Fill(QRect(QPoint(left, top), QPoint(right, bottom)), GetPenColour());
+        return;
+    }
     const QPolygon pixels = LinePixels(QPoint(from.x, from.y), QPoint(to.x, to.y), false, image_.rect());
     if (pixels.isEmpty())
         return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(ToQColor(GetPenColour()), 0));
-    painter.drawPoints(pixels);
+    Painter();
+    UseFigurePen(GetPenColour());
+    painter_.drawPoints(pixels);
 }
 
 int ImageCanvas::DrawText(int x, int y, std::u16string_view text) {
-    QFont font = PointFont(ToQString(GetFontName()), GetFontSize());
-    // Grey glyph edges, never coloured fringes: the picture is copied to screens of any layout.
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    const QFontMetrics metrics(font, &image_);
-    const QString line = ToQString(text);
-    const int advance = metrics.horizontalAdvance(line);
+    const std::shared_ptr<CachedFont> font = SharedFont(GetFontName(), GetFontSize(), image_);
+    const CachedFont::Text& laid = font->Lay(text);
     if (image_.isNull())
-        return advance;
-    QPainter painter(&image_);
+        return laid.advance;
     if (GetBrushStyle() == BrushStyle::bsSolid)
-        painter.fillRect(QRect(x, y, advance, metrics.ascent() + metrics.descent()),
-                         ToQColor(GetBrushColour()));
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + metrics.ascent()), line);
-    return advance;
+        Fill(QRect(x, y, laid.advance, font->Height()), GetBrushColour());
+    Painter();
+    UseTextPen();
+    font->Draw(painter_, x, y + font->Ascent(), laid);
+    return laid.advance;
 }
 
 void ImageCanvas::Draw(int x, int y, const ImageCanvas& picture) {
     if (image_.isNull())
         return;
-    QPainter painter(&image_);
+    picture.EndPainting();
+    QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(x, y), picture.image_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 } // namespace ptable

@@ -1,8 +1,12 @@
 #include "platform/ImageCanvas.h"
+#include "platform/QtConversions.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace ptable {
@@ -156,6 +160,16 @@ TEST_F(ImageCanvasTest, LinesRunningOffThePictureAreClipped) {
     canvas.MoveTo(-10, 5);
     canvas.LineTo(200, 5);
     EXPECT_EQ(Count(Black, 0, 5, 160, 6), 160);
+    // The farthest coordinates there are, both ways.
+    canvas.MoveTo(INT_MAX, 7);
+    canvas.LineTo(INT_MIN, 7);
+    canvas.MoveTo(9, INT_MIN);
+    canvas.LineTo(9, INT_MAX);
+    canvas.MoveTo(INT_MIN, INT_MIN);
+    canvas.LineTo(INT_MIN, INT_MAX);
+    EXPECT_EQ(Count(Black, 0, 7, 160, 8), 160);
+    EXPECT_EQ(Count(Black, 9, 0, 10, 120), 120);
+    EXPECT_EQ(Count(Black, 0, 0, 160, 120), 160 * 2 + 120 - 2);
 }
 
 // The bevel of an element cell: a coloured cell, a light bevel on its left and top edges and a
@@ -367,6 +381,102 @@ TEST_F(ImageCanvasTest, DrawCopiesAPictureOpaquely) {
     EXPECT_EQ(At(150, 15), Blue);
     canvas.Draw(0, 0, picture);
     EXPECT_EQ(Count(White, 10, 0, 20, 10), 100); // white is copied, not see-through
+}
+
+// Texts are shaped once and then drawn from their glyphs: the pixels are still those of
+// QPainter::drawText with the canvas's font, the first time and every later time.
+TEST_F(ImageCanvasTest, TextDrawsTheGlyphsOfQPainterDrawText) {
+    const std::u16string texts[] = {u"Fe",        u"VIIIb",       u"118", u"Периодическая система",
+                                    u"при -20°C", u"abc שלום 12", u"a\tb"};
+    for (const int size : {8, 10}) {
+        QFont font = PointFont(QStringLiteral("Verdana"), size);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        for (const std::u16string& text : texts) {
+            for (int time = 0; time < 2; ++time) {
+                ImageCanvas drawn(160, 30);
+                drawn.SetFontName(u"Verdana");
+                drawn.SetFontSize(size);
+                drawn.SetBrushStyle(BrushStyle::bsClear);
+                drawn.TextOut(3, 4, text);
+
+                QImage expected(160, 30, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                QPainter painter(&expected);
+                painter.setFont(font);
+                painter.drawText(QPoint(3, 4 + painter.fontMetrics().ascent()), ToQString(text));
+                painter.end();
+                EXPECT_EQ(drawn.Image(), expected)
+                    << size << " " << ToQString(text).toStdString() << " " << time;
+            }
+        }
+    }
+}
+
+// Far more texts than are kept: each still gets its own advance, and a text seen before draws alike.
+TEST_F(ImageCanvasTest, ManyDifferentTextsDrawAsFew) {
+    QFont font = PointFont(QStringLiteral("Verdana"), 10);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    const QFontMetrics metrics(font);
+    canvas.SetFontName(u"Verdana");
+    canvas.SetFontSize(10);
+    canvas.TextOut(10, 10, u"Fe");
+    const QImage first = canvas.Image();
+
+    ImageCanvas scratch(200, 20);
+    scratch.SetFontName(u"Verdana");
+    scratch.SetFontSize(10);
+    int mismatches = 0;
+    for (int n = 0; n < 5000; ++n) {
+        const QString text = QStringLiteral("Fe%1").arg(n);
+        scratch.TextOut(0, 0, text.toStdU16String());
+        mismatches += scratch.PenPos().x == metrics.horizontalAdvance(text) ? 0 : 1;
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    ImageCanvas again(160, 120);
+    again.SetFontName(u"Verdana");
+    again.SetFontSize(10);
+    again.TextOut(10, 10, u"Fe");
+    EXPECT_EQ(again.Image(), first);
+}
+
+TEST_F(ImageCanvasTest, TheImageIsASnapshotThatLaterDrawingLeavesAlone) {
+    canvas.SetBrushColour(Red);
+    canvas.Ellipse(10, 10, 50, 50);
+    const QImage first = canvas.Image();
+    canvas.Rectangle(60, 10, 100, 50);
+    canvas.SetFontName(u"Verdana");
+    canvas.TextOut(10, 60, u"Fe");
+    canvas.MoveTo(0, 100);
+    canvas.LineTo(100, 110);
+    const QImage second = canvas.Image();
+    canvas.Pie(10, 10, 50, 50, 30, 0, 0, 30);
+
+    ImageCanvas ellipseOnly(160, 120);
+    ellipseOnly.SetBrushColour(Red);
+    ellipseOnly.Ellipse(10, 10, 50, 50);
+    EXPECT_EQ(first, ellipseOnly.Image());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.pixelColor(80, 30), QColor(Qt::red));
+    EXPECT_NE(canvas.Image(), second);
+}
+
+// Both pictures have drawing under way when one is copied onto the other.
+TEST_F(ImageCanvasTest, DrawCopiesWhatThePictureHasDrawnSoFar) {
+    ImageCanvas picture(40, 30);
+    picture.SetBrushColour(Red);
+    picture.Ellipse(0, 0, 40, 30);
+    picture.SetFontName(u"Verdana");
+    picture.TextOut(5, 5, u"Fe");
+    canvas.SetBrushColour(Blue);
+    canvas.Ellipse(0, 0, 160, 120);
+    canvas.Draw(20, 30, picture);
+    canvas.Draw(100, 60, canvas); // itself, as it stands
+    const QImage copied = picture.Image();
+    const QImage result = canvas.Image();
+    EXPECT_EQ(result.copy(20, 30, 40, 30), copied);
+    EXPECT_EQ(result.copy(100, 60, 60, 60), result.copy(0, 0, 60, 60));
+    EXPECT_EQ(Count(Blue, 20, 30, 60, 60), 0);
 }
 
 TEST(ImageCanvasEmptyTest, AnEmptyPictureTakesEveryOperation) {
