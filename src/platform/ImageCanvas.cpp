@@ -7,9 +7,11 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -147,10 +149,21 @@ void ImageCanvas::Fill(const QRect& area, Colour colour) {
         return;
     // Opaque, as QPainter::fillRect writes an opaque colour into an RGB32 image.
     const QRgb pixel = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    // Eight pixels a copy: a memcpy of fixed size compiles to a few wide stores.
+    constexpr int BlockSize = 8;
+    std::array<QRgb, BlockSize> block;
+    block.fill(pixel);
+    const int width = clipped.width();
     const qsizetype stride = image_.bytesPerLine();
-    uchar* const bits = image_.bits();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + clipped.left(), clipped.width(), pixel);
+    uchar* row = image_.bits() + clipped.top() * stride + clipped.left() * qsizetype{sizeof(QRgb)};
+    for (int y = 0; y < clipped.height(); ++y, row += stride) {
+        QRgb* const pixels = reinterpret_cast<QRgb*>(row);
+        int x = 0;
+        for (; x + BlockSize <= width; x += BlockSize)
+            std::memcpy(pixels + x, block.data(), sizeof block);
+        for (; x < width; ++x)
+            pixels[x] = pixel;
+    }
 }
 
 void ImageCanvas::UseFigurePen(Colour colour) {
