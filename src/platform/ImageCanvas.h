@@ -15,8 +15,9 @@ namespace ptable {
 // fixes their pixels and aliased text at 8 to 10 points is hard to read.
 //
 // A whole paint makes about a thousand small drawing calls, so one QPainter stays open on the image
-// from the first call until the picture is read or copied, it is told of a pen or brush only when
-// these change, and texts are shaped once per font (see CachedFont.h).
+// from the first call until the picture is read or copied and is told of a pen or brush only when
+// these change; solid rectangles and level or upright lines go straight into the pixels, and texts
+// are shaped once per font (see CachedFont.h).
 class ImageCanvas : public Canvas {
 public:
     ImageCanvas(int width, int height);
