@@ -10,7 +10,14 @@ The fragments' bytes are copied as they are: blank lines and single blanks are d
 density line is one blank), so nothing is stripped. The script refuses to write when a fragment is
 missing or has the wrong number of lines, and checks that every header lands on its index.
 
+The fragments are not kept in the repository: the list itself is the source. To change a section,
+split the list into fragments, edit them and assemble them again:
+
+    tools/assemble_data_list.py --split /tmp/sections
+    tools/assemble_data_list.py /tmp/sections
+
 Usage: tools/assemble_data_list.py FRAGMENT_FOLDER [-o OUTPUT]
+       tools/assemble_data_list.py --split FRAGMENT_FOLDER [-o LIST]
 """
 
 import argparse
@@ -82,12 +89,37 @@ def check(lines: list[str]) -> None:
         raise ValueError("unexpected header lines")
 
 
+def split(list_path: Path, folder: Path) -> int:
+    """Writes one fragment per section of the list; the reverse of assemble."""
+    lines = list_path.read_bytes().decode("utf-8").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    check(lines)
+    folder.mkdir(parents=True, exist_ok=True)
+    index = 0
+    for _, count in SECTIONS:
+        body = lines[index + 1:index + 1 + count]
+        (folder / f"{index:04d}.txt").write_bytes("".join(line + "\n" for line in body).encode("utf-8"))
+        index += count + 1
+    return len(SECTIONS)
+
+
 def main() -> int:
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("fragments", type=Path, help="folder holding NNNN.txt fragments")
-    parser.add_argument("-o", "--output", type=Path, default=root / "src/data/lists/data.txt")
+    parser.add_argument("-o", "--output", type=Path, default=root / "src/data/lists/data.txt",
+                        help="the list to write (or, with --split, to read)")
+    parser.add_argument("--split", action="store_true", help="write the list's fragments into the folder")
     args = parser.parse_args()
+    if args.split:
+        try:
+            count = split(args.output, args.fragments)
+        except (OSError, ValueError) as error:
+            print(f"assemble_data_list: {error}", file=sys.stderr)
+            return 1
+        print(f"wrote {count} fragments to {args.fragments}")
+        return 0
     try:
         lines = assemble(args.fragments)
         check(lines)
