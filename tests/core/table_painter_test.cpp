@@ -1,3 +1,5 @@
+#include "SyntheticDataList.h"
+
 #include "data/ElementTable.h"
 #include "data/Palette.h"
 #include "support/RecordingCanvas.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace ptable {
@@ -174,6 +177,56 @@ TEST(TablePainter, GroupsPropertyClasses) {
     EXPECT_EQ(cells[90 - 1].calls[0].brushColour, Palette[0]); // Th, actinoid
     EXPECT_EQ(cells[2 - 1].calls[0].brushColour, Palette[7]);  // He, group VIII
     EXPECT_EQ(cells[26 - 1].calls[0].brushColour, Palette[7]); // Fe, VIIIb
+}
+
+TEST(TablePainter, HiddenElementsStillReadTheirLines) {
+    if (!testing::BuiltinDataListPresent())
+        GTEST_SKIP() << "the built-in data list is not filled in yet";
+    // Hiding the nonmetals hides hydrogen, the first element; every element still shown must keep
+    // the colour it has with all filters on, which it does only if the hidden ones read their lines.
+    for (int p = PropertyIndex(TPropertyKind::pkElectronegativity);
+         p <= PropertyIndex(TPropertyKind::pkSpecificHeat); ++p) {
+        SCOPED_TRACE(p);
+        const auto property = static_cast<TPropertyKind>(p);
+        DisplayState partial = AllFiltersOn(property);
+        partial.ShowNonmetals = false;
+        const std::vector<CellCalls> all = SplitCells(PaintWith(AllFiltersOn(property)).cells);
+        const std::vector<CellCalls> some = SplitCells(PaintWith(partial).cells);
+        ASSERT_EQ(some.size(), 118u);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const CellCalls& cell = some[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(cell.blank(), ElementCategory(n) == Category::ecNonmetal) << n;
+            if (!cell.blank()) {
+                EXPECT_EQ(cell.calls[0].brushColour,
+                          all[static_cast<std::size_t>(n - 1)].calls[0].brushColour)
+                    << n;
+            }
+        }
+    }
+}
+
+TEST(TablePainter, HistoryModeBlanksTheUndiscovered) {
+    if (!testing::BuiltinDataListPresent())
+        GTEST_SKIP() << "the built-in data list is not filled in yet";
+    DisplayState state = AllFiltersOn(TPropertyKind::pkDensity);
+    state.HistoryMode = true;
+    state.HistoryYear = 1700;
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(state).cells);
+    ASSERT_EQ(cells.size(), 118u);
+    std::set<int> drawn;
+    for (int n = 1; n <= ElementCount; ++n)
+        if (!cells[static_cast<std::size_t>(n - 1)].blank())
+            drawn.insert(n);
+    EXPECT_EQ(drawn, (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    // Carbon is the first drawn cell: it and the blank cells before it are outlined in black.
+    EXPECT_EQ(cells[4].calls[0].penColour, Black);
+    EXPECT_EQ(cells[5].calls[0].penColour, Black);
+    EXPECT_EQ(cells[6].calls[0].penColour, Gray);
+
+    state.HistoryYear = 2008;
+    const std::vector<CellCalls> later = SplitCells(PaintWith(state).cells);
+    for (int n = 1; n <= ElementCount; ++n)
+        EXPECT_EQ(later[static_cast<std::size_t>(n - 1)].blank(), n == 117) << n;
 }
 
 TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit) {
