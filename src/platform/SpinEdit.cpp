@@ -60,6 +60,10 @@ SpinEdit::SpinEdit(QWidget* parent)
     edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->setText(QStringLiteral("0"));
     connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    // Pressing an arrow puts the focus in the edit, as a click on any part of the control does; a
+    // spin edit that held the focus before loses it and brings its number into its range.
+    for (QToolButton* arrow : {up_, down_})
+        connect(arrow, &QToolButton::pressed, this, [this] { edit_->setFocus(Qt::MouseFocusReason); });
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -12,8 +12,9 @@ namespace ptable {
 // A whole-number edit with up and down arrows. Unlike QSpinBox it lets the user type any number,
 // in range or not: the value is the text read as an integer, or the minimum when the text is not
 // one, and only leaving the control brings an out-of-range number back to the nearer bound. The
-// arrows and the Up and Down keys step by 1 within the range. Characters that cannot be part of
-// a number are refused with a beep, and so is Enter. Every change of the text emits changed().
+// arrows (which take the focus, as a click does) and the Up and Down keys step by 1 within the
+// range. Characters that cannot be part of a number are refused with a beep, and so is Enter.
+// Every change of the text emits changed().
 class SpinEdit : public QWidget {
     Q_OBJECT
 

@@ -115,6 +115,25 @@ TEST_F(SpinEditTest, ArrowsAndKeysStepByOneWithinTheRange) {
     EXPECT_EQ(spin.text(), "1501");
 }
 
+TEST(SpinEditFocus, PressingAnArrowTakesTheFocusFromTheOtherEdit) {
+    QWidget window;
+    SpinEdit year(&window);
+    year.setRange(1500, 2008);
+    SpinEdit temperature(&window);
+    temperature.setRange(-273, 1000);
+    temperature.setValue(20);
+    temperature.move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    year.setFocus();
+    year.setText("3000");
+
+    temperature.findChildren<QToolButton*>().constFirst()->click();
+    EXPECT_TRUE(temperature.hasFocus());
+    EXPECT_EQ(year.text(), "2008") << "the year left the focus out of its range";
+    EXPECT_NE(temperature.text(), "20") << "the press still steps";
+}
+
 TEST_F(SpinEditTest, SetValueKeepsToTheRange) {
     spin.setValue(3000);
     EXPECT_EQ(spin.text(), "2008");
