@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ptable {
 namespace {
@@ -45,6 +47,8 @@ TEST(MainWindowStart, ControlsHoldTheirStoredValuesUntilShown) {
     EXPECT_TRUE(window.PropertyButton(0)->isChecked());
     EXPECT_EQ(window.Spin1()->value(), 1700);
     EXPECT_EQ(window.Spin2()->value(), 20);
+    EXPECT_EQ(std::pair(window.Spin1()->minimum(), window.Spin1()->maximum()), std::pair(1500, 2008));
+    EXPECT_EQ(std::pair(window.Spin2()->minimum(), window.Spin2()->maximum()), std::pair(-273, 1000));
 }
 
 TEST_F(MainWindowTest, ShowingResetsTheDisplay) {
@@ -71,6 +75,7 @@ TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(window.font().pixelSize(), 12);
     EXPECT_EQ(window.font().family(), QStringLiteral("Verdana"));
+    EXPECT_FALSE(window.windowIcon().isNull());
 }
 
 TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
@@ -95,6 +100,71 @@ TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(window.Label3()->pos(), QPoint(128, 605));
 }
 
+TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
+    const QColor navy(0x00, 0x00, 0x80);
+    struct Placement {
+        const char16_t* text;
+        QPoint at; // top-left in the window's client area
+        QColor colour;
+    };
+    const Placement placements[] = {
+        {u"Представление", {895, 0}, Qt::black},    {u"Год", {935, 182}, navy},
+        {u"C\u0442абильные", {16, 548}, Qt::black}, {u" изотопы", {24, 564}, Qt::black},
+        {u"температура", {941, 585}, navy},         {u"°C", {1023, 605}, Qt::black},
+    };
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    const auto find = [&](const QString& text) {
+        const auto found =
+            std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == text; });
+        return found == labels.end() ? nullptr : *found;
+    };
+    for (const Placement& p : placements) {
+        const QString text = QString::fromUtf16(p.text);
+        const QLabel* label = find(text);
+        ASSERT_NE(label, nullptr) << text.toStdString();
+        EXPECT_EQ(InWindow(label).topLeft(), p.at) << text.toStdString();
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), p.colour) << text.toStdString();
+    }
+    const QLabel* title = find(QStringLiteral("Представление"));
+    EXPECT_EQ(title->size(), QSize(211, 30));
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(MainWindowTest, HeadingCheckListAndSheetKeepTheirStoredLook) {
+    const QLabel* heading = window.P12();
+    EXPECT_EQ(heading->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(heading->font().pixelSize(), 19);
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_TRUE(heading->font().italic());
+    EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(heading->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+    QListWidget* list = window.CL1();
+    EXPECT_EQ(list->frameWidth(), 0);
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+    for (int i : {0, 9})
+        EXPECT_EQ(list->visualItemRect(Item(i)), QRect(0, 14 * i, list->viewport()->width(), 14)) << i;
+
+    const TabbedListBox* sheet = window.LB2();
+    EXPECT_EQ(sheet->frameWidth(), 0);
+    EXPECT_EQ(sheet->tabWidth(), 140);
+    EXPECT_EQ(sheet->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(MainWindowTest, DetailAreaIsEmptyAndWhiteUntilAnElementIsChosen) {
+    EXPECT_TRUE(window.P12()->text().isEmpty());
+    EXPECT_EQ(window.LB2()->count(), 0);
+    const QImage chart = window.PB2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(chart.size(), QSize(97, 94));
+    EXPECT_EQ(chart.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(chart.pixelColor(48, 47), QColor(Qt::white));
+    EXPECT_EQ(chart.pixelColor(96, 93), QColor(Qt::white));
+    const QImage panel = window.PB2()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(panel.size(), QSize(121, 326));
+    EXPECT_EQ(panel.pixelColor(120, 325), QColor(Qt::white));
+    EXPECT_EQ(panel.pixelColor(5, 200), QColor(Qt::white));
+}
+
 TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
     // Several captions mix in Latin capitals that look Cyrillic: "M", "H", "A" here, "C" in the frame.
     const std::array<const char16_t*, 10> checkItems = {
@@ -105,12 +175,31 @@ TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Item(i)->text(), QString::fromUtf16(checkItems[i])) << i;
     EXPECT_EQ(window.Radiogroup1()->title(), QString::fromUtf16(u"C\u0432ойства"));
-    for (int i = 0; i < PropertyCount; ++i) {
-        const auto caption = PropertyCaption[i];
-        EXPECT_EQ(window.PropertyButton(i)->text(),
-                  QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())))
-            << i;
-    }
+    // Latin "B", "A", "K" begin items 4, 11 and 16.
+    const std::array<const char16_t*, PropertyCount> properties = {
+        u"Свойство оксида",
+        u"Большие и малые группы",
+        u"Металлы и неметаллы",
+        u"Электроотрицательность",
+        u"B\u0440емя открытия",
+        u"Плотность",
+        u"Температура плавления",
+        u"Кипение",
+        u"Ионный радиус",
+        u"Напряжение ионизации",
+        u"Депозиты в земной коре",
+        u"A\u0442омный радиус",
+        u"Энтальпия",
+        u"Основная ценность",
+        u"2.Потенциал ионизации",
+        u"3.Потенциал ионизации",
+        u"K\u0440исталлическая структура",
+        u"Физическое состояние",
+        u"Удельная теплоемкость",
+        u"-",
+    };
+    for (int i = 0; i < PropertyCount; ++i)
+        EXPECT_EQ(window.PropertyButton(i)->text(), QString::fromUtf16(properties[i])) << i;
     EXPECT_EQ(window.PropertyButton(PropertyCount), nullptr);
 }
 
@@ -250,6 +339,10 @@ protected:
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     }
 };
+
+TEST_F(MainWindowFocusTest, FocusStartsInTheCheckList) {
+    EXPECT_EQ(QApplication::focusWidget(), window.CL1());
+}
 
 TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
     for (int property : {0, 17}) {
