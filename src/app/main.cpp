@@ -3,6 +3,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The window is laid out in screen pixels at 96 pixels per inch and does not grow with the
+    // desktop's resolution setting: scaled, its fixed 1114 × 771 would not fit many screens and the
+    // table's picture would be stretched. A value the user sets in the environment still wins.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
     ptable::MainWindow window;
     window.show();
