@@ -298,11 +298,22 @@ TEST_F(MainWindowTest, PointerIsAHandOverElementsOnly) {
     }
 }
 
-TEST_F(MainWindowTest, PointerIgnoresFiltersAndHistory) {
+TEST_F(MainWindowTest, BlankCellsAreHitLikeAnyOther) {
+    std::vector<int> selected;
+    QObject::connect(window.PB1(), &TableView::elementPressed, [&](int n) { selected.push_back(n); });
     for (int i = 0; i < 9; ++i)
         Item(i)->setCheckState(Qt::Unchecked);
     SendMouse(window.PB1(), QEvent::MouseMove, {90, 50});
     EXPECT_EQ(window.PB1()->cursor().shape(), Qt::PointingHandCursor);
+
+    // History mode in 1700 leaves hydrogen (1766) blank as well.
+    Item(9)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(window.State().HistoryMode);
+    SendMouse(window.PB1(), QEvent::MouseMove, {400, 50});
+    SendMouse(window.PB1(), QEvent::MouseMove, {90, 50});
+    EXPECT_EQ(window.PB1()->cursor().shape(), Qt::PointingHandCursor);
+    SendMouse(window.PB1(), QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
+    EXPECT_EQ(selected, std::vector<int>{1});
 }
 
 TEST_F(MainWindowTest, AnyButtonPressedOverAnElementSelectsIt) {
