@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace ptable {
@@ -327,6 +328,54 @@ TEST_F(MainWindowTest, AnyButtonPressedOverAnElementSelectsIt) {
     SendMouse(table, QEvent::MouseButtonPress, {69, 50}, Qt::LeftButton);  // left of hydrogen
     SendMouse(table, QEvent::MouseButtonDblClick, {110, 90}, Qt::LeftButton);
     EXPECT_EQ(selected, (std::vector<int>{1, 3, 11, 4}));
+}
+
+// Counts a widget's paints as they happen.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionDoesNot) {
+    PaintCounter counter;
+    QApplication::processEvents();
+    window.PB1()->installEventFilter(&counter);
+    TableView* table = window.PB1();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int paints; // before the handler returns
+    };
+    const Step steps[] = {
+        {"another property", [&] { ChooseProperty(5); }, 1},
+        {"a tick", [&] { Item(3)->setCheckState(Qt::Unchecked); }, 1},
+        {"the year, history mode off", [&] { window.Spin1()->setText(QStringLiteral("1800")); }, 1},
+        {"the temperature", [&] { window.Spin2()->setText(QStringLiteral("30")); }, 1},
+        {"a press on an element",
+         [&] {
+             SendMouse(table, QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
+         },
+         0},
+        {"a move over an element",
+         [&] {
+             SendMouse(table, QEvent::MouseMove, {130, 90});
+         },
+         0},
+    };
+    for (const Step& step : steps) {
+        counter.paints = 0;
+        step.act();
+        EXPECT_EQ(counter.paints, step.paints) << step.what;
+        QApplication::processEvents();
+        EXPECT_EQ(counter.paints, step.paints) << step.what << ", nothing left pending";
+    }
 }
 
 class MainWindowFocusTest : public MainWindowTest {
