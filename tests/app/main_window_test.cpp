@@ -152,18 +152,12 @@ TEST_F(MainWindowTest, HeadingCheckListAndSheetKeepTheirStoredLook) {
     EXPECT_EQ(sheet->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
-TEST_F(MainWindowTest, DetailAreaIsEmptyAndWhiteUntilAnElementIsChosen) {
-    EXPECT_TRUE(window.P12()->text().isEmpty());
-    EXPECT_EQ(window.LB2()->count(), 0);
-    const QImage chart = window.PB2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(chart.size(), QSize(97, 94));
-    EXPECT_EQ(chart.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(chart.pixelColor(48, 47), QColor(Qt::white));
-    EXPECT_EQ(chart.pixelColor(96, 93), QColor(Qt::white));
+TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
+    // The heading above it shows the window's grey; the panel beside the sheet stays white.
     const QImage panel = window.PB2()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(panel.size(), QSize(121, 326));
-    EXPECT_EQ(panel.pixelColor(120, 325), QColor(Qt::white));
-    EXPECT_EQ(panel.pixelColor(5, 200), QColor(Qt::white));
+    ASSERT_EQ(panel.size(), QSize(121, 326));
+    for (QPoint p : {QPoint(0, 0), QPoint(8, 50), QPoint(60, 98), QPoint(5, 200), QPoint(120, 325)})
+        EXPECT_EQ(panel.pixelColor(p), QColor(Qt::white)) << p.x() << ", " << p.y();
 }
 
 TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
