@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
 
 namespace ptable {
@@ -150,9 +151,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(checkList_, &QListWidget::itemChanged, this, &MainWindow::CL1C);
     connect(table_, &TableView::elementPressed, this, &MainWindow::SelectElement);
 
+    // Centred on the screen; on a screen smaller than the window the title bar stays on it, so that
+    // the window can still be moved.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QRect frame(QPoint(), size());
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(screen.center());
+    move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
 }
 
 // The left column: the table above the detail area of the selected element.

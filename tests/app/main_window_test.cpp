@@ -8,10 +8,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,14 @@ TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
     EXPECT_EQ(window.font().pixelSize(), 12);
     EXPECT_EQ(window.font().family(), QStringLiteral("Verdana"));
     EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, IsCentredButKeepsItsTitleBarOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred(screen.left() + (screen.width() - 1114) / 2,
+                         screen.top() + (screen.height() - 771) / 2);
+    EXPECT_EQ(window.pos(),
+              QPoint(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top())));
 }
 
 TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
