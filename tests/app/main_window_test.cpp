@@ -79,6 +79,12 @@ TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
     EXPECT_EQ(window.font().pixelSize(), 12);
     EXPECT_EQ(window.font().family(), QStringLiteral("Verdana"));
     EXPECT_FALSE(window.windowIcon().isNull());
+    // Only the heading has a font of its own.
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == window.P12())
+            continue;
+        EXPECT_EQ(w->font(), window.font()) << w->metaObject()->className();
+    }
 }
 
 TEST_F(MainWindowTest, IsCentredButKeepsItsTitleBarOnTheScreen) {
