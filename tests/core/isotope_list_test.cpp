@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +152,30 @@ TEST(IsotopeList, FirstWedgeCoversTheWholeDiscForExactlyElevenElements) {
             found.insert(n);
     }
     EXPECT_EQ(found, expected);
+}
+
+// Direction of a wedge's ray from the disc's centre, in degrees counter-clockwise on screen from
+// straight up, as the chart measures its angles.
+double RayAngle(Point p) {
+    const double degrees = std::atan2(43.0 - p.x, 43.0 - p.y) * 180.0 / std::numbers::pi;
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
+// Every wedge after the first starts one pixel right of where the previous one ended. Where that
+// end lies in the lower half of the disc, one pixel right is ahead of the end, and a record with a
+// tiny share is drawn from there all the way round: it paints the earlier wedges over. The list
+// places its tiny later records where the running share keeps them to a sliver.
+TEST(IsotopeList, NoWedgeAfterTheFirstCoversMoreThanItsShare) {
+    for (const auto& [n, records] : RecordsByElement()) {
+        const std::vector<Wedge> wedges = IsotopeWedges(records);
+        for (std::size_t k = 1; k < wedges.size(); ++k) {
+            const Wedge& w = wedges[k];
+            const double span =
+                w.start == w.end ? 360.0 : std::fmod(RayAngle(w.end) - RayAngle(w.start) + 360.0, 360.0);
+            // A pixel at the ray's 100 pixels is about 0.6 degrees; both ends are rounded.
+            EXPECT_LE(span, 3.6 * records[k].abundance + 2.0) << "element " << n << ", record " << k + 1;
+        }
+    }
 }
 
 } // namespace
