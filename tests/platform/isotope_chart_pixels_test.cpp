@@ -64,6 +64,12 @@ TEST(IsotopeChartPixels, HydrogenIsAlmostAllTheFirstWedge) {
     ExpectPixels(1, {{20, 43, WedgeOne}, {66, 43, WedgeOne}, {43, 70, WedgeOne}, {35, 20, WedgeOne}});
 }
 
+// Nickel: Ni-58's two thirds from the top round the left to the lower right stay its own colour;
+// Ni-60 follows on the right.
+TEST(IsotopeChartPixels, NickelKeepsItsFirstIsotopesShare) {
+    ExpectPixels(28, {{20, 43, WedgeOne}, {43, 70, WedgeOne}, {35, 20, WedgeOne}, {70, 43, WedgeTwo}});
+}
+
 TEST(IsotopeChartPixels, NoIsotopesLeavesThePictureWhite) {
     const Chart chart(43);
     for (int y = 0; y < ChartHeight; ++y)
