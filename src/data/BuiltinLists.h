@@ -16,6 +16,7 @@ const TextList& DataList();    // the sectioned data list, 4018 lines
 const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 lines
 
 // Splits UTF-8 text into lines: every line ends with "\n"; text after the last "\n" is one more line.
+// Every other character is kept, a CR or a byte-order mark too: the lists are written without them.
 // Ill-formed UTF-8 becomes U+FFFD.
 TextList DecodeLines(const unsigned char* bytes, std::size_t size);
 

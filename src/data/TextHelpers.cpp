@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace ptable {
 
@@ -70,6 +71,19 @@ long long DecimalMagnitude(std::string_view mantissa, long long exponent) {
     return intDigits > 0 ? intDigits - 1 + exponent : -leadingFractionZeros - 1 + exponent;
 }
 
+// The value a failed decimal parse gives: the digits of the mantissa read as one integer, the point
+// ignored, rounded once to the nearest double (infinity beyond its range). Accumulating digit by
+// digit in a double would round at every step and could miss the nearest double by several units.
+double DigitsAsInteger(std::string_view mantissa) {
+    std::string digits(mantissa);
+    std::erase(digits, '.');
+    double value = 0.0;
+    if (digits.empty())
+        return value;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
+}
+
 } // namespace
 
 IntegerParse ParseInteger(std::u16string_view text) {
@@ -117,13 +131,10 @@ DecimalParse ParseDecimal(std::u16string_view text) {
     if (i == text.size())
         return {0.0, Position(i)};
 
-    // On an error the value is the mantissa digits taken so far, read as one integer.
-    double digitsSoFar = 0.0;
     std::string mantissa; // ASCII copy of the digits and the point, for a locale-free conversion
     bool anyDigit = false;
     const auto takeDigits = [&] {
         for (; i < text.size() && IsDigit(text[i]); ++i) {
-            digitsSoFar = digitsSoFar * 10.0 + (text[i] - u'0');
             mantissa.push_back(static_cast<char>(text[i]));
             anyDigit = true;
         }
@@ -144,7 +155,7 @@ DecimalParse ParseDecimal(std::u16string_view text) {
             ++i;
         }
         if (i == text.size() || !IsDigit(text[i]))
-            return {digitsSoFar, Position(i)};
+            return {DigitsAsInteger(mantissa), Position(i)};
         for (; i < text.size() && IsDigit(text[i]); ++i) {
             constexpr long long saturation = 1'000'000'000;
             if (exponent < saturation)
@@ -154,7 +165,7 @@ DecimalParse ParseDecimal(std::u16string_view text) {
             exponent = -exponent;
     }
     if (i < text.size())
-        return {digitsSoFar, Position(i)};
+        return {DigitsAsInteger(mantissa), Position(i)};
 
     // Digits may be absent on both sides of the point ("." and "-e5" are zero).
     double magnitude = 0.0;

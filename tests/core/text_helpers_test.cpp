@@ -1,3 +1,4 @@
+#include "data/BuiltinLists.h"
 #include "data/DataListAccess.h"
 #include "data/TextHelpers.h"
 
@@ -8,6 +9,8 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ptable {
 namespace {
@@ -49,6 +52,10 @@ TEST(ParseInteger, ValueAndErrorPosition) {
         {u"12345678901", 1234567890, 11}, // the eleventh digit arrives above 214748364
         {u"1050, Древняя Греция", 1050, 5},
         {u"Древность", 0, 1},
+        {u"+", 0, 2},
+        {u"１", 0, 1}, // a full-width digit is not a digit
+        {std::u16string_view(u"1\0z", 3), 1, 2},
+        {u"7\xD800", 7, 2}, // a lone surrogate is an ordinary wrong character
     };
     ExpectIntegerCases(cases);
 }
@@ -90,18 +97,39 @@ struct DecimalCase {
 
 TEST(ParseDecimal, ValueAndFailure) {
     const DecimalCase cases[] = {
-        {u"-0.089", -0.089, false}, {u"2e-10", 2e-10, false},
-        {u"1e-17", 1e-17, false},   {u"12.", 12.0, false},
-        {u".5", 0.5, false},        {u"+4.10", 4.10, false},
-        {u"  22.5", 22.5, false},   {u"466000", 466000.0, false},
-        {u"1E+3", 1000.0, false},   {u"1,5", 1.0, true},
-        {u"1.5x", 15.0, true},      {u"-1.5x", 15.0, true},
-        {u" ", 0.0, true},          {u"-", 0.0, true},
-        {u"", 0.0, true},           {u"[WLeit]", 0.0, true},
-        {u"-/-", 0.0, true},        {u"1.5e", 15.0, true},
-        {u"1.5e+", 15.0, true},     {u"2e-1x", 2.0, true}, // exponent digits do not count
-        {u"12 ", 12.0, true},       {u"\t1", 0.0, true},
-        {u"inf", 0.0, true},        {u"-259/-253", 259.0, true},
+        {u"-0.089", -0.089, false},
+        {u"2e-10", 2e-10, false},
+        {u"1e-17", 1e-17, false},
+        {u"12.", 12.0, false},
+        {u".5", 0.5, false},
+        {u"+4.10", 4.10, false},
+        {u"  22.5", 22.5, false},
+        {u"466000", 466000.0, false},
+        {u"1E+3", 1000.0, false},
+        {u"1,5", 1.0, true},
+        {u"1.5x", 15.0, true},
+        {u"-1.5x", 15.0, true},
+        {u" ", 0.0, true},
+        {u"-", 0.0, true},
+        {u"", 0.0, true},
+        {u"[WLeit]", 0.0, true},
+        {u"-/-", 0.0, true},
+        {u"1.5e", 15.0, true},
+        {u"1.5e+", 15.0, true},
+        {u"2e-1x", 2.0, true}, // exponent digits do not count
+        {u"12 ", 12.0, true},
+        {u"\t1", 0.0, true},
+        {u"inf", 0.0, true},
+        {u"-259/-253", 259.0, true},
+        {u"+", 0.0, true},
+        {u"0x1", 0.0, true},
+        {u"-.", 0.0, false},
+        {u"e5", 0.0, false},
+        {std::u16string_view(u"1\0", 2), 1.0, true},
+        {u"2.5\xDC00", 25.0, true},
+        // On failure the digits are read as one integer and rounded once, not digit by digit.
+        {u"9141777631706690743x", 9141777631706690743.0, true},
+        {u"91417776317066907.43x", 9141777631706690743.0, true},
     };
     for (const auto& c : cases) {
         const DecimalParse r = ParseDecimal(c.text);
@@ -119,6 +147,25 @@ TEST(ParseDecimal, ErrorPositions) {
     EXPECT_EQ(ParseDecimal(u"1.5x").errorPosition, 4);
     EXPECT_EQ(ParseDecimal(u"1e").errorPosition, 3);
     EXPECT_EQ(ParseDecimal(u"[WLeit]").errorPosition, 1);
+}
+
+TEST(Parsers, LongDigitRunsStayBounded) {
+    const std::u16string nines(400, u'9');
+    const std::u16string zeros(400, u'0');
+    EXPECT_EQ(ParseInteger(nines).value, 999999999);
+    EXPECT_EQ(ParseInteger(nines).errorPosition, 10);
+    EXPECT_EQ(ParseInteger(zeros + u"42").value, 42); // leading zeros never overflow
+    EXPECT_EQ(ParseInteger(zeros + u"42").errorPosition, 0);
+
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ParseDecimal(nines).value, infinity);
+    EXPECT_EQ(ParseDecimal(zeros + u"1.5").value, 1.5);
+    EXPECT_EQ(ParseDecimal(u"0." + zeros + u"1e401").value, 1.0);
+    EXPECT_EQ(ParseDecimal(u"1" + zeros + u"e-400").value, 1.0);
+    // A failed parse of more digits than a double holds gives an infinity, not a wrapped value.
+    const DecimalParse failed = ParseDecimal(nines + u"." + nines + u"x");
+    EXPECT_EQ(failed.value, infinity);
+    EXPECT_EQ(failed.errorPosition, 802);
 }
 
 TEST(ParseDecimal, RoundsToTheNearestDouble) {
@@ -214,10 +261,48 @@ TEST(DataListAccess, FindsSectionsAndLines) {
     EXPECT_EQ(SectionLine(list, u"[Zeit]", 1), u"");
 }
 
-TEST(DataListAccess, CaseFoldingCoversCyrillic) {
-    const TextList list = {u"Древность", u"[ДРЕВНОСТЬ]"};
+TEST(DataListAccess, CaseFoldingCoversLatin1AndCyrillic) {
+    const TextList list = {u"Древность", u"[ДРЕВНОСТЬ]", u"[ЁЖ]", u"[ÄÞ×]"};
     EXPECT_EQ(FindSection(list, u"ДРЕВНОСТЬ"), 0);
     EXPECT_EQ(FindSection(list, u"[древность]"), 1);
+    EXPECT_EQ(FindSection(list, u"[ёж]"), 2);
+    EXPECT_EQ(FindSection(list, u"[äþ×]"), 3);
+    // The multiplication and division signs sit where a capital and its small letter would.
+    EXPECT_EQ(FindSection(list, u"[äþ÷]"), -1);
+}
+
+struct DecodeCase {
+    std::string_view bytes;
+    std::vector<std::u16string> lines;
+};
+
+TEST(DecodeLines, SplitsAtLineFeedsAndReplacesIllFormedBytes) {
+    const DecodeCase cases[] = {
+        {"", {}},
+        {"a\n\n \n", {u"a", u"", u" "}}, // empty and blank lines are data
+        {"a\nb", {u"a", u"b"}},          // a last line without its line feed
+        {"\xD0\x9D\xD0\xB5\n", {u"Не"}},
+        {"\xF0\x9F\x98\x80\n", {u"\U0001F600"}}, // a surrogate pair
+        {std::string_view("1\0z\n", 4), {std::u16string(u"1\0z", 3)}},
+        {"\xFFz\n", {u"\xFFFDz"}},
+        {"\xD0\n2\n", {u"\xFFFD", u"2"}}, // a cut sequence does not swallow the line feed
+        {"\xC0\xAF\n", {u"\xFFFD"}},      // overlong
+        {"\xED\xA0\x80\n", {u"\xFFFD"}},  // an encoded surrogate
+    };
+    for (const auto& c : cases) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        EXPECT_EQ(DecodeLines(bytes, c.bytes.size()), c.lines) << c.bytes;
+    }
+}
+
+TEST(BuiltinLists, AreWellFormedWithoutByteOrderMarkOrCarriageReturn) {
+    // The decoder splits at line feeds only and keeps every other character, so a list saved with
+    // a byte-order mark or CR-LF line ends would silently fail every comparison with its lines.
+    for (const TextList* list : {&CaptionList(), &NameList(), &DataList(), &IsotopeList()}) {
+        ASSERT_FALSE(list->empty());
+        for (std::size_t i = 0; i < list->size(); ++i)
+            EXPECT_EQ((*list)[i].find_first_of(u"\r\xFEFF\xFFFD"), std::u16string::npos) << "line " << i;
+    }
 }
 
 } // namespace
