@@ -9,10 +9,11 @@ namespace ptable {
 // Text and number helpers shared by every reader of the built-in lists. Positions count UTF-16
 // units from 1. The parsers read a whole text; on failure errorPosition is the 1-based position
 // of the offending character (past the end when the text ends early) and value holds the digits
-// taken so far, without sign: readers rely on that value. ParseInteger keeps 32 bits: hexadecimal
-// digits fill them all ("$FFFFFFFF" is -1), and a decimal magnitude above 2147483647 that fails
-// keeps its two's-complement pattern. ParseDecimal converts with "." as the decimal point whatever
-// the locale; a number beyond the range of a double becomes an infinity, one below it zero.
+// taken so far, without sign (for ParseDecimal without the point, read as one integer): readers
+// rely on that value. ParseInteger keeps 32 bits: hexadecimal digits fill them all ("$FFFFFFFF" is
+// -1), and a decimal magnitude above 2147483647 that fails keeps its two's-complement pattern.
+// ParseDecimal converts with "." as the decimal point whatever the locale; a number beyond the
+// range of a double, or more failed digits than it holds, becomes an infinity, one below it zero.
 struct IntegerParse {
     std::int32_t value = 0;
     int errorPosition = 0; // 0 on success
