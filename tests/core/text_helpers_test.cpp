@@ -261,6 +261,17 @@ TEST(DataListAccess, FindsSectionsAndLines) {
     EXPECT_EQ(SectionLine(list, u"[Zeit]", 1), u"");
 }
 
+TEST(DataListAccess, ReadsTheBuiltInListPastShortSections) {
+    const TextList& list = DataList();
+    EXPECT_EQ(FindSection(list, u"[SHeat]"), 3083);
+    EXPECT_EQ(FindSection(list, u"[#]"), 4017);
+    const DecimalParse heat118 = ParseDecimal(SectionLine(list, u"[SHeat]", 118));
+    EXPECT_EQ(SectionLine(list, u"[SHeat]", 118), u"[WLeit]");
+    EXPECT_EQ(heat118.value, 0.0);
+    EXPECT_NE(heat118.errorPosition, 0);
+    EXPECT_EQ(SectionLine(list, u"[Wert]", 118), u"-");
+}
+
 TEST(DataListAccess, CaseFoldingCoversLatin1AndCyrillic) {
     const TextList list = {u"Древность", u"[ДРЕВНОСТЬ]", u"[ЁЖ]", u"[ÄÞ×]"};
     EXPECT_EQ(FindSection(list, u"ДРЕВНОСТЬ"), 0);
