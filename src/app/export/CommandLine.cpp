@@ -46,6 +46,15 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int
     return true;
 }
 
+std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        PrintError(error);
+        return std::nullopt;
+    }
+    return positional.front();
+}
+
 bool SavePngAtomically(const QImage& picture, const QString& path) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {

@@ -26,6 +26,9 @@ std::optional<int> ParseWholeNumber(const QString& text);
 // Returns false when the caller should exit with `exitStatus`.
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int& exitStatus);
 
+// The command's one positional argument; prints `error` and gives nothing when there is not exactly one.
+std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error);
+
 // Writes the picture as PNG to a temporary file beside `path` and renames it into place, so a
 // failed run leaves neither a partial file nor a clobbered one. Reports its own errors.
 bool SavePngAtomically(const QImage& picture, const QString& path);

@@ -27,15 +27,14 @@ int RunElementCommand(const QStringList& arguments) {
         return status;
 
     // Everything is checked before anything is written.
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) {
-        PrintError(QStringLiteral("element takes exactly one element number, 1 to 118 (see --help)"));
+    const std::optional<QString> number = OnlyArgument(
+        parser, QStringLiteral("element takes exactly one element number, 1 to 118 (see --help)"));
+    if (!number)
         return ExitUsage;
-    }
-    const std::optional<int> n = ParseWholeNumber(positional.front());
+    const std::optional<int> n = ParseWholeNumber(*number);
     if (!n || *n < 1 || *n > ElementCount) {
-        PrintError(QStringLiteral("the element number is a whole number from 1 to 118, not '%1'")
-                       .arg(positional.front()));
+        PrintError(
+            QStringLiteral("the element number is a whole number from 1 to 118, not '%1'").arg(*number));
         return ExitUsage;
     }
     const QString chartPath = parser.value(QStringLiteral("chart"));

@@ -35,19 +35,18 @@ int RunListCommand(const QStringList& arguments) {
     if (!ParseOrReport(parser, arguments, status))
         return status;
 
-    const QStringList names = parser.positionalArguments();
-    if (names.size() != 1) {
-        PrintError(QStringLiteral("list takes exactly one name: captions, names, data or isotopes"));
+    const std::optional<QString> name = OnlyArgument(
+        parser, QStringLiteral("list takes exactly one name: captions, names, data or isotopes"));
+    if (!name)
         return ExitUsage;
-    }
     for (const NamedList& entry : Lists) {
-        if (names.front() != QLatin1String(entry.name))
+        if (*name != QLatin1String(entry.name))
             continue;
         for (const std::u16string& line : entry.list())
             PrintLine(QString::fromStdU16String(line));
         return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
     }
-    PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(names.front()));
+    PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(*name));
     return ExitUsage;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <optional>
 #include <set>
@@ -82,20 +83,19 @@ int RunTableCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a PNG file."));
-    parser.addOption({QStringLiteral("property"),
-                      QStringLiteral("The property to colour by, 0 to 19 (default 0)."),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("hide"),
-                      QStringLiteral("Check-list items to untick, comma-separated indexes 0 to 8."),
-                      QStringLiteral("ITEMS")});
-    parser.addOption({QStringLiteral("history"),
-                      QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
-                      QStringLiteral("YEAR")});
-    parser.addOption({QStringLiteral("temperature"),
-                      QStringLiteral("The temperature in °C for the physical state (default 20)."),
-                      QStringLiteral("T")});
-    parser.addOption(
-        {QStringLiteral("output"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE")});
+    parser.addOptions({
+        {QStringLiteral("property"), QStringLiteral("The property to colour by, 0 to 19 (default 0)."),
+         QStringLiteral("N")},
+        {QStringLiteral("hide"),
+         QStringLiteral("Check-list items to untick, comma-separated indexes 0 to 8."),
+         QStringLiteral("ITEMS")},
+        {QStringLiteral("history"),
+         QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
+         QStringLiteral("YEAR")},
+        {QStringLiteral("temperature"),
+         QStringLiteral("The temperature in °C for the physical state (default 20)."), QStringLiteral("T")},
+        {QStringLiteral("output"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE")},
+    });
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
         return status;
@@ -111,12 +111,16 @@ int RunTableCommand(const QStringList& arguments) {
     if (options.temperature)
         window.Spin2()->setText(QString::number(*options.temperature));
     if (!options.hiddenItems.empty() || options.historyYear) {
-        for (int item : options.hiddenItems)
-            window.CL1()->item(item)->setCheckState(Qt::Unchecked);
-        if (options.historyYear) {
-            window.CL1()->item(HistoryItem)->setCheckState(Qt::Checked);
-            window.Spin1()->setText(QString::number(*options.historyYear));
+        {
+            // All ticks first, then one click of the list, rather than a repaint after every tick.
+            const QSignalBlocker oneClick(window.CL1());
+            for (int item : options.hiddenItems)
+                window.CL1()->item(item)->setCheckState(Qt::Unchecked);
+            if (options.historyYear)
+                window.CL1()->item(HistoryItem)->setCheckState(Qt::Checked);
         }
+        if (options.historyYear)
+            window.Spin1()->setText(QString::number(*options.historyYear));
         window.CL1C();
     }
     return SavePngAtomically(window.PB1()->RenderTable(), options.output) ? ExitOk : ExitFailure;
