@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
+history and temperature settings, every element's sheet and isotope chart, and every built-in list.
+
+Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
+does not count as a change of output. Run it before and after a refactoring and compare:
+
+    tools/regression_hashes.py build/periodic-table-export > before.txt
+    ... change the code, rebuild ...
+    tools/regression_hashes.py build/periodic-table-export | diff before.txt -
+"""
+
+import hashlib
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+
+def decode_png(data):
+    """The PNG's width, height and 8-bit RGBA pixels, for the colour types the tool writes."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        elif kind == b"IEND":
+            break
+    width, height, depth, colour_type, _, _, interlace = header
+    channels = {0: 1, 2: 3, 4: 2, 6: 4}.get(colour_type)
+    if depth != 8 or channels is None or interlace != 0:
+        raise ValueError(f"unsupported PNG: depth {depth}, colour type {colour_type}")
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
+    rows, previous, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                predictor = left if pa <= pb and pa <= pc else (up if pb <= pc else corner)
+                line[i] = (line[i] + predictor) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    rgba = bytearray()
+    for row in rows:
+        for x in range(width):
+            px = row[x * channels:(x + 1) * channels]
+            if channels == 1:
+                rgba += bytes((px[0], px[0], px[0], 255))
+            elif channels == 2:
+                rgba += bytes((px[0], px[0], px[0], px[1]))
+            elif channels == 3:
+                rgba += px + b"\xff"
+            else:
+                rgba += px
+    return width, height, bytes(rgba)
+
+
+def picture_hash(path):
+    with open(path, "rb") as f:
+        width, height, pixels = decode_png(f.read())
+    return hashlib.sha256(struct.pack(">II", width, height) + pixels).hexdigest()
+
+
+def run(tool, arguments):
+    result = subprocess.run([tool] + arguments, capture_output=True, stdin=subprocess.DEVNULL)
+    if result.returncode != 0:
+        raise RuntimeError(f"{' '.join(arguments)}: exit {result.returncode}: {result.stderr.decode()}")
+    return result.stdout
+
+
+def table_cases():
+    for p in range(20):
+        yield f"property-{p}", ["--property", str(p)]
+    for t in (-5000, -273, -200, -40, 0, 20, 100, 357, 1000, 5000):
+        yield f"state-at-{t}", ["--property", "17", "--temperature", str(t)]
+    for hide in ("0", "1", "2", "3", "4", "5", "6", "7", "8", "0,7", "1,6", "0,1,2,3,4", "5,6,7,8",
+                 "0,1,2,3,4,5,6,7,8"):
+        yield f"hide-{hide}", ["--property", "5", "--hide", hide]
+    for year in (1500, 1699, 1700, 1800, 1900, 1950, 2008, 3000):
+        yield f"history-{year}", ["--property", "4", "--history", str(year)]
+    yield "history-1800-hide-2", ["--property", "0", "--history", "1800", "--hide", "2"]
+    yield "history-1900-state-0", ["--property", "17", "--history", "1900", "--temperature", "0"]
+    yield "none-hide-0,7", ["--property", "19", "--hide", "0,7"]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: regression_hashes.py PATH/TO/periodic-table-export")
+    tool = os.path.abspath(sys.argv[1])
+    os.environ["QT_QPA_PLATFORM"] = "offscreen"
+    # The sheet writes abundances with the locale's decimal separator: fix one.
+    os.environ["LC_ALL"] = "C.UTF-8"
+    with tempfile.TemporaryDirectory() as scratch:
+        picture = os.path.join(scratch, "picture.png")
+        for name, arguments in table_cases():
+            run(tool, ["table"] + arguments + ["--output", picture])
+            print(f"table {name} {picture_hash(picture)}")
+            os.remove(picture)
+        for n in range(1, 119):
+            text = run(tool, ["element", str(n), "--chart", picture])
+            print(f"element {n} sheet {hashlib.sha256(text).hexdigest()}")
+            print(f"element {n} chart {picture_hash(picture)}")
+            os.remove(picture)
+        for name in ("captions", "names", "data", "isotopes"):
+            print(f"list {name} {hashlib.sha256(run(tool, ['list', name])).hexdigest()}")
+
+
+if __name__ == "__main__":
+    main()
