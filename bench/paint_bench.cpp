@@ -18,12 +18,12 @@ constexpr int TableWidth = 889;
 constexpr int TableHeight = 410;
 
 // The state the window has once shown: narrow cells, every filter on.
-DisplayState ShownState(TPropertyKind property) {
+DisplayState ShownState(Property property) {
     DisplayState s;
-    s.SelectedProperty = property;
-    s.CellWidth = 40;
-    s.ShowLightMetals = s.ShowMetals = s.ShowNonmetals = s.ShowHalogens = s.ShowNobleGases = true;
-    s.ShowMainGroups = s.ShowSubgroups = s.ShowLanthanoids = s.ShowActinoids = true;
+    s.property = property;
+    s.cellWidth = 40;
+    s.showLightMetals = s.showMetals = s.showNonmetals = s.showHalogens = s.showNobleGases = true;
+    s.showMainGroups = s.showSubgroups = s.showLanthanoids = s.showActinoids = true;
     return s;
 }
 
@@ -40,7 +40,7 @@ void BM_FillAndCopyBaseline(benchmark::State& bench) {
 BENCHMARK(BM_FillAndCopyBaseline)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintTable(benchmark::State& bench) {
-    const DisplayState state = ShownState(static_cast<TPropertyKind>(bench.range(0)));
+    const DisplayState state = ShownState(static_cast<Property>(bench.range(0)));
     QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
         ImageCanvas canvas(TableWidth, TableHeight);
@@ -52,10 +52,10 @@ void BM_PaintTable(benchmark::State& bench) {
 }
 BENCHMARK(BM_PaintTable)
     ->ArgName("property")
-    ->Arg(static_cast<int>(TPropertyKind::pkOxide))
-    ->Arg(static_cast<int>(TPropertyKind::pkDensity))
-    ->Arg(static_cast<int>(TPropertyKind::pkPhysicalState))
-    ->Arg(static_cast<int>(TPropertyKind::pkNone))
+    ->Arg(static_cast<int>(Property::Oxide))
+    ->Arg(static_cast<int>(Property::Density))
+    ->Arg(static_cast<int>(Property::PhysicalState))
+    ->Arg(static_cast<int>(Property::None))
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace ptable {
 
-// The isotope chart's paint box `PB2`: white until a picture is given, then that picture at (0, 0).
+// The isotope chart's view: white until a picture is given, then that picture at (0, 0).
 // It keeps the picture, so covering and uncovering the window does not wipe the chart.
 class ChartView : public QWidget {
     Q_OBJECT

@@ -9,7 +9,9 @@
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
-#include "properties/PropertyKind.h"
+#include "properties/DisplayRules.h"
+#include "properties/PropertyTable.h"
+#include "view/TableGeometry.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -26,7 +28,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 
 namespace ptable {
 
@@ -38,26 +40,6 @@ const QString WindowCaption = QStringLiteral("Периодическая сис�
 constexpr QSize ClientSize(1114, 771);
 constexpr QColor Grey(0xF0, 0xF0, 0xF0);
 constexpr QColor Navy(0x00, 0x00, 0x80);
-constexpr int ItemHeight = 14;
-
-// The items of the check list and the display-state flag each one sets.
-struct CheckItem {
-    const char16_t* caption;
-    bool DisplayState::*flag;
-};
-constexpr int HistoryItem = 9;
-const std::array<CheckItem, 10> CheckItems = {{
-    {u"Легкие металлы", &DisplayState::ShowLightMetals},
-    {u"Mеталлы", &DisplayState::ShowMetals},
-    {u"Hеметаллы", &DisplayState::ShowNonmetals},
-    {u"Галогены", &DisplayState::ShowHalogens},
-    {u"Благородные газы", &DisplayState::ShowNobleGases},
-    {u"Основные группы", &DisplayState::ShowMainGroups},
-    {u"Подгруппы", &DisplayState::ShowSubgroups},
-    {u"Лантаноиды", &DisplayState::ShowLanthanoids},
-    {u"Aктиниды", &DisplayState::ShowActinoids},
-    {u"История", &DisplayState::HistoryMode},
-}};
 
 // The property selector shares its height evenly among its twenty rows below the frame's caption.
 constexpr int PropertyRowLeft = 8;
@@ -102,11 +84,11 @@ QLabel* Caption(QWidget* parent, QPoint position, const QString& text, QColor co
     return label;
 }
 
-SpinEdit* NumberEdit(QWidget* parent, QRect geometry, int minimum, int maximum, int value) {
+SpinEdit* NumberEdit(QWidget* parent, QRect geometry, SpinRange range) {
     auto* edit = new SpinEdit(parent);
     edit->setGeometry(geometry);
-    edit->setRange(minimum, maximum);
-    edit->setValue(value);
+    edit->SetRange(range.minimum, range.maximum);
+    edit->SetValue(range.initial);
     return edit;
 }
 
@@ -133,7 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildLeftColumn();
     BuildRightColumn();
 
-    QWidget::setTabOrder(checkList_, propertyGroup_->button(0));
+    QWidget::setTabOrder(filterList_, propertyGroup_->button(0));
     for (int i = 1; i < PropertyCount; ++i)
         QWidget::setTabOrder(propertyGroup_->button(i - 1), propertyGroup_->button(i));
     QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
@@ -144,12 +126,12 @@ MainWindow::MainWindow(QWidget* parent)
         // Tab enters the property selector at its selected item; the arrows move within it.
         propertyGroup_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         if (checked)
-            FormShow();
+            ResetDisplay();
     });
-    connect(yearEdit_, &SpinEdit::changed, this, &MainWindow::Spin1Change);
-    connect(temperatureEdit_, &SpinEdit::changed, this, &MainWindow::Spin1Change);
-    connect(checkList_, &QListWidget::itemChanged, this, &MainWindow::CL1C);
-    connect(table_, &TableView::elementPressed, this, &MainWindow::SelectElement);
+    connect(yearEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
+    connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
+    connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
+    connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
 
     // Centred on the screen; on a screen smaller than the window the title bar stays on it, so that
     // the window can still be moved.
@@ -162,18 +144,18 @@ MainWindow::MainWindow(QWidget* parent)
 // The left column: the table above the detail area of the selected element.
 void MainWindow::BuildLeftColumn() {
     auto* left = new QWidget(this);
-    left->setGeometry(0, 0, 889, 771);
+    left->setGeometry(0, 0, TableWidth, ClientSize.height());
 
     table_ = new TableView(state_, left);
-    table_->setGeometry(0, 0, 889, 410);
+    table_->setGeometry(0, 0, TableWidth, TableHeight);
 
     auto* details = new QWidget(left);
-    details->setGeometry(0, 410, 889, 361);
+    details->setGeometry(0, TableHeight, TableWidth, ClientSize.height() - TableHeight);
 
     // With the desktop's visual styles the heading shows the window's grey behind its text, not
     // the white stored for it; the program always looked that way on current systems.
     heading_ = new QLabel(details);
-    heading_->setGeometry(0, 0, 889, 35);
+    heading_->setGeometry(0, 0, TableWidth, 35);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading_->setTextFormat(Qt::PlainText);
     QFont headingFont = font();
@@ -187,50 +169,52 @@ void MainWindow::BuildLeftColumn() {
 
     QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
     chart_ = new ChartView(chartPanel);
-    chart_->setGeometry(16, 3, 97, 94);
+    chart_->setGeometry(16, 3, ChartWidth, ChartHeight);
     Caption(chartPanel, {16, 103}, ToQString(u"Cтабильные"), Qt::black);
     Caption(chartPanel, {24, 119}, ToQString(u" изотопы"), Qt::black);
 
     sheet_ = new TabbedListBox(details);
-    sheet_->setGeometry(121, 35, 768, 326);
-    sheet_->setTabWidth(140);
+    sheet_->setGeometry(121, 35, TableWidth - 121, 326);
+    sheet_->SetTabWidth(140);
 }
 
 // The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
 void MainWindow::BuildRightColumn() {
     auto* right = new QWidget(this);
-    right->setGeometry(889, 0, 225, 771);
+    right->setGeometry(TableWidth, 0, ClientSize.width() - TableWidth, ClientSize.height());
     auto* controls = new QWidget(right);
-    controls->setGeometry(6, 0, 211, 771);
+    controls->setGeometry(6, 0, 211, ClientSize.height());
 
     auto* title = new QLabel(QStringLiteral("Представление"), controls);
     title->setGeometry(0, 0, 211, 30);
     title->setAlignment(Qt::AlignCenter);
 
-    checkList_ = new QListWidget(controls);
-    checkList_->setGeometry(0, 30, 211, 144);
-    checkList_->setFrameShape(QFrame::NoFrame);
-    checkList_->setUniformItemSizes(true);
-    QPalette listPalette = checkList_->palette();
+    filterList_ = new QListWidget(controls);
+    filterList_->setGeometry(0, 30, 211, 144);
+    filterList_->setFrameShape(QFrame::NoFrame);
+    filterList_->setUniformItemSizes(true);
+    QPalette listPalette = filterList_->palette();
     listPalette.setColor(QPalette::Base, Grey);
-    checkList_->setPalette(listPalette);
-    for (const CheckItem& c : CheckItems) {
-        auto* item = new QListWidgetItem(ToQString(c.caption), checkList_);
+    filterList_->setPalette(listPalette);
+    for (const FilterItemRow& row : FilterItems) {
+        auto* item = new QListWidgetItem(ToQString(row.caption), filterList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint({0, ItemHeight});
+        // The check list's rows are as high as the sheet's.
+        item->setSizeHint({0, TabbedListBox::ItemHeight});
     }
 
     auto* yearPanel = new QWidget(controls);
     yearPanel->setGeometry(0, 174, 211, 32);
     Caption(yearPanel, {40, 8}, QStringLiteral("Год"), Navy);
-    yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, 1500, 2008, 1700);
+    yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, YearRange);
 
-    propertyFrame_ = new QGroupBox(ToQString(u"Cвойства"), controls);
-    propertyFrame_->setGeometry(0, 206, 211, 371);
-    propertyGroup_ = new QButtonGroup(propertyFrame_);
+    propertySelector_ = new QGroupBox(ToQString(u"Cвойства"), controls);
+    propertySelector_->setGeometry(0, 206, 211, 371);
+    propertyGroup_ = new QButtonGroup(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
-        auto* button = new QRadioButton(ToQString(PropertyCaption[i]), propertyFrame_);
+        auto* button = new QRadioButton(ToQString(PropertyTable[static_cast<std::size_t>(i)].caption),
+                                        propertySelector_);
         button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
                             PropertyRowHeight);
         button->setChecked(i == 0);
@@ -239,7 +223,7 @@ void MainWindow::BuildRightColumn() {
     }
 
     temperatureCaption_ = Caption(controls, {46, 585}, QStringLiteral("температура"), Navy);
-    temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, -273, 1000, 20);
+    temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, TemperatureRange);
     degreeSign_ = Caption(controls, {128, 605}, QStringLiteral("°C"), Qt::black);
 
     // The legend captions, the names, the data list and the isotope list are the program's own
@@ -254,39 +238,28 @@ QAbstractButton* MainWindow::PropertyButton(int index) const {
 // becomes visible.
 void MainWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
-        FormShow();
+        ResetDisplay();
     QWidget::showEvent(event);
 }
 
 // Qt paints every widget through a back buffer, so the sheet needs no switch against flicker.
-void MainWindow::FormShow() {
-    state_.CellWidth = 40;
-    {
-        // Ticks set here are not clicks: they must not run CL1C.
-        const QSignalBlocker quiet(checkList_);
-        for (int i = 0; i < HistoryItem; ++i)
-            checkList_->item(i)->setCheckState(Qt::Checked);
-        // History mode goes off here, so its tick goes too: a tick left on would look like history
-        // mode and turn it back on at the next click on any other item.
-        checkList_->item(HistoryItem)->setCheckState(Qt::Unchecked);
-    }
-    for (int i = 0; i < HistoryItem; ++i)
-        state_.*CheckItems[i].flag = true;
-    state_.HistoryMode = false;
-    state_.SelectedProperty = static_cast<TPropertyKind>(propertyGroup_->checkedId());
-    SetTemperatureControlsVisible();
+void MainWindow::ResetDisplay() {
+    state_ = ChooseProperty(state_, static_cast<Property>(propertyGroup_->checkedId()));
+    ShowTicksOfState();
+    UpdateTemperatureControls();
     RepaintTable();
 }
 
-void MainWindow::Spin1Change() {
-    state_.SelectedProperty = static_cast<TPropertyKind>(propertyGroup_->checkedId());
-    SetTemperatureControlsVisible();
+void MainWindow::ApplySpinEdits() {
+    UpdateTemperatureControls();
     RepaintTable();
 }
 
-void MainWindow::CL1C() {
-    for (int i = 0; i < static_cast<int>(CheckItems.size()); ++i)
-        state_.*CheckItems[i].flag = checkList_->item(i)->checkState() == Qt::Checked;
+void MainWindow::ApplyCheckList() {
+    FilterTicks ticks{};
+    for (int i = 0; i < FilterItemCount; ++i)
+        ticks[static_cast<std::size_t>(i)] = filterList_->item(i)->checkState() == Qt::Checked;
+    state_ = ApplyFilterTicks(state_, ticks);
     RepaintTable();
 }
 
@@ -294,21 +267,30 @@ void MainWindow::CL1C() {
 void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
         return;
-    DetailSheet sheet = BuildDetailSheet(n);
     ImageCanvas chart(ChartWidth, ChartHeight);
-    DrawIsotopeChart(n, chart, sheet.lines, LocaleDecimalSeparator());
+    const DetailSheet sheet = DescribeElement(n, chart, LocaleDecimalSeparator());
 
     heading_->setText(ToQString(sheet.heading));
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
-    sheet_->setLines(lines);
+    sheet_->SetLines(lines);
     chart_->SetPicture(chart.Image());
 }
 
-void MainWindow::SetTemperatureControlsVisible() {
-    const bool visible = state_.SelectedProperty == TPropertyKind::pkPhysicalState;
+// Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a
+// reset, and so does its tick: a tick left on would look like history mode and turn it back on at
+// the next click on any other item.
+void MainWindow::ShowTicksOfState() {
+    const QSignalBlocker quiet(filterList_);
+    const FilterTicks ticks = TicksOf(state_);
+    for (int i = 0; i < FilterItemCount; ++i)
+        filterList_->item(i)->setCheckState(ticks[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+}
+
+void MainWindow::UpdateTemperatureControls() {
+    const bool visible = PropertyInfo(state_.property).source == ColourSource::PhysicalState;
     degreeSign_->setVisible(visible);
     temperatureCaption_->setVisible(visible);
     temperatureEdit_->setVisible(visible);
@@ -317,8 +299,7 @@ void MainWindow::SetTemperatureControlsVisible() {
 // The painter reads the year and the temperature from the display state, so they are taken from
 // the spin edits first; repaint() paints synchronously, before the handler returns.
 void MainWindow::RepaintTable() {
-    state_.HistoryYear = yearEdit_->value();
-    state_.Temperature = temperatureEdit_->value();
+    state_ = TakeSpinValues(state_, yearEdit_->Value(), temperatureEdit_->Value());
     table_->repaint();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's one window. Input flows one way: a control's event runs a handler, the handler
-// copies the controls' values into the display state and repaints the table at once; the table
-// view paints from the display state only. A press on an element goes to SelectElement.
+// reads the control and calls the core's rule (properties/DisplayRules.h) that gives the next
+// display state, then repaints the table at once; the table view paints from the display state
+// only. A press on an element goes to SelectElement.
 
 #include "properties/DisplayState.h"
 
@@ -29,28 +30,27 @@ public:
 
     const DisplayState& State() const { return state_; }
 
-    // The controls, named as in the window's layout: tests and the export tool drive the window
-    // through them exactly as a user would.
-    QListWidget* CL1() const { return checkList_; }
-    QGroupBox* Radiogroup1() const { return propertyFrame_; }
-    QAbstractButton* PropertyButton(int index) const; // item `index` of Radiogroup1, 0..19
-    SpinEdit* Spin1() const { return yearEdit_; }
-    SpinEdit* Spin2() const { return temperatureEdit_; }
-    QLabel* Label4() const { return temperatureCaption_; } // "температура"
-    QLabel* Label3() const { return degreeSign_; }         // "°C"
-    TableView* PB1() const { return table_; }
-    QLabel* P12() const { return heading_; }
-    TabbedListBox* LB2() const { return sheet_; }
-    ChartView* PB2() const { return chart_; }
+    // The controls: tests drive the window through them exactly as a user would.
+    QListWidget* FilterList() const { return filterList_; }
+    QGroupBox* PropertySelector() const { return propertySelector_; }
+    QAbstractButton* PropertyButton(int index) const; // the selector's item for property `index`
+    SpinEdit* YearEdit() const { return yearEdit_; }
+    SpinEdit* TemperatureEdit() const { return temperatureEdit_; }
+    QLabel* TemperatureCaption() const { return temperatureCaption_; } // "температура"
+    QLabel* DegreeSign() const { return degreeSign_; }                 // "°C"
+    TableView* Table() const { return table_; }
+    QLabel* Heading() const { return heading_; }
+    TabbedListBox* Sheet() const { return sheet_; }
+    ChartView* Chart() const { return chart_; }
 
 public slots:
-    // Resets the display state from the controls and repaints: when the window is shown and
-    // whenever another property is chosen.
-    void FormShow();
-    // A spin edit changed: takes over the property and the spin values and repaints.
-    void Spin1Change();
-    // The check list was clicked: copies all ten ticks into the flags and repaints.
-    void CL1C();
+    // Resets the display for the property checked in the selector and repaints: when the window is
+    // shown and whenever another property is chosen.
+    void ResetDisplay();
+    // Takes the year and temperature edits' values and repaints.
+    void ApplySpinEdits();
+    // Copies every tick of the check list into the display state and repaints.
+    void ApplyCheckList();
     // A mouse button went down over element n: the detail area shows that element.
     void SelectElement(int n);
 
@@ -60,13 +60,14 @@ protected:
 private:
     void BuildLeftColumn();
     void BuildRightColumn();
-    void SetTemperatureControlsVisible();
+    void ShowTicksOfState();
+    void UpdateTemperatureControls();
     void RepaintTable();
 
     DisplayState state_;
 
-    QListWidget* checkList_ = nullptr;
-    QGroupBox* propertyFrame_ = nullptr;
+    QListWidget* filterList_ = nullptr;
+    QGroupBox* propertySelector_ = nullptr;
     QButtonGroup* propertyGroup_ = nullptr;
     SpinEdit* yearEdit_ = nullptr;
     SpinEdit* temperatureEdit_ = nullptr;

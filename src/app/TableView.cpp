@@ -25,34 +25,31 @@ QImage TableView::RenderTable() const {
     return canvas.Image();
 }
 
-void TableView::paintEvent(QPaintEvent*) {
-    PB1P();
-}
-
 // The picture is built off-screen and copied in one piece, so a half-drawn table never shows.
-void TableView::PB1P() {
+void TableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, RenderTable());
 }
 
 // A double click arrives here too (QWidget's default), so it selects the element twice alike.
 void TableView::mousePressEvent(QMouseEvent* event) {
-    PB1M(event->position().toPoint());
+    SelectAt(event->position().toPoint());
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
-    PB1MouseMove(event->position().toPoint());
+    UpdatePointer(event->position().toPoint());
 }
 
 // Any button, with or without modifiers, selects; the table itself is not repainted.
-void TableView::PB1M(QPoint position) {
-    const int n = ElementAt(state_.CellWidth, position.x(), position.y());
+void TableView::SelectAt(QPoint position) {
+    const int n = ElementAt(state_.cellWidth, position.x(), position.y());
     if (n != 0)
-        emit elementPressed(n);
+        emit ElementPressed(n);
 }
 
-void TableView::PB1MouseMove(QPoint position) {
-    if (ElementAt(state_.CellWidth, position.x(), position.y()) != 0)
+// The hand shows over every cell, drawn or left blank: a press selects either.
+void TableView::UpdatePointer(QPoint position) {
+    if (ElementAt(state_.cellWidth, position.x(), position.y()) != 0)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();

@@ -7,7 +7,7 @@ namespace ptable {
 
 struct DisplayState;
 
-// The table's paint box `PB1`: a picture that the program paints from the window's display state.
+// The table's view: a picture that the program paints from the window's display state.
 // Its cells are not controls; the mouse handlers find the element under the pointer by position.
 class TableView : public QWidget {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
 
 signals:
     // A mouse button went down over element n (1..118).
-    void elementPressed(int n);
+    void ElementPressed(int n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,9 +30,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void PB1P();
-    void PB1M(QPoint position);
-    void PB1MouseMove(QPoint position);
+    void SelectAt(QPoint position);
+    void UpdatePointer(QPoint position);
 
     const DisplayState& state_;
 };

@@ -8,6 +8,8 @@
 
 namespace ptable {
 
+class Canvas;
+
 // The text of the detail area for one element: the heading panel's caption and the sheet's lines
 // in order. Every value is shown as the built-in lists write it, after a label and a TAB, so that
 // the sheet's tab stop lines the values up in one column.
@@ -26,5 +28,9 @@ std::u16string GroupLine(int groupCode, Category category);
 DetailSheet BuildDetailSheet(int n, const TextList& names, const TextList& data);
 // The same from the built-in lists.
 DetailSheet BuildDetailSheet(int n);
+
+// What selecting element n shows: the heading and the whole sheet, the isotope lines included,
+// with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.
+DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator);
 
 } // namespace ptable

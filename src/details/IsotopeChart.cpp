@@ -157,7 +157,7 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
 void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator,
                       const TextList& isotopes) {
     const std::vector<IsotopeRecord> records = CollectIsotopes(ElementSymbol(n), isotopes);
-    canvas.SetPenStyle(PenStyle::psSolid);
+    canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
         lines.push_back(u"В настоящее время не стабильные или долгоживущие изотопы чрезвычайно");

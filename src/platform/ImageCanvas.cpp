@@ -194,8 +194,8 @@ void ImageCanvas::UseBrush(std::optional<Colour> colour) {
 // The curve is stroked in the pen; with a clear pen it is stroked in the brush colour instead, so
 // that the filled figure still covers its whole box as Rectangle's does.
 bool ImageCanvas::SetUpFigure() {
-    const bool outlined = GetPenStyle() == PenStyle::psSolid;
-    const bool filled = GetBrushStyle() == BrushStyle::bsSolid;
+    const bool outlined = GetPenStyle() == PenStyle::Solid;
+    const bool filled = GetBrushStyle() == BrushStyle::Solid;
     if (!outlined && !filled)
         return false;
     Painter();
@@ -209,12 +209,12 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (box.IsEmpty() || image_.isNull())
         return;
     const QRect area = box.Area();
-    if (GetPenStyle() == PenStyle::psClear) {
-        if (GetBrushStyle() == BrushStyle::bsSolid)
+    if (GetPenStyle() == PenStyle::Clear) {
+        if (GetBrushStyle() == BrushStyle::Solid)
             Fill(area, GetBrushColour());
         return;
     }
-    if (GetBrushStyle() == BrushStyle::bsSolid && box.Width() > 2 && box.Height() > 2)
+    if (GetBrushStyle() == BrushStyle::Solid && box.Width() > 2 && box.Height() > 2)
         Fill(area.adjusted(1, 1, -1, -1), GetBrushColour());
     // The border as four strips, so that no stroking rule decides its pixels.
     const Colour pen = GetPenColour();
@@ -232,7 +232,7 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     if (box.Width() <= 2 || box.Height() <= 2) {
         // Too thin to have an inside: the outline is the whole box.
-        Fill(box.Area(), GetPenStyle() == PenStyle::psSolid ? GetPenColour() : GetBrushColour());
+        Fill(box.Area(), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
         return;
     }
     painter_.drawEllipse(box.Outline());
@@ -273,7 +273,7 @@ void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
 }
 
 void ImageCanvas::DrawLine(Point from, Point to) {
-    if (GetPenStyle() == PenStyle::psClear || image_.isNull())
+    if (GetPenStyle() == PenStyle::Clear || image_.isNull())
         return;
     // A level or upright line is a one-pixel strip of the same pixels Bresenham's walk visits,
     // from `from` up to the one before `to`, cut to the picture.
@@ -307,7 +307,7 @@ int ImageCanvas::DrawText(int x, int y, std::u16string_view text) {
     const CachedFont::Text& laid = font->Lay(text);
     if (image_.isNull())
         return laid.advance;
-    if (GetBrushStyle() == BrushStyle::bsSolid)
+    if (GetBrushStyle() == BrushStyle::Solid)
         Fill(QRect(x, y, laid.advance, font->Height()), GetBrushColour());
     Painter();
     UseTextPen();

@@ -59,41 +59,41 @@ SpinEdit::SpinEdit(QWidget* parent)
     edit_->installEventFilter(this);
     edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->setText(QStringLiteral("0"));
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
     // Pressing an arrow puts the focus in the edit, as a click on any part of the control does; a
     // spin edit that held the focus before loses it and brings its number into its range.
     for (QToolButton* arrow : {up_, down_})
         connect(arrow, &QToolButton::pressed, this, [this] { edit_->setFocus(Qt::MouseFocusReason); });
-    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SpinEdit::setRange(int minimum, int maximum) {
+void SpinEdit::SetRange(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
 }
 
-int SpinEdit::value() const {
+int SpinEdit::Value() const {
     return WholeNumber(edit_->text()).value_or(minimum_);
 }
 
-void SpinEdit::setValue(int value) {
+void SpinEdit::SetValue(int value) {
     edit_->setText(QString::number(std::clamp(value, minimum_, maximum_)));
 }
 
-QString SpinEdit::text() const {
+QString SpinEdit::Text() const {
     return edit_->text();
 }
 
-void SpinEdit::setText(const QString& text) {
+void SpinEdit::SetText(const QString& text) {
     edit_->setText(text);
 }
 
-void SpinEdit::stepBy(int steps) {
+void SpinEdit::StepBy(int steps) {
     // 64-bit, so that a typed 2147483647 steps up without overflow.
-    const std::int64_t stepped = std::int64_t{value()} + steps;
-    setValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
+    const std::int64_t stepped = std::int64_t{Value()} + steps;
+    SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
 }
 
 QSize SpinEdit::sizeHint() const {
@@ -110,24 +110,24 @@ QSize SpinEdit::minimumSizeHint() const {
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::KeyPress)
-            return filterKey(static_cast<const QKeyEvent&>(*event));
+            return FilterKey(static_cast<const QKeyEvent&>(*event));
         if (event->type() == QEvent::FocusOut) {
             // Switching to another window or opening a menu is not leaving the control.
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                limitToRange();
+                LimitToRange();
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool SpinEdit::filterKey(const QKeyEvent& key) {
+bool SpinEdit::FilterKey(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Up:
-        stepBy(1);
+        StepBy(1);
         return true;
     case Qt::Key_Down:
-        stepBy(-1);
+        StepBy(-1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -144,11 +144,11 @@ bool SpinEdit::filterKey(const QKeyEvent& key) {
     return false;
 }
 
-void SpinEdit::limitToRange() {
+void SpinEdit::LimitToRange() {
     // A text that is not a number stays: it still reads as the minimum.
     const std::optional<int> number = WholeNumber(edit_->text());
     if (number && (*number < minimum_ || *number > maximum_))
-        setValue(*number);
+        SetValue(*number);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {

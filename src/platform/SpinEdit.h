@@ -21,32 +21,32 @@ class SpinEdit : public QWidget {
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
     // A maximum below the minimum is taken as the minimum. The text is left as it is.
-    void setRange(int minimum, int maximum);
+    void SetRange(int minimum, int maximum);
 
-    int value() const;
+    int Value() const;
     // Writes the value, limited to the range, as the text.
-    void setValue(int value);
-    QString text() const;
-    void setText(const QString& text);
+    void SetValue(int value);
+    QString Text() const;
+    void SetText(const QString& text);
 
-    void stepBy(int steps);
+    void StepBy(int steps);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
-    void changed();
+    void Changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool filterKey(const QKeyEvent& key);
-    void limitToRange();
+    bool FilterKey(const QKeyEvent& key);
+    void LimitToRange();
 
     QLineEdit* edit_;
     QToolButton* up_;

@@ -30,8 +30,8 @@ public:
         painter->setFont(option.font);
         QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
         layout.setWrapMode(QTextOption::NoWrap);
-        if (list_.tabStopPixels() > 0)
-            layout.setTabStopDistance(list_.tabStopPixels());
+        if (list_.TabStopPixels() > 0)
+            layout.setTabStopDistance(list_.TabStopPixels());
         painter->drawText(QRectF(option.rect).adjusted(TextMargin, 0, 0, 0), index.data().toString(), layout);
         painter->restore();
         if (option.state.testFlag(QStyle::State_HasFocus)) {
@@ -65,12 +65,12 @@ TabbedListBox::TabbedListBox(QWidget* parent)
     setPalette(colours);
 }
 
-void TabbedListBox::setTabWidth(int dialogUnits) {
+void TabbedListBox::SetTabWidth(int dialogUnits) {
     tabWidth_ = std::max(dialogUnits, 0);
     viewport()->update();
 }
 
-int TabbedListBox::tabStopPixels() const {
+int TabbedListBox::TabStopPixels() const {
     // The window system's average character width is that of the 52 Latin letters, rounded; the
     // font's own average (QFontMetrics::averageCharWidth) counts every glyph and comes out a pixel
     // narrower, which would leave the longest label of the detail sheet almost touching its value.
@@ -79,16 +79,16 @@ int TabbedListBox::tabStopPixels() const {
     return (tabWidth_ * average + 2) / 4;
 }
 
-void TabbedListBox::setLines(const QStringList& lines) {
+void TabbedListBox::SetLines(const QStringList& lines) {
     QListWidget::clear();
     addItems(lines);
 }
 
-void TabbedListBox::addLine(const QString& line) {
+void TabbedListBox::AddLine(const QString& line) {
     addItem(line);
 }
 
-QStringList TabbedListBox::lines() const {
+QStringList TabbedListBox::Lines() const {
     QStringList result;
     result.reserve(count());
     for (int row = 0; row < count(); ++row)

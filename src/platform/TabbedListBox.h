@@ -18,14 +18,14 @@ public:
 
     explicit TabbedListBox(QWidget* parent = nullptr);
 
-    int tabWidth() const { return tabWidth_; }
-    void setTabWidth(int dialogUnits);
+    int TabWidth() const { return tabWidth_; }
+    void SetTabWidth(int dialogUnits);
     // The distance between tab stops in pixels in the current font; 0 for Qt's default stops.
-    int tabStopPixels() const;
+    int TabStopPixels() const;
 
-    void setLines(const QStringList& lines);
-    void addLine(const QString& line);
-    QStringList lines() const;
+    void SetLines(const QStringList& lines);
+    void AddLine(const QString& line);
+    QStringList Lines() const;
 
 private:
     int tabWidth_ = 140;

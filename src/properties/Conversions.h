@@ -1,11 +1,6 @@
 #pragma once
 
-#include "properties/PropertyKind.h"
-
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace ptable {
@@ -25,31 +20,6 @@ enum class Conversion : std::uint8_t {
 inline constexpr std::int32_t UnreadableWholeValue = -10000;
 inline constexpr std::int32_t UnreadableDensityValue = -1000;
 inline constexpr std::int32_t GasDensityValue = -1;
-
-// The conversion of each property read from the data list by number; none for the properties
-// that read no line and for the physical state, which reads a pair of numbers.
-inline constexpr std::array<std::optional<Conversion>, PropertyCount> PropertyConversion = {
-    std::nullopt,          std::nullopt,           std::nullopt,           Conversion::Tenths,
-    Conversion::Year,      Conversion::Density,    Conversion::Whole,      Conversion::Whole,
-    Conversion::Whole,     Conversion::Hundredths, Conversion::Tenths,     Conversion::Whole,
-    Conversion::Whole,     Conversion::Valence,    Conversion::Hundredths, Conversion::Hundredths,
-    Conversion::Structure, std::nullopt,           Conversion::Whole,      std::nullopt,
-};
-
-constexpr bool ConversionsMatchTheirReaders() {
-    for (int p = 0; p < PropertyCount; ++p) {
-        const auto property = static_cast<TPropertyKind>(p);
-        const bool readsNumbers = ReadsDataList(property) && property != TPropertyKind::pkPhysicalState;
-        if (PropertyConversion[static_cast<std::size_t>(p)].has_value() != readsNumbers)
-            return false;
-    }
-    return true;
-}
-
-static_assert(ConversionsMatchTheirReaders(), "properties 3..16 and 18 and only they have a conversion");
-static_assert(PropertyConversion[PropertyIndex(TPropertyKind::pkElectronegativity)] == Conversion::Tenths);
-static_assert(PropertyConversion[PropertyIndex(TPropertyKind::pkCrystalStructure)] == Conversion::Structure);
-static_assert(PropertyConversion[PropertyIndex(TPropertyKind::pkSpecificHeat)] == Conversion::Whole);
 
 // The value of a line under a conversion.
 std::int32_t ConvertLine(Conversion conversion, std::u16string_view line);

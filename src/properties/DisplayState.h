@@ -1,29 +1,47 @@
 #pragma once
 
-#include "properties/PropertyKind.h"
+#include "properties/Property.h"
 
 namespace ptable {
 
-// Everything a paint of the table depends on. The window owns one and copies its controls'
-// values into it; the painter, the legend, the property rules and the hit test only read it.
-// The defaults are the state before the window is first shown.
+// Before the window is first shown the cells are wide; showing it, or choosing a property, makes
+// them narrow.
+inline constexpr int WideCellWidth = 52;
+inline constexpr int NarrowCellWidth = 40;
+
+// The range and first value of a number the user types into a spin edit.
+struct SpinRange {
+    int minimum;
+    int maximum;
+    int initial;
+};
+inline constexpr SpinRange YearRange = {1500, 2008, 1700};
+inline constexpr SpinRange TemperatureRange = {-273, 1000, 20}; // degrees Celsius
+
+// Everything a paint of the table depends on. The rules of DisplayRules.h change it; the painter,
+// the legend, the property pass and the hit test only read it. The defaults are the state before
+// the window is first shown: wide cells and every filter off.
 struct DisplayState {
-    TPropertyKind SelectedProperty = TPropertyKind::pkOxide;
-    int CellWidth = 52; // the window sets 40 when it is shown
+    Property property = Property::Oxide;
+    int cellWidth = WideCellWidth;
 
-    bool ShowLightMetals = false;
-    bool ShowMetals = false;
-    bool ShowNonmetals = false;
-    bool ShowHalogens = false;
-    bool ShowNobleGases = false;
-    bool ShowMainGroups = false;
-    bool ShowSubgroups = false;
-    bool ShowLanthanoids = false;
-    bool ShowActinoids = false;
-    bool HistoryMode = false;
+    // The check list's ticks: an element is drawn when a ticked kind and a ticked position admit it.
+    bool showLightMetals = false;
+    bool showMetals = false;
+    bool showNonmetals = false;
+    bool showHalogens = false;
+    bool showNobleGases = false;
+    bool showMainGroups = false;
+    bool showSubgroups = false;
+    bool showLanthanoids = false;
+    bool showActinoids = false;
+    // History mode hides the elements discovered after historyYear.
+    bool historyMode = false;
 
-    int HistoryYear = 1700; // value of the year spin edit
-    int Temperature = 20;   // value of the temperature spin edit, degrees Celsius
+    int historyYear = YearRange.initial;
+    int temperature = TemperatureRange.initial; // for the physical state
+
+    friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
 } // namespace ptable

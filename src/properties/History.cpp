@@ -1,5 +1,6 @@
 #include "properties/History.h"
 
+#include "data/DataSections.h"
 #include "data/TextHelpers.h"
 #include "properties/SectionCursor.h"
 
@@ -9,7 +10,7 @@ namespace ptable {
 
 DiscoveryYearTable LoadDiscoveryYears(const TextList& dataList) {
     DiscoveryYearTable years{};
-    SectionCursor cursor(dataList, u"[Zeit]");
+    SectionCursor cursor(dataList, section::Discovery);
     for (int n = 1; n <= ElementCount; ++n) {
         // Four characters hold at most four digits, so a parsed year always fits 16 bits.
         const IntegerParse year = ParseInteger(SubText(cursor.NextLine(), 1, 4));
@@ -19,8 +20,13 @@ DiscoveryYearTable LoadDiscoveryYears(const TextList& dataList) {
     return years;
 }
 
+const DiscoveryYearTable& BuiltinDiscoveryYears() {
+    static const DiscoveryYearTable years = LoadDiscoveryYears(DataList());
+    return years;
+}
+
 bool PassesHistoryTest(const DisplayState& state, const DiscoveryYearTable& years, int n) {
-    return !state.HistoryMode || state.HistoryYear >= years[static_cast<std::size_t>(n - 1)];
+    return !state.historyMode || state.historyYear >= years[static_cast<std::size_t>(n - 1)];
 }
 
 } // namespace ptable

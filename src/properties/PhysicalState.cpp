@@ -12,11 +12,11 @@ StateReading ReadStateLine(std::u16string_view line) {
 }
 
 PhysicalStateClass StateAt(const StateReading& reading, double temperature) {
-    if (reading.StateMarker == u'-')
+    if (reading.stateMarker == u'-')
         return PhysicalStateClass::Unknown;
-    if (temperature >= reading.BoilingPoint)
+    if (temperature >= reading.boilingPoint)
         return PhysicalStateClass::Gas;
-    if (temperature < reading.MeltingPoint)
+    if (temperature < reading.meltingPoint)
         return PhysicalStateClass::Solid;
     return PhysicalStateClass::Liquid;
 }

@@ -7,10 +7,10 @@ namespace ptable {
 // What the physical-state property reads from element n's line of "[Agg2]": the melting point and
 // the boiling point in °C, "-259/-253" for hydrogen.
 struct StateReading {
-    double MeltingPoint = 0.0;
-    double BoilingPoint = 0.0;
+    double meltingPoint = 0.0;
+    double boilingPoint = 0.0;
     // '-' when the boiling point cannot be read, else '#'; an unreadable melting point goes unnoticed.
-    char16_t StateMarker = u'-';
+    char16_t stateMarker = u'-';
 };
 
 // Colour classes of the physical state; the legend lists these four (and class 5, never chosen).

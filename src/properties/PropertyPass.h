@@ -10,8 +10,6 @@
 
 namespace ptable {
 
-class Canvas;
-
 // One property pass: gives every element a colour class during one paint of the table.
 // Used in this order: BeginPropertyPass; for n = 1..118 ReadPropertyValue(n), then, for a shown
 // element, ChooseColourClass(n); finally EndPropertyPass. The pass lives as long as one paint.
@@ -27,7 +25,7 @@ public:
     // Brings the property value of element n up to date; runs for every element, shown or not,
     // in ascending order, so that element n reads the n-th line of the section.
     void ReadPropertyValue(int n);
-    // Colour class 0..9 of element n, or none under pkNone.
+    // Colour class 0..9 of element n, or none for a property without colours.
     std::optional<int> ChooseColourClass(int n) const;
     // Releases the copy of the data list.
     void EndPropertyPass();
@@ -46,8 +44,5 @@ private:
     std::int32_t value_ = 0;
     StateReading stateReading_;
 };
-
-// Brush colour := palette entry of the class; this also makes a clear brush solid.
-void SetClassBrush(Canvas& canvas, int colourClass);
 
 } // namespace ptable

@@ -8,8 +8,8 @@
 
 namespace ptable {
 
-enum class PenStyle : std::uint8_t { psSolid, psClear };
-enum class BrushStyle : std::uint8_t { bsSolid, bsClear };
+enum class PenStyle : std::uint8_t { Solid, Clear };
+enum class BrushStyle : std::uint8_t { Solid, Clear };
 
 struct Point {
     int x = 0;
@@ -43,12 +43,12 @@ public:
     // Setting a colour makes a clear brush solid.
     void SetBrushColour(Colour colour) {
         brushColour_ = colour;
-        brushStyle_ = BrushStyle::bsSolid;
+        brushStyle_ = BrushStyle::Solid;
     }
     // Setting the style to clear makes the colour white.
     void SetBrushStyle(BrushStyle style) {
         brushStyle_ = style;
-        if (style == BrushStyle::bsClear)
+        if (style == BrushStyle::Clear)
             brushColour_ = White;
     }
 
@@ -80,9 +80,9 @@ protected:
 
 private:
     // A new canvas: solid black pen of width 1, solid white brush, the platform's default font.
-    PenStyle penStyle_ = PenStyle::psSolid;
+    PenStyle penStyle_ = PenStyle::Solid;
     Colour penColour_ = Black;
-    BrushStyle brushStyle_ = BrushStyle::bsSolid;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
     Colour brushColour_ = White;
     std::u16string fontName_;
     int fontSize_ = 8;

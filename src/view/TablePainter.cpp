@@ -2,13 +2,16 @@
 
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
+#include "data/Palette.h"
 #include "data/TextHelpers.h"
-#include "properties/History.h"
+#include "properties/DisplayRules.h"
 #include "properties/PropertyPass.h"
 #include "view/Canvas.h"
 #include "view/Legend.h"
+#include "view/TableGeometry.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,13 +19,9 @@ namespace ptable {
 
 namespace {
 
-// Cells start 69 pixels from the left edge and span 40 pixels around their row position.
-constexpr int TableLeft = 69;
-constexpr int HalfCellHeight = 20;
-
 // Narrow cells pull the group headings 7 pixels to the left.
 constexpr int HeadingShift(int cellWidth) {
-    return cellWidth <= 50 ? 7 : 0;
+    return IsNarrow(cellWidth) ? 7 : 0;
 }
 
 // A group heading stands at x = columns * W + offset - shift; "Ia" alone is fixed.
@@ -61,7 +60,7 @@ void DrawGroupHeadings(Canvas& canvas, int cellWidth) {
 // The outline of a hidden element: one pixel wider and taller than a cell, so it shares its right
 // and bottom edges with the neighbours' outlines. The inside stays white.
 void DrawBlankCell(Canvas& canvas, int x0, int y, int cellWidth) {
-    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(x0 + TableLeft, y - HalfCellHeight, x0 + TableLeft + 1 + cellWidth,
                      y + HalfCellHeight + 1);
 }
@@ -82,46 +81,27 @@ void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
     canvas.LineTo(left - 2 + cellWidth, y + 18);
     canvas.LineTo(left + 1, y + 18);
 
-    const bool narrow = cellWidth <= 50;
+    const bool narrow = IsNarrow(cellWidth);
     canvas.TextOut(x0 + (narrow ? 73 : 75), y - 18, IntToText(n));
     canvas.TextOut(x0 + (narrow ? 78 : 86), y - 2, ElementSymbol(n));
 }
 
-void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPass& pass,
-                     const std::optional<DiscoveryYearTable>& discoveryYears, int n) {
-    const bool discovered = !discoveryYears || PassesHistoryTest(state, *discoveryYears, n);
-    const int x0 = ElementColumn(n) * state.CellWidth;
+void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPass& pass, int n) {
+    const int x0 = ElementColumn(n) * state.cellWidth;
     const int y = ElementRowY(n);
 
-    if (!IsElementShown(state, n, discovered)) {
-        DrawBlankCell(canvas, x0, y, state.CellWidth);
+    if (!IsElementShown(state, n)) {
+        DrawBlankCell(canvas, x0, y, state.cellWidth);
         return;
     }
     // Without a class (no property selected) the cell keeps whatever brush it finds: a frame only.
+    // Setting the class's colour also makes the clear brush of the texts solid again.
     if (const std::optional<int> colourClass = pass.ChooseColourClass(n))
-        SetClassBrush(canvas, *colourClass);
-    DrawFullCell(canvas, n, x0, y, state.CellWidth);
+        canvas.SetBrushColour(Palette[static_cast<std::size_t>(*colourClass)]);
+    DrawFullCell(canvas, n, x0, y, state.cellWidth);
 }
 
 } // namespace
-
-bool IsElementShown(const DisplayState& state, int n, bool discoveredBy) {
-    const Category category = ElementCategory(n);
-    const bool kind =
-        (state.ShowMetals && (category == Category::ecMetal || category == Category::ecLanthanoid ||
-                              category == Category::ecActinoid)) ||
-        (state.ShowLightMetals && category == Category::ecLightMetal) ||
-        (state.ShowNonmetals && category == Category::ecNonmetal) ||
-        (state.ShowHalogens && category == Category::ecHalogen) ||
-        (state.ShowNobleGases && category == Category::ecNobleGas);
-
-    const int code = ElementGroupCode(n);
-    const bool position = (state.ShowMainGroups && code < 10) ||
-                          (state.ShowSubgroups && code > 10 && code < 20) ||
-                          (state.ShowLanthanoids && code == 20) || (state.ShowActinoids && code == 30);
-
-    return kind && position && discoveredBy;
-}
 
 void PaintTable(Canvas& canvas, const DisplayState& state) {
     canvas.SetFontName(u"Verdana");
@@ -130,19 +110,15 @@ void PaintTable(Canvas& canvas, const DisplayState& state) {
     DrawLegend(canvas, state);
 
     // Every text from here on is transparent.
-    canvas.SetBrushStyle(BrushStyle::bsClear);
-    DrawGroupHeadings(canvas, state.CellWidth);
-
-    std::optional<DiscoveryYearTable> discoveryYears;
-    if (state.HistoryMode)
-        discoveryYears = LoadDiscoveryYears(DataList());
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    DrawGroupHeadings(canvas, state.cellWidth);
 
     PropertyPass pass(state, DataList());
     pass.BeginPropertyPass();
     for (int n = 1; n <= ElementCount; ++n) {
         // Every element reads its value, shown or not, so that each one reads its own line.
         pass.ReadPropertyValue(n);
-        DrawElementCell(canvas, state, pass, discoveryYears, n);
+        DrawElementCell(canvas, state, pass, n);
     }
     pass.EndPropertyPass();
 }

@@ -11,8 +11,4 @@ class Canvas;
 // The caller copies the finished picture to the screen in one piece.
 void PaintTable(Canvas& canvas, const DisplayState& state);
 
-// Whether element n's cell is drawn in full: its kind and position pass the filters and, in
-// history mode, it was discovered by the state's year (discoveredBy is that last test's result).
-bool IsElementShown(const DisplayState& state, int n, bool discoveredBy);
-
 } // namespace ptable

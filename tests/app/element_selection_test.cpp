@@ -40,17 +40,17 @@ protected:
     void SetUp() override { window.show(); }
 
     void Press(QPoint at) {
-        QWidget* table = window.PB1();
+        QWidget* table = window.Table();
         QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), QPointF(table->mapToGlobal(at)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(table, &event);
     }
 
-    QString Heading() const { return window.P12()->text(); }
-    QStringList Lines() const { return window.LB2()->lines(); }
-    QImage Chart() const { return window.PB2()->Picture(); }
+    QString Heading() const { return window.Heading()->text(); }
+    QStringList Lines() const { return window.Sheet()->Lines(); }
+    QImage Chart() const { return window.Chart()->Picture(); }
     QImage ChartOnScreen() const {
-        return window.PB2()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return window.Chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     MainWindow window;
@@ -114,9 +114,9 @@ TEST_F(ElementSelectionTest, DetailAreaOutlivesPropertyFilterAndSpinChanges) {
     const QStringList lines = Lines();
     const QImage chart = Chart();
     window.PropertyButton(17)->click();
-    window.CL1()->item(2)->setCheckState(Qt::Unchecked);
-    window.Spin2()->setText(QStringLiteral("-100"));
-    window.Spin1()->setText(QStringLiteral("1800"));
+    window.FilterList()->item(2)->setCheckState(Qt::Unchecked);
+    window.TemperatureEdit()->SetText(QStringLiteral("-100"));
+    window.YearEdit()->SetText(QStringLiteral("1800"));
     EXPECT_EQ(Heading(), heading);
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(Chart(), chart);
@@ -129,7 +129,7 @@ TEST_F(ElementSelectionTest, ChartSurvivesARepaint) {
     const QImage expected = Chart().convertToFormat(QImage::Format_RGB32);
     window.hide();
     window.show();
-    window.PB2()->repaint();
+    window.Chart()->repaint();
     EXPECT_EQ(ChartOnScreen(), expected);
 }
 

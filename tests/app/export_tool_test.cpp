@@ -57,11 +57,11 @@ TEST_F(ExportToolTest, TableIsThePictureTheWindowShows) {
     MainWindow window;
     window.show();
     window.PropertyButton(2)->click();
-    window.CL1()->item(1)->setCheckState(Qt::Unchecked);
-    window.CL1()->item(6)->setCheckState(Qt::Unchecked);
+    window.FilterList()->item(1)->setCheckState(Qt::Unchecked);
+    window.FilterList()->item(6)->setCheckState(Qt::Unchecked);
     const QImage written(file);
     EXPECT_EQ(written.size(), QSize(889, 410));
-    EXPECT_EQ(Rgb(written), Rgb(window.PB1()->RenderTable()));
+    EXPECT_EQ(Rgb(written), Rgb(window.Table()->RenderTable()));
 }
 
 TEST_F(ExportToolTest, HistoryAndTemperatureAreTypedAsTheUserWould) {
@@ -72,15 +72,15 @@ TEST_F(ExportToolTest, HistoryAndTemperatureAreTypedAsTheUserWould) {
 
     MainWindow window;
     window.show();
-    window.CL1()->item(0)->setCheckState(Qt::Unchecked);
-    window.CL1()->item(9)->setCheckState(Qt::Checked);
-    window.Spin1()->setText(QStringLiteral("1800"));
-    EXPECT_EQ(Rgb(QImage(history)), Rgb(window.PB1()->RenderTable()));
+    window.FilterList()->item(0)->setCheckState(Qt::Unchecked);
+    window.FilterList()->item(9)->setCheckState(Qt::Checked);
+    window.YearEdit()->SetText(QStringLiteral("1800"));
+    EXPECT_EQ(Rgb(QImage(history)), Rgb(window.Table()->RenderTable()));
 
     window.PropertyButton(17)->click();
-    window.Spin2()->setText(QStringLiteral("-5000")); // beyond the range while typing: not limited
-    EXPECT_EQ(window.State().Temperature, -5000);
-    EXPECT_EQ(Rgb(QImage(state)), Rgb(window.PB1()->RenderTable()));
+    window.TemperatureEdit()->SetText(QStringLiteral("-5000")); // beyond the range while typing: not limited
+    EXPECT_EQ(window.State().temperature, -5000);
+    EXPECT_EQ(Rgb(QImage(state)), Rgb(window.Table()->RenderTable()));
 }
 
 TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
@@ -91,10 +91,10 @@ TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
     MainWindow window;
     window.show();
     window.SelectElement(17);
-    const QStringList expected = QStringList{window.P12()->text()} + window.LB2()->lines();
+    const QStringList expected = QStringList{window.Heading()->text()} + window.Sheet()->Lines();
     EXPECT_EQ(run.out, expected.join(u'\n') + u'\n');
     EXPECT_TRUE(run.out.contains(QStringLiteral("\tИзотоп 35 : 75")));
-    EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.PB2()->Picture()));
+    EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.Chart()->Picture()));
 }
 
 TEST_F(ExportToolTest, ListsPrintEveryLine) {

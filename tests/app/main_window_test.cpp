@@ -3,7 +3,7 @@
 #include "app/TableView.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
-#include "properties/PropertyKind.h"
+#include "properties/PropertyTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,7 +29,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { window.show(); }
 
-    QListWidgetItem* Item(int i) const { return window.CL1()->item(i); }
+    QListWidgetItem* Item(int i) const { return window.FilterList()->item(i); }
     QRect InWindow(const QWidget* w) const { return {w->mapTo(&window, QPoint(0, 0)), w->size()}; }
     void ChooseProperty(int index) { window.PropertyButton(index)->click(); }
 
@@ -37,36 +37,36 @@ protected:
 };
 
 bool FiltersOn(const DisplayState& s) {
-    return s.ShowLightMetals && s.ShowMetals && s.ShowNonmetals && s.ShowHalogens && s.ShowNobleGases &&
-           s.ShowMainGroups && s.ShowSubgroups && s.ShowLanthanoids && s.ShowActinoids;
+    return s.showLightMetals && s.showMetals && s.showNonmetals && s.showHalogens && s.showNobleGases &&
+           s.showMainGroups && s.showSubgroups && s.showLanthanoids && s.showActinoids;
 }
 
 TEST(MainWindowStart, ControlsHoldTheirStoredValuesUntilShown) {
     MainWindow window;
-    EXPECT_EQ(window.State().CellWidth, 52);
+    EXPECT_EQ(window.State().cellWidth, 52);
     EXPECT_FALSE(FiltersOn(window.State()));
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(window.CL1()->item(i)->checkState(), Qt::Unchecked) << i;
+        EXPECT_EQ(window.FilterList()->item(i)->checkState(), Qt::Unchecked) << i;
     EXPECT_TRUE(window.PropertyButton(0)->isChecked());
-    EXPECT_EQ(window.Spin1()->value(), 1700);
-    EXPECT_EQ(window.Spin2()->value(), 20);
-    EXPECT_EQ(std::pair(window.Spin1()->minimum(), window.Spin1()->maximum()), std::pair(1500, 2008));
-    EXPECT_EQ(std::pair(window.Spin2()->minimum(), window.Spin2()->maximum()), std::pair(-273, 1000));
+    EXPECT_EQ(window.YearEdit()->Value(), 1700);
+    EXPECT_EQ(window.TemperatureEdit()->Value(), 20);
+    EXPECT_EQ(std::pair(window.YearEdit()->Minimum(), window.YearEdit()->Maximum()), std::pair(1500, 2008));
+    EXPECT_EQ(std::pair(window.TemperatureEdit()->Minimum(), window.TemperatureEdit()->Maximum()), std::pair(-273, 1000));
 }
 
 TEST_F(MainWindowTest, ShowingResetsTheDisplay) {
     const DisplayState& s = window.State();
-    EXPECT_EQ(s.CellWidth, 40);
+    EXPECT_EQ(s.cellWidth, 40);
     EXPECT_TRUE(FiltersOn(s));
-    EXPECT_FALSE(s.HistoryMode);
-    EXPECT_EQ(s.SelectedProperty, TPropertyKind::pkOxide);
-    EXPECT_EQ(s.HistoryYear, 1700);
-    EXPECT_EQ(s.Temperature, 20);
+    EXPECT_FALSE(s.historyMode);
+    EXPECT_EQ(s.property, Property::Oxide);
+    EXPECT_EQ(s.historyYear, 1700);
+    EXPECT_EQ(s.temperature, 20);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Item(i)->checkState(), Qt::Checked) << i;
     EXPECT_EQ(Item(9)->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(window.Spin2()->isVisible());
-    EXPECT_TRUE(window.P12()->text().isEmpty());
+    EXPECT_FALSE(window.TemperatureEdit()->isVisible());
+    EXPECT_TRUE(window.Heading()->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
     EXPECT_FALSE(window.windowIcon().isNull());
     // Only the heading has a font of its own.
     for (const QWidget* w : window.findChildren<QWidget*>()) {
-        if (w == window.P12())
+        if (w == window.Heading())
             continue;
         EXPECT_EQ(w->font(), window.font()) << w->metaObject()->className();
     }
@@ -102,19 +102,19 @@ TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
         QRect geometry; // in the window's client area
     };
     const Placement placements[] = {
-        {"PB1", window.PB1(), {0, 0, 889, 410}},
-        {"P12", window.P12(), {0, 410, 889, 35}},
-        {"PB2", window.PB2(), {16, 448, 97, 94}},
-        {"LB2", window.LB2(), {121, 445, 768, 326}},
-        {"CL1", window.CL1(), {895, 30, 211, 144}},
-        {"Spin1", window.Spin1(), {975, 178, 73, 23}},
-        {"Radiogroup1", window.Radiogroup1(), {895, 206, 211, 371}},
-        {"Spin2", window.Spin2(), {943, 603, 73, 23}},
+        {"PB1", window.Table(), {0, 0, 889, 410}},
+        {"P12", window.Heading(), {0, 410, 889, 35}},
+        {"PB2", window.Chart(), {16, 448, 97, 94}},
+        {"LB2", window.Sheet(), {121, 445, 768, 326}},
+        {"CL1", window.FilterList(), {895, 30, 211, 144}},
+        {"Spin1", window.YearEdit(), {975, 178, 73, 23}},
+        {"Radiogroup1", window.PropertySelector(), {895, 206, 211, 371}},
+        {"Spin2", window.TemperatureEdit(), {943, 603, 73, 23}},
     };
     for (const Placement& p : placements)
         EXPECT_EQ(InWindow(p.widget), p.geometry) << p.name;
-    EXPECT_EQ(window.Label4()->pos(), QPoint(46, 585));
-    EXPECT_EQ(window.Label3()->pos(), QPoint(128, 605));
+    EXPECT_EQ(window.TemperatureCaption()->pos(), QPoint(46, 585));
+    EXPECT_EQ(window.DegreeSign()->pos(), QPoint(128, 605));
 }
 
 TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(MainWindowTest, HeadingCheckListAndSheetKeepTheirStoredLook) {
-    const QLabel* heading = window.P12();
+    const QLabel* heading = window.Heading();
     EXPECT_EQ(heading->font().family(), QStringLiteral("Verdana"));
     EXPECT_EQ(heading->font().pixelSize(), 19);
     EXPECT_TRUE(heading->font().bold());
@@ -156,21 +156,21 @@ TEST_F(MainWindowTest, HeadingCheckListAndSheetKeepTheirStoredLook) {
     EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
     EXPECT_EQ(heading->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 
-    QListWidget* list = window.CL1();
+    QListWidget* list = window.FilterList();
     EXPECT_EQ(list->frameWidth(), 0);
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
     for (int i : {0, 9})
         EXPECT_EQ(list->visualItemRect(Item(i)), QRect(0, 14 * i, list->viewport()->width(), 14)) << i;
 
-    const TabbedListBox* sheet = window.LB2();
+    const TabbedListBox* sheet = window.Sheet();
     EXPECT_EQ(sheet->frameWidth(), 0);
-    EXPECT_EQ(sheet->tabWidth(), 140);
+    EXPECT_EQ(sheet->TabWidth(), 140);
     EXPECT_EQ(sheet->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
     // The heading above it shows the window's grey; the panel beside the sheet stays white.
-    const QImage panel = window.PB2()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage panel = window.Chart()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(panel.size(), QSize(121, 326));
     for (QPoint p : {QPoint(0, 0), QPoint(8, 50), QPoint(60, 98), QPoint(5, 200), QPoint(120, 325)})
         EXPECT_EQ(panel.pixelColor(p), QColor(Qt::white)) << p.x() << ", " << p.y();
@@ -182,10 +182,10 @@ TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
         u"Легкие металлы",  u"M\u0435таллы", u"H\u0435металлы", u"Галогены", u"Благородные газы",
         u"Основные группы", u"Подгруппы",    u"Лантаноиды",     u"Aктиниды", u"История",
     };
-    ASSERT_EQ(window.CL1()->count(), 10);
+    ASSERT_EQ(window.FilterList()->count(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Item(i)->text(), QString::fromUtf16(checkItems[i])) << i;
-    EXPECT_EQ(window.Radiogroup1()->title(), QString::fromUtf16(u"C\u0432ойства"));
+    EXPECT_EQ(window.PropertySelector()->title(), QString::fromUtf16(u"C\u0432ойства"));
     // Latin "B", "A", "K" begin items 4, 11 and 16.
     const std::array<const char16_t*, PropertyCount> properties = {
         u"Свойство оксида",
@@ -218,67 +218,67 @@ TEST_F(MainWindowTest, TemperatureControlsShowOnlyForThePhysicalState) {
     for (int p : {17, 0, 17, 5, 19, 16, 18}) {
         ChooseProperty(p);
         const bool shown = p == 17;
-        EXPECT_EQ(window.State().SelectedProperty, static_cast<TPropertyKind>(p));
-        EXPECT_EQ(window.Spin2()->isVisible(), shown) << p;
-        EXPECT_EQ(window.Label3()->isVisible(), shown) << p;
-        EXPECT_EQ(window.Label4()->isVisible(), shown) << p;
+        EXPECT_EQ(window.State().property, static_cast<Property>(p));
+        EXPECT_EQ(window.TemperatureEdit()->isVisible(), shown) << p;
+        EXPECT_EQ(window.DegreeSign()->isVisible(), shown) << p;
+        EXPECT_EQ(window.TemperatureCaption()->isVisible(), shown) << p;
     }
 }
 
 TEST_F(MainWindowTest, ClickingTheCheckListCopiesAllTenTicks) {
     const std::array<bool, 10> ticks = {true, false, true, false, false, true, true, false, true, true};
     {
-        const QSignalBlocker quiet(window.CL1());
+        const QSignalBlocker quiet(window.FilterList());
         for (int i = 0; i < 10; ++i)
             Item(i)->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
     EXPECT_TRUE(FiltersOn(window.State())) << "a tick reaches its flag only through CL1C";
-    window.CL1C();
+    window.ApplyCheckList();
     const DisplayState& s = window.State();
     const std::array<bool, 10> flags = {
-        s.ShowLightMetals, s.ShowMetals,    s.ShowNonmetals,   s.ShowHalogens,  s.ShowNobleGases,
-        s.ShowMainGroups,  s.ShowSubgroups, s.ShowLanthanoids, s.ShowActinoids, s.HistoryMode};
+        s.showLightMetals, s.showMetals,    s.showNonmetals,   s.showHalogens,  s.showNobleGases,
+        s.showMainGroups,  s.showSubgroups, s.showLanthanoids, s.showActinoids, s.historyMode};
     EXPECT_EQ(flags, ticks);
 }
 
 TEST_F(MainWindowTest, TickingAnItemTakesEffectAtOnce) {
     Item(9)->setCheckState(Qt::Checked);
-    EXPECT_TRUE(window.State().HistoryMode);
+    EXPECT_TRUE(window.State().historyMode);
     Item(2)->setCheckState(Qt::Unchecked);
-    EXPECT_FALSE(window.State().ShowNonmetals);
+    EXPECT_FALSE(window.State().showNonmetals);
 }
 
 TEST_F(MainWindowTest, ChoosingAPropertyResetsFiltersAndHistory) {
     for (int i : {0, 3, 5, 8})
         Item(i)->setCheckState(Qt::Unchecked);
     Item(9)->setCheckState(Qt::Checked);
-    ASSERT_TRUE(window.State().HistoryMode);
-    ASSERT_FALSE(window.State().ShowMainGroups);
+    ASSERT_TRUE(window.State().historyMode);
+    ASSERT_FALSE(window.State().showMainGroups);
 
     ChooseProperty(5);
-    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkDensity);
+    EXPECT_EQ(window.State().property, Property::Density);
     EXPECT_TRUE(FiltersOn(window.State()));
-    EXPECT_FALSE(window.State().HistoryMode);
+    EXPECT_FALSE(window.State().historyMode);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Item(i)->checkState(), Qt::Checked) << i;
     // The history tick goes with the mode, so a later click elsewhere does not bring the mode back.
     EXPECT_EQ(Item(9)->checkState(), Qt::Unchecked);
     Item(1)->setCheckState(Qt::Unchecked);
-    EXPECT_FALSE(window.State().HistoryMode);
+    EXPECT_FALSE(window.State().historyMode);
 }
 
 TEST_F(MainWindowTest, ChoosingTheSamePropertyAgainChangesNothing) {
     Item(4)->setCheckState(Qt::Unchecked);
     ChooseProperty(0);
-    EXPECT_FALSE(window.State().ShowNobleGases);
+    EXPECT_FALSE(window.State().showNobleGases);
     EXPECT_EQ(Item(4)->checkState(), Qt::Unchecked);
 }
 
 TEST_F(MainWindowTest, ScreenShowsTheRenderedTable) {
     ChooseProperty(2);
     Item(6)->setCheckState(Qt::Unchecked);
-    const QImage rendered = window.PB1()->RenderTable().convertToFormat(QImage::Format_RGB32);
-    const QImage shown = window.PB1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = window.Table()->RenderTable().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.Table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(rendered.size(), QSize(889, 410));
     EXPECT_EQ(shown, rendered);
 }
@@ -292,7 +292,7 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button 
 }
 
 TEST_F(MainWindowTest, PointerIsAHandOverElementsOnly) {
-    TableView* table = window.PB1();
+    TableView* table = window.Table();
     struct Case {
         QPoint at;
         bool overElement;
@@ -311,26 +311,26 @@ TEST_F(MainWindowTest, PointerIsAHandOverElementsOnly) {
 
 TEST_F(MainWindowTest, BlankCellsAreHitLikeAnyOther) {
     std::vector<int> selected;
-    QObject::connect(window.PB1(), &TableView::elementPressed, [&](int n) { selected.push_back(n); });
+    QObject::connect(window.Table(), &TableView::ElementPressed, [&](int n) { selected.push_back(n); });
     for (int i = 0; i < 9; ++i)
         Item(i)->setCheckState(Qt::Unchecked);
-    SendMouse(window.PB1(), QEvent::MouseMove, {90, 50});
-    EXPECT_EQ(window.PB1()->cursor().shape(), Qt::PointingHandCursor);
+    SendMouse(window.Table(), QEvent::MouseMove, {90, 50});
+    EXPECT_EQ(window.Table()->cursor().shape(), Qt::PointingHandCursor);
 
     // History mode in 1700 leaves hydrogen (1766) blank as well.
     Item(9)->setCheckState(Qt::Checked);
-    ASSERT_TRUE(window.State().HistoryMode);
-    SendMouse(window.PB1(), QEvent::MouseMove, {400, 50});
-    SendMouse(window.PB1(), QEvent::MouseMove, {90, 50});
-    EXPECT_EQ(window.PB1()->cursor().shape(), Qt::PointingHandCursor);
-    SendMouse(window.PB1(), QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
+    ASSERT_TRUE(window.State().historyMode);
+    SendMouse(window.Table(), QEvent::MouseMove, {400, 50});
+    SendMouse(window.Table(), QEvent::MouseMove, {90, 50});
+    EXPECT_EQ(window.Table()->cursor().shape(), Qt::PointingHandCursor);
+    SendMouse(window.Table(), QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
     EXPECT_EQ(selected, std::vector<int>{1});
 }
 
 TEST_F(MainWindowTest, AnyButtonPressedOverAnElementSelectsIt) {
     std::vector<int> selected;
-    QObject::connect(window.PB1(), &TableView::elementPressed, [&](int n) { selected.push_back(n); });
-    TableView* table = window.PB1();
+    QObject::connect(window.Table(), &TableView::ElementPressed, [&](int n) { selected.push_back(n); });
+    TableView* table = window.Table();
     SendMouse(table, QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
     SendMouse(table, QEvent::MouseButtonPress, {90, 90}, Qt::RightButton, Qt::ShiftModifier);
     SendMouse(table, QEvent::MouseButtonPress, {90, 130}, Qt::MiddleButton, Qt::ControlModifier);
@@ -356,8 +356,8 @@ protected:
 TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionDoesNot) {
     PaintCounter counter;
     QApplication::processEvents();
-    window.PB1()->installEventFilter(&counter);
-    TableView* table = window.PB1();
+    window.Table()->installEventFilter(&counter);
+    TableView* table = window.Table();
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -366,8 +366,8 @@ TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionDoesNot) {
     const Step steps[] = {
         {"another property", [&] { ChooseProperty(5); }, 1},
         {"a tick", [&] { Item(3)->setCheckState(Qt::Unchecked); }, 1},
-        {"the year, history mode off", [&] { window.Spin1()->setText(QStringLiteral("1800")); }, 1},
-        {"the temperature", [&] { window.Spin2()->setText(QStringLiteral("30")); }, 1},
+        {"the year, history mode off", [&] { window.YearEdit()->SetText(QStringLiteral("1800")); }, 1},
+        {"the temperature", [&] { window.TemperatureEdit()->SetText(QStringLiteral("30")); }, 1},
         {"a press on an element",
          [&] {
              SendMouse(table, QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
@@ -411,18 +411,18 @@ protected:
 };
 
 TEST_F(MainWindowFocusTest, FocusStartsInTheCheckList) {
-    EXPECT_EQ(QApplication::focusWidget(), window.CL1());
+    EXPECT_EQ(QApplication::focusWidget(), window.FilterList());
 }
 
 TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
     for (int property : {0, 17}) {
         ChooseProperty(property);
-        std::vector<QWidget*> order = {window.CL1(), window.PropertyButton(property), window.Spin1()};
+        std::vector<QWidget*> order = {window.FilterList(), window.PropertyButton(property), window.YearEdit()};
         if (property == 17)
-            order.push_back(window.Spin2());
-        order.push_back(window.LB2());
-        order.push_back(window.CL1());
-        window.CL1()->setFocus();
+            order.push_back(window.TemperatureEdit());
+        order.push_back(window.Sheet());
+        order.push_back(window.FilterList());
+        window.FilterList()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             Press(Qt::Key_Tab);
             EXPECT_EQ(Focused(order), order[i]) << "property " << property << ", step " << i;
@@ -435,44 +435,44 @@ TEST_F(MainWindowFocusTest, ArrowsChooseTheNeighbouringProperty) {
     window.PropertyButton(4)->setFocus();
     Press(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), window.PropertyButton(5));
-    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkDensity);
+    EXPECT_EQ(window.State().property, Property::Density);
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
-    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkElectronegativity);
-    window.CL1()->setFocus();
+    EXPECT_EQ(window.State().property, Property::Electronegativity);
+    window.FilterList()->setFocus();
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.PropertyButton(3));
 }
 
 TEST_F(MainWindowFocusTest, TypedYearIsUsedAtOnceAndLimitedWhenFocusLeaves) {
-    SpinEdit* year = window.Spin1();
+    SpinEdit* year = window.YearEdit();
     year->setFocus();
-    year->setText(QStringLiteral("3000"));
-    EXPECT_EQ(window.State().HistoryYear, 3000);
-    window.CL1()->setFocus();
-    EXPECT_EQ(year->text(), QStringLiteral("2008"));
-    EXPECT_EQ(window.State().HistoryYear, 2008);
+    year->SetText(QStringLiteral("3000"));
+    EXPECT_EQ(window.State().historyYear, 3000);
+    window.FilterList()->setFocus();
+    EXPECT_EQ(year->Text(), QStringLiteral("2008"));
+    EXPECT_EQ(window.State().historyYear, 2008);
 }
 
 TEST_F(MainWindowFocusTest, EmptyYearReadsAsTheMinimumAndStaysEmpty) {
-    SpinEdit* year = window.Spin1();
+    SpinEdit* year = window.YearEdit();
     year->setFocus();
-    year->setText(QString());
-    EXPECT_EQ(window.State().HistoryYear, 1500);
-    window.CL1()->setFocus();
-    EXPECT_TRUE(year->text().isEmpty());
-    EXPECT_EQ(window.State().HistoryYear, 1500);
+    year->SetText(QString());
+    EXPECT_EQ(window.State().historyYear, 1500);
+    window.FilterList()->setFocus();
+    EXPECT_TRUE(year->Text().isEmpty());
+    EXPECT_EQ(window.State().historyYear, 1500);
 }
 
 TEST_F(MainWindowFocusTest, TemperatureReachesTheStateAndKeepsTheFilters) {
     ChooseProperty(17);
-    window.CL1()->item(0)->setCheckState(Qt::Unchecked);
-    window.Spin2()->setText(QStringLiteral("-300"));
-    EXPECT_EQ(window.State().Temperature, -300);
-    window.Spin2()->setText(QStringLiteral("x"));
-    EXPECT_EQ(window.State().Temperature, -273);
-    EXPECT_FALSE(window.State().ShowLightMetals) << "a spin edit leaves the filters alone";
-    EXPECT_EQ(window.State().SelectedProperty, TPropertyKind::pkPhysicalState);
+    window.FilterList()->item(0)->setCheckState(Qt::Unchecked);
+    window.TemperatureEdit()->SetText(QStringLiteral("-300"));
+    EXPECT_EQ(window.State().temperature, -300);
+    window.TemperatureEdit()->SetText(QStringLiteral("x"));
+    EXPECT_EQ(window.State().temperature, -273);
+    EXPECT_FALSE(window.State().showLightMetals) << "a spin edit leaves the filters alone";
+    EXPECT_EQ(window.State().property, Property::PhysicalState);
 }
 
 } // namespace

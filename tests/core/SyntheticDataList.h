@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ptable::testing {
+namespace ptable::fixtures {
 
 struct SyntheticSection {
     std::u16string_view header;
@@ -34,9 +34,4 @@ inline std::vector<std::u16string> ElementLines(int count, const std::function<s
     return lines;
 }
 
-// Whether the built-in data list has been filled in; checks against its values wait for it.
-inline bool BuiltinDataListPresent() {
-    return DataList().size() == 4018;
-}
-
-} // namespace ptable::testing
+} // namespace ptable::fixtures

@@ -85,20 +85,20 @@ TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
         std::u16string_view line;
     };
     const Row rows[] = {
-        {1, Category::ecNonmetal, u"1.oсновная группа; Щелочные металлы Hеметалл"},
-        {1, Category::ecLightMetal, u"1.oсновная группа; Щелочные металлы Cплав"},
-        {2, Category::ecLightMetal, u"2.oсновная группа; Щёлочноземельные металлы Cплав"},
-        {3, Category::ecMetal, u"3.oсновная группа; Подгруппа бора Mеталл"},
-        {4, Category::ecNonmetal, u"4.oсновная группа; Подгруппа углерода Hеметалл"},
-        {5, Category::ecNonmetal, u"5.oсновная группа; Подгруппа азота Hеметалл"},
-        {6, Category::ecNonmetal, u"6.oсновная группа; Халькогены Hеметалл"},
-        {7, Category::ecHalogen, u"7.oсновная группа; Галогены"},
-        {8, Category::ecNobleGas, u"8.oсновная группа; Благородные газы"},
-        {11, Category::ecMetal, u"1.подгруппа Mеталл"},
-        {14, Category::ecLightMetal, u"4.подгруппа Cплав"},
-        {18, Category::ecMetal, u"8.подгруппа Mеталл"},
-        {20, Category::ecLanthanoid, u"; Лантаноид Mеталл"},
-        {30, Category::ecActinoid, u"; Aктиноид Mеталл"},
+        {1, Category::Nonmetal, u"1.oсновная группа; Щелочные металлы Hеметалл"},
+        {1, Category::LightMetal, u"1.oсновная группа; Щелочные металлы Cплав"},
+        {2, Category::LightMetal, u"2.oсновная группа; Щёлочноземельные металлы Cплав"},
+        {3, Category::Metal, u"3.oсновная группа; Подгруппа бора Mеталл"},
+        {4, Category::Nonmetal, u"4.oсновная группа; Подгруппа углерода Hеметалл"},
+        {5, Category::Nonmetal, u"5.oсновная группа; Подгруппа азота Hеметалл"},
+        {6, Category::Nonmetal, u"6.oсновная группа; Халькогены Hеметалл"},
+        {7, Category::Halogen, u"7.oсновная группа; Галогены"},
+        {8, Category::NobleGas, u"8.oсновная группа; Благородные газы"},
+        {11, Category::Metal, u"1.подгруппа Mеталл"},
+        {14, Category::LightMetal, u"4.подгруппа Cплав"},
+        {18, Category::Metal, u"8.подгруппа Mеталл"},
+        {20, Category::Lanthanoid, u"; Лантаноид Mеталл"},
+        {30, Category::Actinoid, u"; Aктиноид Mеталл"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(GroupLine(row.groupCode, row.category), row.line) << row.groupCode;
@@ -248,7 +248,7 @@ TEST(DetailSheet, ShortListsReadAsEmptyLines) {
 // The detail area as the window fills it: the sheet's lines, then the isotope step's.
 TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     Lines lines = BuildDetailSheet(1, NameList(), HydrogenData).lines;
-    testing::RecordingCanvas canvas(ChartWidth, ChartHeight);
+    fixtures::RecordingCanvas canvas(ChartWidth, ChartHeight);
     const TextList isotopes = {u"H-1", u"99.985", u"H-2", u"0.015"};
     DrawIsotopeChart(1, canvas, lines, u'.', isotopes);
     Lines expected = HydrogenLines;

@@ -39,11 +39,11 @@ struct ElementRow {
 
 TEST(ElementTable, KeyRows) {
     const ElementRow rows[] = {
-        {1, 0, 50, 1, Category::ecNonmetal, 0},      {2, 17, 50, 8, Category::ecNobleGas, 6},
-        {22, 3, 170, 14, Category::ecLightMetal, 4}, {57, 2, 250, 13, Category::ecMetal, 3},
-        {89, 2, 290, 13, Category::ecMetal, 3},      {83, 14, 250, 5, Category::ecMetal, 1},
-        {104, 3, 290, 14, Category::ecMetal, 4},     {118, 17, 290, 8, Category::ecMetal, 4},
-        {58, 3, 332, 20, Category::ecLanthanoid, 3}, {103, 16, 374, 30, Category::ecActinoid, 3},
+        {1, 0, 50, 1, Category::Nonmetal, 0},      {2, 17, 50, 8, Category::NobleGas, 6},
+        {22, 3, 170, 14, Category::LightMetal, 4}, {57, 2, 250, 13, Category::Metal, 3},
+        {89, 2, 290, 13, Category::Metal, 3},      {83, 14, 250, 5, Category::Metal, 1},
+        {104, 3, 290, 14, Category::Metal, 4},     {118, 17, 290, 8, Category::Metal, 4},
+        {58, 3, 332, 20, Category::Lanthanoid, 3}, {103, 16, 374, 30, Category::Actinoid, 3},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.n);
@@ -54,7 +54,7 @@ TEST(ElementTable, KeyRows) {
         EXPECT_EQ(ElementOxideClass(r.n), r.oxideClass);
     }
     for (int n = 104; n <= 118; ++n) {
-        EXPECT_EQ(ElementCategory(n), Category::ecMetal) << n;
+        EXPECT_EQ(ElementCategory(n), Category::Metal) << n;
         EXPECT_EQ(ElementOxideClass(n), 4) << n;
     }
 }
@@ -112,15 +112,15 @@ std::set<int> Members(std::u16string_view symbols, int firstOfRange = 0, int las
 
 TEST(ElementTable, CategoriesBySymbol) {
     const std::pair<Category, std::set<int>> kinds[] = {
-        {Category::ecLightMetal, Members(u"Li Be Na Mg Al K Ca Ti Rb Sr Cs Ba Fr Ra")},
-        {Category::ecMetal, Members(u"Sc V Cr Mn Fe Co Ni Cu Zn Ga Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn La Hf "
+        {Category::LightMetal, Members(u"Li Be Na Mg Al K Ca Ti Rb Sr Cs Ba Fr Ra")},
+        {Category::Metal, Members(u"Sc V Cr Mn Fe Co Ni Cu Zn Ga Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn La Hf "
                                     u"Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po Ac",
                                     104, 118)},
-        {Category::ecHalogen, Members(u"F Cl Br I At")},
-        {Category::ecNobleGas, Members(u"He Ne Ar Kr Xe Rn")},
-        {Category::ecNonmetal, Members(u"H B C N O Si P S Ge As Se Sb Te")},
-        {Category::ecLanthanoid, Members(u"", 58, 71)},
-        {Category::ecActinoid, Members(u"", 90, 103)},
+        {Category::Halogen, Members(u"F Cl Br I At")},
+        {Category::NobleGas, Members(u"He Ne Ar Kr Xe Rn")},
+        {Category::Nonmetal, Members(u"H B C N O Si P S Ge As Se Sb Te")},
+        {Category::Lanthanoid, Members(u"", 58, 71)},
+        {Category::Actinoid, Members(u"", 90, 103)},
     };
     for (const auto& [category, members] : kinds)
         for (int n = 1; n <= ElementCount; ++n)

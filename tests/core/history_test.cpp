@@ -1,6 +1,6 @@
 // The history mode: discovery years from "[Zeit]" and the test that hides undiscovered elements.
 
-#include "SyntheticDataList.h"
+#include "core/SyntheticDataList.h"
 
 #include "properties/History.h"
 
@@ -35,16 +35,16 @@ std::u16string ZeitLine(int n) {
     }
 }
 
-const TextList ZeitList = testing::SyntheticDataList({
-    {u"[Schalen]", testing::ElementLines(118, [](int) { return u"1"; })},
-    {u"[Zeit]", testing::ElementLines(118, ZeitLine)},
-    {u"[Dichte]", testing::ElementLines(118, [](int) { return u"1"; })},
+const TextList ZeitList = fixtures::SyntheticDataList({
+    {u"[Schalen]", fixtures::ElementLines(118, [](int) { return u"1"; })},
+    {u"[Zeit]", fixtures::ElementLines(118, ZeitLine)},
+    {u"[Dichte]", fixtures::ElementLines(118, [](int) { return u"1"; })},
 });
 
 std::set<int> Shown(const DiscoveryYearTable& years, bool historyMode, int year) {
     DisplayState state;
-    state.HistoryMode = historyMode;
-    state.HistoryYear = year;
+    state.historyMode = historyMode;
+    state.historyYear = year;
     std::set<int> shown;
     for (int n = 1; n <= ElementCount; ++n)
         if (PassesHistoryTest(state, years, n))
@@ -83,8 +83,6 @@ TEST(History, MissingSectionHidesNothing) {
 }
 
 TEST(History, BuiltinList) {
-    if (!testing::BuiltinDataListPresent())
-        GTEST_SKIP() << "the built-in data list is not filled in yet";
     const DiscoveryYearTable years = LoadDiscoveryYears(DataList());
     EXPECT_EQ(Shown(years, true, 1700), (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
     EXPECT_EQ(Shown(years, true, 1500), (std::set<int>{6, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));

@@ -12,8 +12,8 @@
 namespace ptable {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingCanvas;
+using fixtures::DrawCall;
+using fixtures::RecordingCanvas;
 using Kind = DrawCall::Kind;
 using Lines = std::vector<std::u16string>;
 using Args = std::vector<int>;
@@ -36,7 +36,7 @@ std::vector<Args> Wedges(const Chart& chart) {
     std::vector<Args> wedges;
     for (const DrawCall& call : chart.calls) {
         EXPECT_EQ(call.kind, Kind::Pie);
-        EXPECT_EQ(call.penStyle, PenStyle::psSolid);
+        EXPECT_EQ(call.penStyle, PenStyle::Solid);
         EXPECT_EQ(call.penColour, Black);
         wedges.push_back(call.args);
     }

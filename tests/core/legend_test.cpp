@@ -10,20 +10,20 @@
 namespace ptable {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingCanvas;
+using fixtures::DrawCall;
+using fixtures::RecordingCanvas;
 using Kind = DrawCall::Kind;
 
-std::vector<DrawCall> LegendOf(TPropertyKind property, int cellWidth = 40, int temperature = 20) {
+std::vector<DrawCall> LegendOf(Property property, int cellWidth = 40, int temperature = 20) {
     DisplayState state;
-    state.SelectedProperty = property;
-    state.CellWidth = cellWidth;
-    state.Temperature = temperature;
+    state.property = property;
+    state.cellWidth = cellWidth;
+    state.temperature = temperature;
     RecordingCanvas canvas;
     canvas.SetFontName(u"Verdana");
     canvas.SetFontSize(10);
     DrawLegend(canvas, state);
-    EXPECT_EQ(canvas.GetPenStyle(), PenStyle::psSolid);
+    EXPECT_EQ(canvas.GetPenStyle(), PenStyle::Solid);
     EXPECT_EQ(canvas.GetPenColour(), Black);
     EXPECT_EQ(canvas.GetFontSize(), 10);
     return canvas.calls;
@@ -53,18 +53,18 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
 }
 
 TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty) {
-    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide);
+    const std::vector<DrawCall> calls = LegendOf(Property::Oxide);
     ASSERT_FALSE(calls.empty());
     // The white box has no outline.
     EXPECT_EQ(calls[0].kind, Kind::Rectangle);
     EXPECT_EQ(calls[0].args, (std::vector<int>{190, 32, 420, 110}));
-    EXPECT_EQ(calls[0].penStyle, PenStyle::psClear);
+    EXPECT_EQ(calls[0].penStyle, PenStyle::Clear);
     EXPECT_EQ(calls[0].brushColour, White);
     // Title in size 8, transparent.
     EXPECT_EQ(calls[1].text, u"Свойство оксида");
     EXPECT_EQ(calls[1].args, (std::vector<int>{194, 36}));
     EXPECT_EQ(calls[1].fontSize, 8);
-    EXPECT_EQ(calls[1].brushStyle, BrushStyle::bsClear);
+    EXPECT_EQ(calls[1].brushStyle, BrushStyle::Clear);
 
     const std::vector<DrawCall> swatches = Swatches(calls);
     ASSERT_EQ(swatches.size(), 7u);
@@ -79,7 +79,7 @@ TEST(Legend, BoxTitleAndSwatchesOfTheOxideProperty) {
 }
 
 TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty) {
-    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkNone);
+    const std::vector<DrawCall> calls = LegendOf(Property::None);
     std::vector<DrawCall> texts;
     for (const DrawCall& c : calls)
         if (c.kind == Kind::Text)
@@ -94,7 +94,7 @@ TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty) {
 }
 
 TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
-    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkPhysicalState, 40, -273);
+    const std::vector<DrawCall> calls = LegendOf(Property::PhysicalState, 40, -273);
     EXPECT_EQ(calls[1].text, u"Физическое состояние при -273°C");
     const std::vector<DrawCall> swatches = Swatches(calls);
     std::vector<Colour> colours;
@@ -104,13 +104,13 @@ TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
 }
 
 TEST(Legend, CrustAbundanceDashCaptionGetsASwatch) {
-    const std::vector<DrawCall> swatches = Swatches(LegendOf(TPropertyKind::pkCrustAbundance));
+    const std::vector<DrawCall> swatches = Swatches(LegendOf(Property::CrustAbundance));
     ASSERT_EQ(swatches.size(), 10u);
     EXPECT_EQ(swatches[8].brushColour, Palette[8]);
 }
 
 TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
-    const std::vector<DrawCall> calls = LegendOf(TPropertyKind::pkOxide, 52);
+    const std::vector<DrawCall> calls = LegendOf(Property::Oxide, 52);
     EXPECT_EQ(calls[0].args, (std::vector<int>{240, 32, 470, 110}));
     EXPECT_EQ(calls[1].args, (std::vector<int>{244, 36}));
     const std::vector<DrawCall> swatches = Swatches(calls);

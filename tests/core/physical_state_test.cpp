@@ -1,6 +1,6 @@
 // The physical state at a temperature: reading "[Agg2]" lines and choosing solid, liquid or gas.
 
-#include "SyntheticDataList.h"
+#include "core/SyntheticDataList.h"
 
 #include "data/TextHelpers.h"
 #include "properties/PhysicalState.h"
@@ -37,9 +37,9 @@ TEST(PhysicalState, ReadsTheTwoPartsOfALine) {
     for (const ReadingCase& c : cases) {
         const StateReading r = ReadStateLine(c.line);
         const std::string label(c.line.begin(), c.line.end());
-        EXPECT_EQ(r.MeltingPoint, c.melting) << label;
-        EXPECT_EQ(r.BoilingPoint, c.boiling) << label;
-        EXPECT_EQ(r.StateMarker, c.marker) << label;
+        EXPECT_EQ(r.meltingPoint, c.melting) << label;
+        EXPECT_EQ(r.boilingPoint, c.boiling) << label;
+        EXPECT_EQ(r.stateMarker, c.marker) << label;
     }
 }
 
@@ -66,20 +66,20 @@ TEST(PhysicalState, StateAtATemperature) {
 }
 
 TEST(PhysicalState, PassReadsAgg2AndTakesTheTemperatureOnce) {
-    const TextList list = testing::SyntheticDataList({
-        {u"[Neg]", testing::ElementLines(118, [](int) { return u"2.10"; })},
+    const TextList list = fixtures::SyntheticDataList({
+        {u"[Neg]", fixtures::ElementLines(118, [](int) { return u"2.10"; })},
         {u"[Agg2]",
-         testing::ElementLines(118, [](int n) { return IntToText(n) + u"/" + IntToText(n + 100); })},
+         fixtures::ElementLines(118, [](int n) { return IntToText(n) + u"/" + IntToText(n + 100); })},
     });
     DisplayState state;
-    state.SelectedProperty = TPropertyKind::pkPhysicalState;
-    state.Temperature = 50;
+    state.property = Property::PhysicalState;
+    state.temperature = 50;
     PropertyPass pass(state, list);
     pass.BeginPropertyPass();
-    state.Temperature = -273; // a change during the paint does not reach this pass
+    state.temperature = -273; // a change during the paint does not reach this pass
     for (int n = 1; n <= 118; ++n) {
         pass.ReadPropertyValue(n);
-        EXPECT_EQ(pass.CurrentStateReading().MeltingPoint, n);
+        EXPECT_EQ(pass.CurrentStateReading().meltingPoint, n);
         const int expected = n > 50 ? 1 : 2; // solid above 50 °C melting point; no boiling point below 101
         EXPECT_EQ(pass.ChooseColourClass(n), expected) << n;
     }
@@ -87,13 +87,11 @@ TEST(PhysicalState, PassReadsAgg2AndTakesTheTemperatureOnce) {
 }
 
 TEST(PhysicalState, BuiltinListAt20Degrees) {
-    if (!testing::BuiltinDataListPresent())
-        GTEST_SKIP() << "the built-in data list is not filled in yet";
     const std::set<int> gases{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
     const std::set<int> liquids{35, 80};
     DisplayState state;
-    state.SelectedProperty = TPropertyKind::pkPhysicalState;
-    state.Temperature = 20;
+    state.property = Property::PhysicalState;
+    state.temperature = 20;
     PropertyPass pass(state, DataList());
     pass.BeginPropertyPass();
     for (int n = 1; n <= 118; ++n) {

@@ -1,13 +1,12 @@
 // The data-list properties: from a line of the list through the property value to the colour class,
 // the exact tenths and hundredths, and the way the pass walks a section.
 
-#include "SyntheticDataList.h"
+#include "core/SyntheticDataList.h"
 
 #include "data/TextHelpers.h"
-#include "properties/ClassRules.h"
 #include "properties/Conversions.h"
 #include "properties/PropertyPass.h"
-#include "properties/PropertySections.h"
+#include "properties/PropertyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +17,16 @@
 namespace ptable {
 namespace {
 
-using testing::ElementLines;
-using testing::SyntheticDataList;
+using fixtures::ElementLines;
+using fixtures::SyntheticDataList;
 
-using enum TPropertyKind;
+using enum Property;
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 
 struct RuleCase {
-    TPropertyKind property;
+    Property property;
     std::u16string_view line;
     std::int32_t value;
     int colourClass;
@@ -36,167 +35,167 @@ struct RuleCase {
 // Each line stands as element 1's line of its property's section, between two other sections.
 const RuleCase RuleCases[] = {
     // Electronegativity, tenths.
-    {pkElectronegativity, u"2.10", 21, 4},
-    {pkElectronegativity, u"0", 0, 0},
-    {pkElectronegativity, u"0.97", 9, 1},
-    {pkElectronegativity, u"1.20", 11, 2},
-    {pkElectronegativity, u"2.50", 25, 5},
-    {pkElectronegativity, u"3.50", 35, 6},
-    {pkElectronegativity, u"0.7", 6, 6},
-    {pkElectronegativity, u"0.69", 6, 6},
-    {pkElectronegativity, u"1.0", 10, 2},
-    {pkElectronegativity, u"3.30", 32, 5}, // the double below 3.3 times ten is just under 33
-    {pkElectronegativity, u"3.31", 33, 6},
-    {pkElectronegativity, u"-0.5", -5, 6},
-    {pkElectronegativity, u"-", 0, 0},
-    {pkElectronegativity, u"1.5x", 150, 6}, // a failed parse keeps its digits, 15, and is not tested
+    {Electronegativity, u"2.10", 21, 4},
+    {Electronegativity, u"0", 0, 0},
+    {Electronegativity, u"0.97", 9, 1},
+    {Electronegativity, u"1.20", 11, 2},
+    {Electronegativity, u"2.50", 25, 5},
+    {Electronegativity, u"3.50", 35, 6},
+    {Electronegativity, u"0.7", 6, 6},
+    {Electronegativity, u"0.69", 6, 6},
+    {Electronegativity, u"1.0", 10, 2},
+    {Electronegativity, u"3.30", 32, 5}, // the double below 3.3 times ten is just under 33
+    {Electronegativity, u"3.31", 33, 6},
+    {Electronegativity, u"-0.5", -5, 6},
+    {Electronegativity, u"-", 0, 0},
+    {Electronegativity, u"1.5x", 150, 6}, // a failed parse keeps its digits, 15, and is not tested
     // Time of discovery, the year in the first four characters.
-    {pkDiscovery, u"1766, Генри Кавендиш", 1766, 3},
-    {pkDiscovery, u"0000, Древность", 0, 0},
-    {pkDiscovery, u"1669, Хенниг Бранд", 1669, 1},
-    {pkDiscovery, u"1050, Древняя Греция", 1050, 1},
-    {pkDiscovery, u"2015", 2015, 7},
-    {pkDiscovery, u"2020", 2020, 0},
-    {pkDiscovery, u"1699", 1699, 1},
-    {pkDiscovery, u"1700", 1700, 2},
-    {pkDiscovery, u"1949", 1949, 6},
-    {pkDiscovery, u"1950", 1950, 7},
-    {pkDiscovery, u"2019", 2019, 7},
-    {pkDiscovery, u"-", 0, 0},
-    {pkDiscovery, u"19x4", 19, 1},
+    {Discovery, u"1766, Генри Кавендиш", 1766, 3},
+    {Discovery, u"0000, Древность", 0, 0},
+    {Discovery, u"1669, Хенниг Бранд", 1669, 1},
+    {Discovery, u"1050, Древняя Греция", 1050, 1},
+    {Discovery, u"2015", 2015, 7},
+    {Discovery, u"2020", 2020, 0},
+    {Discovery, u"1699", 1699, 1},
+    {Discovery, u"1700", 1700, 2},
+    {Discovery, u"1949", 1949, 6},
+    {Discovery, u"1950", 1950, 7},
+    {Discovery, u"2019", 2019, 7},
+    {Discovery, u"-", 0, 0},
+    {Discovery, u"19x4", 19, 1},
     // Density.
-    {pkDensity, u"-0.089", -1, 0},
-    {pkDensity, u"0.53", 0, 2},
-    {pkDensity, u"22.5", 22, 8},
-    {pkDensity, u"-", -1000, 1},
-    {pkDensity, u" ", -1000, 1},
-    {pkDensity, u"31", 31, 1},
-    {pkDensity, u"-0", 0, 2},
-    {pkDensity, u"2.99", 2, 3},
-    {pkDensity, u"3", 3, 4},
-    {pkDensity, u"9.9", 9, 6},
-    {pkDensity, u"10", 10, 7},
-    {pkDensity, u"15", 15, 8},
-    {pkDensity, u"30.99", 30, 8},
+    {Density, u"-0.089", -1, 0},
+    {Density, u"0.53", 0, 2},
+    {Density, u"22.5", 22, 8},
+    {Density, u"-", -1000, 1},
+    {Density, u" ", -1000, 1},
+    {Density, u"31", 31, 1},
+    {Density, u"-0", 0, 2},
+    {Density, u"2.99", 2, 3},
+    {Density, u"3", 3, 4},
+    {Density, u"9.9", 9, 6},
+    {Density, u"10", 10, 7},
+    {Density, u"15", 15, 8},
+    {Density, u"30.99", 30, 8},
     // Melting point.
-    {pkMeltingPoint, u"-270", -270, 0},
-    {pkMeltingPoint, u"-39", -39, 1},
-    {pkMeltingPoint, u"0", 0, 1},
-    {pkMeltingPoint, u"3730", 3730, 8},
-    {pkMeltingPoint, u"-300", -300, 0},
-    {pkMeltingPoint, u"-301", -301, 9},
-    {pkMeltingPoint, u"-100", -100, 0},
-    {pkMeltingPoint, u"-99", -99, 1},
-    {pkMeltingPoint, u"-100.5", -100, 0}, // truncated toward zero
-    {pkMeltingPoint, u"100", 100, 2},
-    {pkMeltingPoint, u"101", 101, 3},
-    {pkMeltingPoint, u"6000", 6000, 8},
-    {pkMeltingPoint, u"6001", 6001, 9},
-    {pkMeltingPoint, u"-", -10000, 9},
-    {pkMeltingPoint, u"", -10000, 9},
-    {pkMeltingPoint, u"1e10", Int32Max, 9},
-    {pkMeltingPoint, u"-1e10", Int32Min, 9},
+    {MeltingPoint, u"-270", -270, 0},
+    {MeltingPoint, u"-39", -39, 1},
+    {MeltingPoint, u"0", 0, 1},
+    {MeltingPoint, u"3730", 3730, 8},
+    {MeltingPoint, u"-300", -300, 0},
+    {MeltingPoint, u"-301", -301, 9},
+    {MeltingPoint, u"-100", -100, 0},
+    {MeltingPoint, u"-99", -99, 1},
+    {MeltingPoint, u"-100.5", -100, 0}, // truncated toward zero
+    {MeltingPoint, u"100", 100, 2},
+    {MeltingPoint, u"101", 101, 3},
+    {MeltingPoint, u"6000", 6000, 8},
+    {MeltingPoint, u"6001", 6001, 9},
+    {MeltingPoint, u"-", -10000, 9},
+    {MeltingPoint, u"", -10000, 9},
+    {MeltingPoint, u"1e10", Int32Max, 9},
+    {MeltingPoint, u"-1e10", Int32Min, 9},
     // Boiling point: the ranges decide, not the captions ("200 - 1400 °C" for 201..1000).
-    {pkBoilingPoint, u"-35", -35, 1},
-    {pkBoilingPoint, u"200", 200, 1},
-    {pkBoilingPoint, u"201", 201, 2},
-    {pkBoilingPoint, u"1000", 1000, 2},
-    {pkBoilingPoint, u"1001", 1001, 3},
-    {pkBoilingPoint, u"-253", -253, 0},
-    {pkBoilingPoint, u"4830", 4830, 7},
-    {pkBoilingPoint, u"5001", 5001, 8},
-    {pkBoilingPoint, u"6001", 6001, 9},
-    {pkBoilingPoint, u"-", -10000, 9},
+    {BoilingPoint, u"-35", -35, 1},
+    {BoilingPoint, u"200", 200, 1},
+    {BoilingPoint, u"201", 201, 2},
+    {BoilingPoint, u"1000", 1000, 2},
+    {BoilingPoint, u"1001", 1001, 3},
+    {BoilingPoint, u"-253", -253, 0},
+    {BoilingPoint, u"4830", 4830, 7},
+    {BoilingPoint, u"5001", 5001, 8},
+    {BoilingPoint, u"6001", 6001, 9},
+    {BoilingPoint, u"-", -10000, 9},
     // Radii.
-    {pkIonicRadius, u"-", -10000, 0},
-    {pkIonicRadius, u"0", 0, 0},
-    {pkIonicRadius, u"20", 20, 1},
-    {pkIonicRadius, u"21", 21, 2},
-    {pkIonicRadius, u"167", 167, 7},
-    {pkIonicRadius, u"250", 250, 8},
-    {pkIonicRadius, u"251", 251, 9},
-    {pkIonicRadius, u"-10001", -10001, 9},
-    {pkAtomicRadius, u"265.5", 265, 9},
-    {pkAtomicRadius, u"37.3", 37, 2},
-    {pkAtomicRadius, u"-", -10000, 0},
+    {IonicRadius, u"-", -10000, 0},
+    {IonicRadius, u"0", 0, 0},
+    {IonicRadius, u"20", 20, 1},
+    {IonicRadius, u"21", 21, 2},
+    {IonicRadius, u"167", 167, 7},
+    {IonicRadius, u"250", 250, 8},
+    {IonicRadius, u"251", 251, 9},
+    {IonicRadius, u"-10001", -10001, 9},
+    {AtomicRadius, u"265.5", 265, 9},
+    {AtomicRadius, u"37.3", 37, 2},
+    {AtomicRadius, u"-", -10000, 0},
     // First ionization potential, hundredths.
-    {pkIonization1, u"5.390", 538, 2},
-    {pkIonization1, u"7.0", 700, 3},
-    {pkIonization1, u"24.587", 2458, 9},
-    {pkIonization1, u"-", 0, 0},
-    {pkIonization1, u"13.598", 1359, 7},
-    {pkIonization1, u"5.00", 500, 1},
-    {pkIonization1, u"5.01", 500, 1}, // the double below 5.01 times a hundred is just under 501
-    {pkIonization1, u"20.00", 2000, 8},
-    {pkIonization1, u"20.01", 2001, 9},
+    {Ionization1, u"5.390", 538, 2},
+    {Ionization1, u"7.0", 700, 3},
+    {Ionization1, u"24.587", 2458, 9},
+    {Ionization1, u"-", 0, 0},
+    {Ionization1, u"13.598", 1359, 7},
+    {Ionization1, u"5.00", 500, 1},
+    {Ionization1, u"5.01", 500, 1}, // the double below 5.01 times a hundred is just under 501
+    {Ionization1, u"20.00", 2000, 8},
+    {Ionization1, u"20.01", 2001, 9},
     // Abundance in the Earth's crust, tenths.
-    {pkCrustAbundance, u"0.11", 1, 0},
-    {pkCrustAbundance, u"1", 10, 1},
-    {pkCrustAbundance, u"0.3", 2, 1},
-    {pkCrustAbundance, u"0.2", 2, 1},
-    {pkCrustAbundance, u"466000", 4660000, 9},
-    {pkCrustAbundance, u"2e-10", 0, 0},
-    {pkCrustAbundance, u"2500", 25000, 7},
-    {pkCrustAbundance, u"2500.1", 25000, 7},
-    {pkCrustAbundance, u"2500.2", 25001, 9},
-    {pkCrustAbundance, u"-", 0, 0},
-    {pkCrustAbundance, u"1e300", Int32Max, 9},
+    {CrustAbundance, u"0.11", 1, 0},
+    {CrustAbundance, u"1", 10, 1},
+    {CrustAbundance, u"0.3", 2, 1},
+    {CrustAbundance, u"0.2", 2, 1},
+    {CrustAbundance, u"466000", 4660000, 9},
+    {CrustAbundance, u"2e-10", 0, 0},
+    {CrustAbundance, u"2500", 25000, 7},
+    {CrustAbundance, u"2500.1", 25000, 7},
+    {CrustAbundance, u"2500.2", 25001, 9},
+    {CrustAbundance, u"-", 0, 0},
+    {CrustAbundance, u"1e300", Int32Max, 9},
     // Enthalpy.
-    {pkEnthalpy, u"0", 0, 0},
-    {pkEnthalpy, u"79", 79, 0},
-    {pkEnthalpy, u"849.4", 849, 8},
-    {pkEnthalpy, u"-", -10000, 9},
-    {pkEnthalpy, u"218", 218, 2},
-    {pkEnthalpy, u"100", 100, 0},
-    {pkEnthalpy, u"101", 101, 1},
-    {pkEnthalpy, u"25000", 25000, 8},
-    {pkEnthalpy, u"25001", 25001, 9},
+    {Enthalpy, u"0", 0, 0},
+    {Enthalpy, u"79", 79, 0},
+    {Enthalpy, u"849.4", 849, 8},
+    {Enthalpy, u"-", -10000, 9},
+    {Enthalpy, u"218", 218, 2},
+    {Enthalpy, u"100", 100, 0},
+    {Enthalpy, u"101", 101, 1},
+    {Enthalpy, u"25000", 25000, 8},
+    {Enthalpy, u"25001", 25001, 9},
     // Valence, the first two characters.
-    {pkValence, u"-1,+1", -1, 2},
-    {pkValence, u"-3,+4,[+3,+5]", -3, 0},
-    {pkValence, u"+5,+6", 5, 8},
-    {pkValence, u"+7", 7, 9},
-    {pkValence, u"+6", 6, 9},
-    {pkValence, u"+2,+3,[+4]", 2, 5},
-    {pkValence, u"-", 0, 3},
-    {pkValence, u"-4", -4, 0}, // below the list's range: the class of -3, never below 0
+    {Valence, u"-1,+1", -1, 2},
+    {Valence, u"-3,+4,[+3,+5]", -3, 0},
+    {Valence, u"+5,+6", 5, 8},
+    {Valence, u"+7", 7, 9},
+    {Valence, u"+6", 6, 9},
+    {Valence, u"+2,+3,[+4]", 2, 5},
+    {Valence, u"-", 0, 3},
+    {Valence, u"-4", -4, 0}, // below the list's range: the class of -3, never below 0
     // Second and third ionization potential.
-    {pkIonization2, u"34.97", 3496, 8},
-    {pkIonization2, u"35.117", 3511, 9},
-    {pkIonization2, u"-", 0, 0},
-    {pkIonization2, u"8.00", 800, 1},
-    {pkIonization2, u"54.416", 5441, 9},
-    {pkIonization3, u"122.451", 12245, 9},
-    {pkIonization3, u"-", 0, 0},
-    {pkIonization3, u"100", 10000, 8},
-    {pkIonization3, u"100.01", 10001, 9},
+    {Ionization2, u"34.97", 3496, 8},
+    {Ionization2, u"35.117", 3511, 9},
+    {Ionization2, u"-", 0, 0},
+    {Ionization2, u"8.00", 800, 1},
+    {Ionization2, u"54.416", 5441, 9},
+    {Ionization3, u"122.451", 12245, 9},
+    {Ionization3, u"-", 0, 0},
+    {Ionization3, u"100", 10000, 8},
+    {Ionization3, u"100.01", 10001, 9},
     // Crystal structure, the code after the comma.
-    {pkCrystalStructure, u"6,1", 1, 1},
-    {pkCrystalStructure, u"3,0", 0, 0},
-    {pkCrystalStructure, u"5", 5, 5},
-    {pkCrystalStructure, u"6,6", 6, 6},
-    {pkCrystalStructure, u"1,9", 9, 9},
-    {pkCrystalStructure, u"1,12", 12, 0}, // outside the legend: the class of "no structure given"
-    {pkCrystalStructure, u"1,-1", -1, 0},
+    {CrystalStructure, u"6,1", 1, 1},
+    {CrystalStructure, u"3,0", 0, 0},
+    {CrystalStructure, u"5", 5, 5},
+    {CrystalStructure, u"6,6", 6, 6},
+    {CrystalStructure, u"1,9", 9, 9},
+    {CrystalStructure, u"1,12", 12, 0}, // outside the legend: the class of "no structure given"
+    {CrystalStructure, u"1,-1", -1, 0},
     // Specific heat.
-    {pkSpecificHeat, u"14304", 14304, 7},
-    {pkSpecificHeat, u"90", 90, 1},
-    {pkSpecificHeat, u"-", -10000, 0},
-    {pkSpecificHeat, u"[WLeit]", -10000, 0},
-    {pkSpecificHeat, u"0", 0, 0},
-    {pkSpecificHeat, u"200", 200, 1},
-    {pkSpecificHeat, u"201", 201, 2},
-    {pkSpecificHeat, u"30000", 30000, 7},
-    {pkSpecificHeat, u"30001", 30001, 0},
+    {SpecificHeat, u"14304", 14304, 7},
+    {SpecificHeat, u"90", 90, 1},
+    {SpecificHeat, u"-", -10000, 0},
+    {SpecificHeat, u"[WLeit]", -10000, 0},
+    {SpecificHeat, u"0", 0, 0},
+    {SpecificHeat, u"200", 200, 1},
+    {SpecificHeat, u"201", 201, 2},
+    {SpecificHeat, u"30000", 30000, 7},
+    {SpecificHeat, u"30001", 30001, 0},
 };
 
 TEST(DataListProperties, LineValueAndClass) {
     for (const RuleCase& c : RuleCases) {
-        const std::u16string_view header = PropertySection[PropertyIndex(c.property)];
+        const std::u16string_view header = PropertyInfo(c.property).section;
         const TextList list = SyntheticDataList(
             {{u"[Before]", {u"999"}}, {header, {std::u16string(c.line)}}, {u"[After]", {u"5"}}});
         DisplayState state;
-        state.SelectedProperty = c.property;
+        state.property = c.property;
         PropertyPass pass(state, list);
         pass.BeginPropertyPass();
         pass.ReadPropertyValue(1);
@@ -211,15 +210,15 @@ TEST(DataListProperties, LineValueAndClass) {
 TEST(DataListProperties, EveryValueGetsAClassWithinTheLegend) {
     const std::int32_t probes[] = {Int32Min, -10001, -10000, -1000, -301, -4,   -3,    -1,    0,       1,
                                    6,        7,      9,      10,    31,   2020, 30001, 25001, Int32Max};
-    for (int p = PropertyIndex(pkElectronegativity); p <= PropertyIndex(pkSpecificHeat); ++p) {
-        if (p == PropertyIndex(pkPhysicalState))
+    for (int p = PropertyIndex(Electronegativity); p <= PropertyIndex(SpecificHeat); ++p) {
+        if (p == PropertyIndex(PhysicalState))
             continue;
         for (std::int32_t value = -50; value <= 50; ++value) {
-            const int c = DataListClass(static_cast<TPropertyKind>(p), value);
+            const int c = DataListClass(static_cast<Property>(p), value);
             EXPECT_TRUE(c >= 0 && c <= 9) << p << ": " << value;
         }
         for (const std::int32_t value : probes) {
-            const int c = DataListClass(static_cast<TPropertyKind>(p), value);
+            const int c = DataListClass(static_cast<Property>(p), value);
             EXPECT_TRUE(c >= 0 && c <= 9) << p << ": " << value;
         }
     }
@@ -262,7 +261,7 @@ TEST(PropertyPass, ElementNReadsTheNthLineAfterTheHeader) {
         {u"[Dichte]", ElementLines(118, [](int) { return u"1"; })},
     });
     DisplayState state;
-    state.SelectedProperty = pkMeltingPoint;
+    state.property = MeltingPoint;
     PropertyPass pass(state, list);
     pass.BeginPropertyPass();
     for (int n = 1; n <= 118; ++n) {
@@ -279,7 +278,7 @@ TEST(PropertyPass, ShortSectionIsReadPastItsEnd) {
         {u"[WLeit]", {u"0.18", u"0.15"}},
     });
     DisplayState state;
-    state.SelectedProperty = pkSpecificHeat;
+    state.property = SpecificHeat;
     PropertyPass pass(state, list);
     pass.BeginPropertyPass();
     for (int n = 1; n <= 116; ++n)
@@ -301,7 +300,7 @@ TEST(PropertyPass, CrystalStructureReadsNoLineFrom96On) {
         {u"[Flamme]", {u"7,7"}},
     });
     DisplayState state;
-    state.SelectedProperty = pkCrystalStructure;
+    state.property = CrystalStructure;
     PropertyPass pass(state, list);
     pass.BeginPropertyPass();
     for (int n = 1; n <= 118; ++n) {
@@ -316,14 +315,14 @@ TEST(PropertyPass, CrystalStructureReadsNoLineFrom96On) {
 TEST(PropertyPass, ListWithoutTheSectionGivesTheUnreadableClass) {
     // No line is read outside the list: every element reads an empty line.
     const struct {
-        TPropertyKind property;
+        Property property;
         int colourClass;
-    } cases[] = {{pkElectronegativity, 0}, {pkDensity, 1},       {pkMeltingPoint, 9}, {pkIonicRadius, 0},
-                 {pkValence, 3},           {pkPhysicalState, 0}, {pkSpecificHeat, 0}};
+    } cases[] = {{Electronegativity, 0}, {Density, 1},       {MeltingPoint, 9}, {IonicRadius, 0},
+                 {Valence, 3},           {PhysicalState, 0}, {SpecificHeat, 0}};
     for (const TextList& list : {TextList{}, SyntheticDataList({{u"[Atommasse]", {u"1.008"}}})}) {
         for (const auto& c : cases) {
             DisplayState state;
-            state.SelectedProperty = c.property;
+            state.property = c.property;
             PropertyPass pass(state, list);
             pass.BeginPropertyPass();
             for (int n = 1; n <= 118; ++n) {
@@ -339,37 +338,35 @@ TEST(PropertyPass, TableCodedPropertiesReadNoLine) {
     // An empty list: properties 0, 1, 2 and 19 take nothing from it.
     const TextList empty;
     DisplayState state;
-    for (const TPropertyKind property : {pkOxide, pkGroups, pkMetals, pkNone}) {
-        state.SelectedProperty = property;
+    for (const Property property : {Oxide, Groups, Metals, None}) {
+        state.property = property;
         PropertyPass pass(state, empty);
         pass.BeginPropertyPass();
         pass.ReadPropertyValue(57);
         const std::optional<int> colourClass = pass.ChooseColourClass(57);
-        EXPECT_EQ(colourClass.has_value(), property != pkNone);
+        EXPECT_EQ(colourClass.has_value(), property != None);
         pass.EndPropertyPass();
     }
-    state.SelectedProperty = pkGroups;
+    state.property = Groups;
     PropertyPass pass(state, empty);
     EXPECT_EQ(pass.ChooseColourClass(57), 2); // La, group code 13
     EXPECT_EQ(pass.ChooseColourClass(58), 0); // Ce, a lanthanoid
 }
 
 TEST(PropertyPass, BuiltinListClasses) {
-    if (!testing::BuiltinDataListPresent())
-        GTEST_SKIP() << "the built-in data list is not filled in yet";
     struct Expected {
-        TPropertyKind property;
+        Property property;
         int n;
         int colourClass;
     };
     const Expected cases[] = {
-        {pkDensity, 1, 0},     {pkDensity, 76, 8},   {pkDensity, 3, 2},           {pkElectronegativity, 1, 4},
-        {pkDiscovery, 1, 3},   {pkDiscovery, 15, 1}, {pkSpecificHeat, 1, 7},      {pkSpecificHeat, 118, 0},
-        {pkIonization1, 3, 2}, {pkValence, 1, 2},    {pkCrystalStructure, 96, 0}, {pkAtomicRadius, 55, 9},
+        {Density, 1, 0},     {Density, 76, 8},   {Density, 3, 2},           {Electronegativity, 1, 4},
+        {Discovery, 1, 3},   {Discovery, 15, 1}, {SpecificHeat, 1, 7},      {SpecificHeat, 118, 0},
+        {Ionization1, 3, 2}, {Valence, 1, 2},    {CrystalStructure, 96, 0}, {AtomicRadius, 55, 9},
     };
     for (const Expected& c : cases) {
         DisplayState state;
-        state.SelectedProperty = c.property;
+        state.property = c.property;
         PropertyPass pass(state, DataList());
         pass.BeginPropertyPass();
         for (int n = 1; n <= c.n; ++n)

@@ -1,4 +1,4 @@
-#include "SyntheticDataList.h"
+#include "core/SyntheticDataList.h"
 
 #include "data/ElementTable.h"
 #include "data/Palette.h"
@@ -14,16 +14,16 @@
 namespace ptable {
 namespace {
 
-using testing::DrawCall;
-using testing::RecordingCanvas;
+using fixtures::DrawCall;
+using fixtures::RecordingCanvas;
 using Kind = DrawCall::Kind;
 
-DisplayState AllFiltersOn(TPropertyKind property = TPropertyKind::pkOxide, int cellWidth = 40) {
+DisplayState AllFiltersOn(Property property = Property::Oxide, int cellWidth = 40) {
     DisplayState s;
-    s.SelectedProperty = property;
-    s.CellWidth = cellWidth;
-    s.ShowLightMetals = s.ShowMetals = s.ShowNonmetals = s.ShowHalogens = s.ShowNobleGases = true;
-    s.ShowMainGroups = s.ShowSubgroups = s.ShowLanthanoids = s.ShowActinoids = true;
+    s.property = property;
+    s.cellWidth = cellWidth;
+    s.showLightMetals = s.showMetals = s.showNonmetals = s.showHalogens = s.showNobleGases = true;
+    s.showMainGroups = s.showSubgroups = s.showLanthanoids = s.showActinoids = true;
     return s;
 }
 
@@ -71,8 +71,8 @@ TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths) {
         {u"Ib", 476, 603, 133}, {u"IIb", 516, 655, 133}, {u"IIIa", 556, 707, 53},  {u"IVa", 596, 759, 53},
         {u"Va", 636, 811, 53},  {u"VIa", 676, 863, 53},  {u"VIIa", 715, 914, 53},  {u"VIIIa", 749, 960, 13},
     };
-    const Paint narrow = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 40));
-    const Paint wide = PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52));
+    const Paint narrow = PaintWith(AllFiltersOn(Property::Oxide, 40));
+    const Paint wide = PaintWith(AllFiltersOn(Property::Oxide, 52));
     ASSERT_EQ(narrow.headings.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
@@ -80,14 +80,14 @@ TEST(TablePainter, HeadingsStandAtTheirPositionsForBothCellWidths) {
         EXPECT_EQ(narrow.headings[i].args, (std::vector<int>{rows[i].x40, rows[i].y}));
         EXPECT_EQ(wide.headings[i].args, (std::vector<int>{rows[i].x52, rows[i].y}));
         // Transparent, in Verdana 10.
-        EXPECT_EQ(narrow.headings[i].brushStyle, BrushStyle::bsClear);
+        EXPECT_EQ(narrow.headings[i].brushStyle, BrushStyle::Clear);
         EXPECT_EQ(narrow.headings[i].fontName, u"Verdana");
         EXPECT_EQ(narrow.headings[i].fontSize, 10);
     }
 }
 
 TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
-    const Paint paint = PaintWith(AllFiltersOn(TPropertyKind::pkOxide));
+    const Paint paint = PaintWith(AllFiltersOn(Property::Oxide));
     const std::vector<CellCalls> cells = SplitCells(paint.cells);
     ASSERT_EQ(cells.size(), 118u);
 
@@ -96,7 +96,7 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
     ASSERT_EQ(h.size(), 7u);
     EXPECT_EQ(h[0].kind, Kind::Rectangle);
     EXPECT_EQ(h[0].args, (std::vector<int>{69, 30, 109, 70}));
-    EXPECT_EQ(h[0].brushStyle, BrushStyle::bsSolid);
+    EXPECT_EQ(h[0].brushStyle, BrushStyle::Solid);
     EXPECT_EQ(h[0].brushColour, Palette[0]);
     EXPECT_EQ(h[0].penColour, Black);
     const std::vector<std::vector<int>> lines = {
@@ -122,7 +122,7 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
 
 TEST(TablePainter, WideCellsMoveTheTexts) {
     const std::vector<CellCalls> cells =
-        SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkOxide, 52)).cells);
+        SplitCells(PaintWith(AllFiltersOn(Property::Oxide, 52)).cells);
     // Helium, column 17: x0 = 884.
     const std::vector<DrawCall>& he = cells[1].calls;
     EXPECT_EQ(he[0].args, (std::vector<int>{953, 30, 1005, 70}));
@@ -131,14 +131,14 @@ TEST(TablePainter, WideCellsMoveTheTexts) {
 }
 
 TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell) {
-    DisplayState state = AllFiltersOn(TPropertyKind::pkMetals);
-    state.ShowNonmetals = false;
+    DisplayState state = AllFiltersOn(Property::Metals);
+    state.showNonmetals = false;
     const std::vector<CellCalls> cells = SplitCells(PaintWith(state).cells);
 
     // Hydrogen is hidden: a clear, larger outline in black; helium is the first drawn cell.
     ASSERT_TRUE(cells[0].blank());
     EXPECT_EQ(cells[0].calls[0].args, (std::vector<int>{69, 30, 110, 71}));
-    EXPECT_EQ(cells[0].calls[0].brushStyle, BrushStyle::bsClear);
+    EXPECT_EQ(cells[0].calls[0].brushStyle, BrushStyle::Clear);
     EXPECT_EQ(cells[0].calls[0].penColour, Black);
     ASSERT_FALSE(cells[1].blank());
     EXPECT_EQ(cells[1].calls[0].penColour, Black);
@@ -149,7 +149,7 @@ TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell) {
 
 TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells) {
     DisplayState state;
-    state.CellWidth = 40;
+    state.cellWidth = 40;
     const Paint paint = PaintWith(state);
     const std::vector<CellCalls> cells = SplitCells(paint.cells);
     ASSERT_EQ(cells.size(), 118u);
@@ -161,17 +161,17 @@ TEST(TablePainter, AllFiltersOffLeavesOnlyBlankCells) {
 }
 
 TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush) {
-    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkNone)).cells);
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(Property::None)).cells);
     ASSERT_EQ(cells.size(), 118u);
     for (const CellCalls& c : cells) {
         ASSERT_EQ(c.calls.size(), 7u);
-        EXPECT_EQ(c.calls[0].brushStyle, BrushStyle::bsClear);
-        EXPECT_EQ(c.calls[6].brushStyle, BrushStyle::bsClear);
+        EXPECT_EQ(c.calls[0].brushStyle, BrushStyle::Clear);
+        EXPECT_EQ(c.calls[6].brushStyle, BrushStyle::Clear);
     }
 }
 
 TEST(TablePainter, GroupsPropertyClasses) {
-    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(TPropertyKind::pkGroups)).cells);
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(Property::Groups)).cells);
     EXPECT_EQ(cells[57 - 1].calls[0].brushColour, Palette[2]); // La, group code 13
     EXPECT_EQ(cells[58 - 1].calls[0].brushColour, Palette[0]); // Ce, lanthanoid
     EXPECT_EQ(cells[90 - 1].calls[0].brushColour, Palette[0]); // Th, actinoid
@@ -180,22 +180,20 @@ TEST(TablePainter, GroupsPropertyClasses) {
 }
 
 TEST(TablePainter, HiddenElementsStillReadTheirLines) {
-    if (!testing::BuiltinDataListPresent())
-        GTEST_SKIP() << "the built-in data list is not filled in yet";
     // Hiding the nonmetals hides hydrogen, the first element; every element still shown must keep
     // the colour it has with all filters on, which it does only if the hidden ones read their lines.
-    for (int p = PropertyIndex(TPropertyKind::pkElectronegativity);
-         p <= PropertyIndex(TPropertyKind::pkSpecificHeat); ++p) {
+    for (int p = PropertyIndex(Property::Electronegativity);
+         p <= PropertyIndex(Property::SpecificHeat); ++p) {
         SCOPED_TRACE(p);
-        const auto property = static_cast<TPropertyKind>(p);
+        const auto property = static_cast<Property>(p);
         DisplayState partial = AllFiltersOn(property);
-        partial.ShowNonmetals = false;
+        partial.showNonmetals = false;
         const std::vector<CellCalls> all = SplitCells(PaintWith(AllFiltersOn(property)).cells);
         const std::vector<CellCalls> some = SplitCells(PaintWith(partial).cells);
         ASSERT_EQ(some.size(), 118u);
         for (int n = 1; n <= ElementCount; ++n) {
             const CellCalls& cell = some[static_cast<std::size_t>(n - 1)];
-            EXPECT_EQ(cell.blank(), ElementCategory(n) == Category::ecNonmetal) << n;
+            EXPECT_EQ(cell.blank(), ElementCategory(n) == Category::Nonmetal) << n;
             if (!cell.blank()) {
                 EXPECT_EQ(cell.calls[0].brushColour,
                           all[static_cast<std::size_t>(n - 1)].calls[0].brushColour)
@@ -206,11 +204,9 @@ TEST(TablePainter, HiddenElementsStillReadTheirLines) {
 }
 
 TEST(TablePainter, HistoryModeBlanksTheUndiscovered) {
-    if (!testing::BuiltinDataListPresent())
-        GTEST_SKIP() << "the built-in data list is not filled in yet";
-    DisplayState state = AllFiltersOn(TPropertyKind::pkDensity);
-    state.HistoryMode = true;
-    state.HistoryYear = 1700;
+    DisplayState state = AllFiltersOn(Property::Density);
+    state.historyMode = true;
+    state.historyYear = 1700;
     const std::vector<CellCalls> cells = SplitCells(PaintWith(state).cells);
     ASSERT_EQ(cells.size(), 118u);
     std::set<int> drawn;
@@ -223,36 +219,10 @@ TEST(TablePainter, HistoryModeBlanksTheUndiscovered) {
     EXPECT_EQ(cells[5].calls[0].penColour, Black);
     EXPECT_EQ(cells[6].calls[0].penColour, Gray);
 
-    state.HistoryYear = 2008;
+    state.historyYear = 2008;
     const std::vector<CellCalls> later = SplitCells(PaintWith(state).cells);
     for (int n = 1; n <= ElementCount; ++n)
         EXPECT_EQ(later[static_cast<std::size_t>(n - 1)].blank(), n == 117) << n;
-}
-
-TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit) {
-    struct Case {
-        int n;
-        void (*set)(DisplayState&);
-        bool shown;
-    };
-    const Case cases[] = {
-        {22, [](DisplayState& s) { s.ShowLightMetals = true, s.ShowSubgroups = true; }, true},
-        {22, [](DisplayState& s) { s.ShowMetals = true, s.ShowSubgroups = true; }, false},
-        {58, [](DisplayState& s) { s.ShowMetals = true, s.ShowLanthanoids = true; }, true},
-        {58, [](DisplayState& s) { s.ShowMetals = true, s.ShowMainGroups = true; }, false},
-        {90, [](DisplayState& s) { s.ShowMetals = true, s.ShowActinoids = true; }, true},
-        {1, [](DisplayState& s) { s.ShowNonmetals = true, s.ShowMainGroups = true; }, true},
-        {9, [](DisplayState& s) { s.ShowHalogens = true, s.ShowMainGroups = true; }, true},
-        {2, [](DisplayState& s) { s.ShowNobleGases = true; }, false},
-        {29, [](DisplayState& s) { s.ShowMetals = true, s.ShowSubgroups = true; }, true},
-        {118, [](DisplayState& s) { s.ShowMetals = true, s.ShowMainGroups = true; }, true},
-    };
-    for (const Case& c : cases) {
-        DisplayState state;
-        c.set(state);
-        EXPECT_EQ(IsElementShown(state, c.n, true), c.shown) << c.n;
-    }
-    EXPECT_FALSE(IsElementShown(AllFiltersOn(), 1, false)) << "an undiscovered element is hidden";
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(ImageCanvasTest, RectangleOutlinesItsAreaAndFillsTheInside) {
 }
 
 TEST_F(ImageCanvasTest, RectangleWithAClearPenFillsTheWholeArea) {
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushColour(Blue);
     canvas.Rectangle(40, 30, 60, 40);
     EXPECT_EQ(Count(Blue, 40, 30, 60, 40), 20 * 10);
@@ -79,20 +79,20 @@ TEST_F(ImageCanvasTest, RectangleWithAClearPenFillsTheWholeArea) {
 }
 
 TEST_F(ImageCanvasTest, RectangleWithAClearBrushLeavesTheInsideAlone) {
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushColour(Blue);
     canvas.Rectangle(0, 0, 160, 120);
-    canvas.SetPenStyle(PenStyle::psSolid);
+    canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Red);
-    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(10, 10, 20, 20);
     EXPECT_EQ(Count(Red, 10, 10, 20, 20), 4 * 9);
     EXPECT_EQ(Count(Blue, 11, 11, 19, 19), 8 * 8);
 }
 
 TEST_F(ImageCanvasTest, ClearPenAndClearBrushDrawNothing) {
-    canvas.SetPenStyle(PenStyle::psClear);
-    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.SetPenStyle(PenStyle::Clear);
+    canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(10, 10, 50, 50);
     canvas.Ellipse(10, 10, 50, 50);
     canvas.Pie(10, 10, 50, 50, 30, 0, 0, 30);
@@ -150,7 +150,7 @@ TEST_F(ImageCanvasTest, DiagonalLinesStepOnePixelPerColumn) {
 TEST_F(ImageCanvasTest, ZeroLengthAndClearLinesDrawNothing) {
     canvas.MoveTo(5, 5);
     canvas.LineTo(5, 5);
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.LineTo(50, 5);
     EXPECT_EQ(Count(White, 0, 0, 160, 120), 160 * 120);
     EXPECT_EQ(canvas.PenPos(), (Point{50, 5}));
@@ -232,7 +232,7 @@ TEST_F(ImageCanvasTest, EllipseTooThinForAnInsideIsItsOutline) {
 }
 
 TEST_F(ImageCanvasTest, EllipseWithAClearPenFillsUpToItsBox) {
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushColour(Blue);
     canvas.Ellipse(20, 10, 61, 41);
     EXPECT_EQ(At(20, 25), Blue);
@@ -338,12 +338,12 @@ TEST_F(ImageCanvasTest, TextUnderASolidBrushFillsItsBox) {
 }
 
 TEST_F(ImageCanvasTest, TextUnderAClearBrushDrawsOnlyTheGlyphs) {
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushColour(Blue);
     canvas.Rectangle(0, 0, 160, 120);
     canvas.SetFontName(u"Verdana");
     canvas.SetFontSize(10);
-    canvas.SetBrushStyle(BrushStyle::bsClear);
+    canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(20, 30, u"Fe");
     const int advance = canvas.PenPos().x - 20;
     EXPECT_EQ(At(20, 30), Blue);
@@ -368,10 +368,10 @@ TEST_F(ImageCanvasTest, TextAdvanceFollowsTheFontSize) {
 
 TEST_F(ImageCanvasTest, DrawCopiesAPictureOpaquely) {
     ImageCanvas picture(20, 10);
-    picture.SetPenStyle(PenStyle::psClear);
+    picture.SetPenStyle(PenStyle::Clear);
     picture.SetBrushColour(Red);
     picture.Rectangle(0, 0, 10, 10); // left half red, right half stays white
-    canvas.SetPenStyle(PenStyle::psClear);
+    canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushColour(Blue);
     canvas.Rectangle(0, 0, 160, 120);
     canvas.Draw(150, 5, picture); // runs off the right edge
@@ -396,7 +396,7 @@ TEST_F(ImageCanvasTest, TextDrawsTheGlyphsOfQPainterDrawText) {
                 ImageCanvas drawn(160, 30);
                 drawn.SetFontName(u"Verdana");
                 drawn.SetFontSize(size);
-                drawn.SetBrushStyle(BrushStyle::bsClear);
+                drawn.SetBrushStyle(BrushStyle::Clear);
                 drawn.TextOut(3, 4, text);
 
                 QImage expected(160, 30, QImage::Format_RGB32);

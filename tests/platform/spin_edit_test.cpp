@@ -15,9 +15,9 @@ namespace {
 class SpinEditTest : public ::testing::Test {
 protected:
     SpinEditTest() {
-        spin.setRange(1500, 2008);
-        spin.setValue(1700);
-        QObject::connect(&spin, &SpinEdit::changed, [this] { ++changes; });
+        spin.SetRange(1500, 2008);
+        spin.SetValue(1700);
+        QObject::connect(&spin, &SpinEdit::Changed, [this] { ++changes; });
     }
 
     QLineEdit& Edit() { return *spin.findChild<QLineEdit*>(); }
@@ -47,140 +47,140 @@ protected:
 };
 
 TEST_F(SpinEditTest, ATypedNumberIsNotLimitedUntilTheFocusLeaves) {
-    spin.setText({});
+    spin.SetText({});
     Type("3000");
-    EXPECT_EQ(spin.text(), "3000");
-    EXPECT_EQ(spin.value(), 3000);
+    EXPECT_EQ(spin.Text(), "3000");
+    EXPECT_EQ(spin.Value(), 3000);
     LeaveFocus();
-    EXPECT_EQ(spin.text(), "2008");
-    EXPECT_EQ(spin.value(), 2008);
+    EXPECT_EQ(spin.Text(), "2008");
+    EXPECT_EQ(spin.Value(), 2008);
 
-    spin.setText({});
+    spin.SetText({});
     Type("12");
-    EXPECT_EQ(spin.value(), 12);
+    EXPECT_EQ(spin.Value(), 12);
     LeaveFocus();
-    EXPECT_EQ(spin.text(), "1500");
+    EXPECT_EQ(spin.Text(), "1500");
 }
 
 TEST_F(SpinEditTest, LosingFocusToAnotherWindowKeepsTheNumber) {
-    spin.setText("3000");
+    spin.SetText("3000");
     LeaveFocus(Qt::ActiveWindowFocusReason);
-    EXPECT_EQ(spin.text(), "3000");
+    EXPECT_EQ(spin.Text(), "3000");
     LeaveFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(spin.text(), "2008");
+    EXPECT_EQ(spin.Text(), "2008");
 }
 
 TEST_F(SpinEditTest, TextThatIsNoWholeNumberReadsAsTheMinimumAndStays) {
     for (const QString text : {"", "-", "+", "19.5", "12 ", "1e3", "99999999999"}) {
-        spin.setText(text);
-        EXPECT_EQ(spin.value(), 1500) << text.toStdString();
+        spin.SetText(text);
+        EXPECT_EQ(spin.Value(), 1500) << text.toStdString();
         LeaveFocus();
-        EXPECT_EQ(spin.text(), text) << text.toStdString();
+        EXPECT_EQ(spin.Text(), text) << text.toStdString();
     }
-    spin.setText(" 1800");
-    EXPECT_EQ(spin.value(), 1800);
-    spin.setText("-5");
-    EXPECT_EQ(spin.value(), -5);
+    spin.SetText(" 1800");
+    EXPECT_EQ(spin.Value(), 1800);
+    spin.SetText("-5");
+    EXPECT_EQ(spin.Value(), -5);
     LeaveFocus();
-    EXPECT_EQ(spin.text(), "1500");
+    EXPECT_EQ(spin.Text(), "1500");
 }
 
 TEST_F(SpinEditTest, ArrowsAndKeysStepByOneWithinTheRange) {
     Press(Qt::Key_Up);
-    EXPECT_EQ(spin.text(), "1701");
+    EXPECT_EQ(spin.Text(), "1701");
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    EXPECT_EQ(spin.text(), "1699");
+    EXPECT_EQ(spin.Text(), "1699");
     Arrow(Qt::UpArrow).click();
-    EXPECT_EQ(spin.text(), "1700");
+    EXPECT_EQ(spin.Text(), "1700");
     Arrow(Qt::DownArrow).click();
-    EXPECT_EQ(spin.text(), "1699");
+    EXPECT_EQ(spin.Text(), "1699");
 
-    spin.setValue(2008);
+    spin.SetValue(2008);
     Press(Qt::Key_Up);
     Arrow(Qt::UpArrow).click();
-    EXPECT_EQ(spin.text(), "2008");
-    spin.setValue(1500);
+    EXPECT_EQ(spin.Text(), "2008");
+    spin.SetValue(1500);
     Press(Qt::Key_Down);
-    EXPECT_EQ(spin.text(), "1500");
+    EXPECT_EQ(spin.Text(), "1500");
 
-    spin.setText("3000"); // typed beyond the range: one step brings it back in
+    spin.SetText("3000"); // typed beyond the range: one step brings it back in
     Press(Qt::Key_Down);
-    EXPECT_EQ(spin.text(), "2008");
-    spin.setText("2147483647");
+    EXPECT_EQ(spin.Text(), "2008");
+    spin.SetText("2147483647");
     Press(Qt::Key_Up);
-    EXPECT_EQ(spin.text(), "2008");
-    spin.setText({}); // reads as the minimum, so up gives the minimum plus one
+    EXPECT_EQ(spin.Text(), "2008");
+    spin.SetText({}); // reads as the minimum, so up gives the minimum plus one
     Press(Qt::Key_Up);
-    EXPECT_EQ(spin.text(), "1501");
+    EXPECT_EQ(spin.Text(), "1501");
 }
 
 TEST(SpinEditFocus, PressingAnArrowTakesTheFocusFromTheOtherEdit) {
     QWidget window;
     SpinEdit year(&window);
-    year.setRange(1500, 2008);
+    year.SetRange(1500, 2008);
     SpinEdit temperature(&window);
-    temperature.setRange(-273, 1000);
-    temperature.setValue(20);
+    temperature.SetRange(-273, 1000);
+    temperature.SetValue(20);
     temperature.move(0, 40);
     window.show();
     QApplication::setActiveWindow(&window);
     year.setFocus();
-    year.setText("3000");
+    year.SetText("3000");
 
     temperature.findChildren<QToolButton*>().constFirst()->click();
     EXPECT_TRUE(temperature.hasFocus());
-    EXPECT_EQ(year.text(), "2008") << "the year left the focus out of its range";
-    EXPECT_NE(temperature.text(), "20") << "the press still steps";
+    EXPECT_EQ(year.Text(), "2008") << "the year left the focus out of its range";
+    EXPECT_NE(temperature.Text(), "20") << "the press still steps";
 }
 
 TEST_F(SpinEditTest, SetValueKeepsToTheRange) {
-    spin.setValue(3000);
-    EXPECT_EQ(spin.text(), "2008");
-    spin.setValue(-273);
-    EXPECT_EQ(spin.text(), "1500");
-    spin.setRange(-273, 1000);
-    spin.setValue(-273);
-    EXPECT_EQ(spin.value(), -273);
+    spin.SetValue(3000);
+    EXPECT_EQ(spin.Text(), "2008");
+    spin.SetValue(-273);
+    EXPECT_EQ(spin.Text(), "1500");
+    spin.SetRange(-273, 1000);
+    spin.SetValue(-273);
+    EXPECT_EQ(spin.Value(), -273);
 }
 
 TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {
     bool returned = false;
     QObject::connect(&Edit(), &QLineEdit::returnPressed, [&] { returned = true; });
-    spin.setText({});
+    spin.SetText({});
     Type("19a5 x");
-    EXPECT_EQ(spin.text(), "195");
+    EXPECT_EQ(spin.Text(), "195");
     Type("+-");
-    EXPECT_EQ(spin.text(), "195+-");
+    EXPECT_EQ(spin.Text(), "195+-");
     Press(Qt::Key_Return, "\r");
     Press(Qt::Key_Enter, "\r", Qt::KeypadModifier);
     EXPECT_FALSE(returned);
-    EXPECT_EQ(spin.text(), "195+-");
+    EXPECT_EQ(spin.Text(), "195+-");
     Press(Qt::Key_Backspace, "\b"); // editing keys still work
-    EXPECT_EQ(spin.text(), "195+");
+    EXPECT_EQ(spin.Text(), "195+");
 }
 
 TEST_F(SpinEditTest, AcceptsTheDecimalSeparatorOfTheLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    spin.setText("1");
+    spin.SetText("1");
     Type(",.5");
     QLocale::setDefault(saved);
-    EXPECT_EQ(spin.text(), "1,5");
-    EXPECT_EQ(spin.value(), 1500);
+    EXPECT_EQ(spin.Text(), "1,5");
+    EXPECT_EQ(spin.Value(), 1500);
 }
 
 TEST_F(SpinEditTest, EveryChangeOfTheTextIsSignalled) {
-    spin.setText("17");
+    spin.SetText("17");
     EXPECT_EQ(changes, 1);
     Type("5a0");
     EXPECT_EQ(changes, 3);
     Press(Qt::Key_Up);
     EXPECT_EQ(changes, 4);
-    spin.setValue(2008);
+    spin.SetValue(2008);
     Press(Qt::Key_Up); // already at the top: the text stays, nothing changes
     EXPECT_EQ(changes, 5);
-    spin.setText("3000");
+    spin.SetText("3000");
     LeaveFocus();
     EXPECT_EQ(changes, 7);
     LeaveFocus();

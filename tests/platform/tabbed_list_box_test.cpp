@@ -13,7 +13,7 @@ class TabbedListBoxTest : public ::testing::Test {
 protected:
     TabbedListBoxTest() {
         list.setFont(PointFont("Verdana", 9));
-        list.setTabWidth(140);
+        list.SetTabWidth(140);
         list.resize(768, 120);
     }
 
@@ -35,18 +35,18 @@ protected:
 };
 
 TEST_F(TabbedListBoxTest, TabStopsAreQuartersOfTheAverageLetterWidth) {
-    const int stop = list.tabStopPixels();
+    const int stop = list.TabStopPixels();
     EXPECT_EQ(stop % 35, 0); // 140 quarters: 35 whole letters
     EXPECT_GE(stop, 6 * 35);
     EXPECT_LE(stop, 8 * 35);
-    list.setTabWidth(0);
-    EXPECT_EQ(list.tabStopPixels(), 0);
+    list.SetTabWidth(0);
+    EXPECT_EQ(list.TabStopPixels(), 0);
 }
 
 TEST_F(TabbedListBoxTest, ValuesAfterATabLineUpWhateverTheLabel) {
-    list.setLines({"Z:\t1.008", "Oтносительная атомная масса\t1.008", "\t2s = 0    2p = 0"});
+    list.SetLines({"Z:\t1.008", "Oтносительная атомная масса\t1.008", "\t2s = 0    2p = 0"});
     const QImage image = Render();
-    const int stop = list.tabStopPixels();
+    const int stop = list.TabStopPixels();
     const int value = FirstInk(image, 0, stop);
     ASSERT_GT(value, stop);
     EXPECT_LT(value, stop + 10);
@@ -56,7 +56,7 @@ TEST_F(TabbedListBoxTest, ValuesAfterATabLineUpWhateverTheLabel) {
 }
 
 TEST_F(TabbedListBoxTest, RowsAreFourteenPixelsOnWhiteWithoutABorder) {
-    list.setLines({"a", "b", "c"});
+    list.SetLines({"a", "b", "c"});
     const QImage image = Render();
     EXPECT_EQ(list.frameWidth(), 0);
     for (int row = 0; row < 3; ++row)
@@ -66,13 +66,13 @@ TEST_F(TabbedListBoxTest, RowsAreFourteenPixelsOnWhiteWithoutABorder) {
 }
 
 TEST_F(TabbedListBoxTest, HoldsTheLinesItIsGiven) {
-    list.setLines({"латинское название\tFerrum", ""});
-    list.addLine("Чистый элемент");
-    EXPECT_EQ(list.lines(), QStringList({"латинское название\tFerrum", "", "Чистый элемент"}));
-    list.setLines({"x"});
-    EXPECT_EQ(list.lines(), QStringList({"x"}));
+    list.SetLines({"латинское название\tFerrum", ""});
+    list.AddLine("Чистый элемент");
+    EXPECT_EQ(list.Lines(), QStringList({"латинское название\tFerrum", "", "Чистый элемент"}));
+    list.SetLines({"x"});
+    EXPECT_EQ(list.Lines(), QStringList({"x"}));
     list.clear();
-    EXPECT_TRUE(list.lines().isEmpty());
+    EXPECT_TRUE(list.Lines().isEmpty());
 }
 
 } // namespace

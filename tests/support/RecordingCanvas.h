@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ptable::testing {
+namespace ptable::fixtures {
 
 struct DrawCall {
     enum class Kind { Rectangle, Ellipse, Pie, Line, Text } kind;
@@ -64,4 +64,4 @@ private:
     int height_;
 };
 
-} // namespace ptable::testing
+} // namespace ptable::fixtures

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/export/CommandLine.h"
 
 #include <QDir>
 #include <QFileInfo>

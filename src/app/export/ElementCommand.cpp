@@ -1,12 +1,12 @@
-#include "CommandLine.h"
-#include "Commands.h"
+#include "app/export/CommandLine.h"
+#include "app/export/Commands.h"
 
-#include "app/ChartView.h"
-#include "app/MainWindow.h"
 #include "data/ElementTable.h"
-#include "platform/TabbedListBox.h"
+#include "details/DetailSheet.h"
+#include "details/IsotopeChart.h"
+#include "platform/ImageCanvas.h"
+#include "platform/QtConversions.h"
 
-#include <QLabel>
 #include <QString>
 
 #include <cstdio>
@@ -19,7 +19,7 @@ int RunElementCommand(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
         "with its TABs; optionally writes the isotope chart to a PNG file."));
-    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The element number, 1 to 118."));
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
     parser.addOption({QStringLiteral("chart"), QStringLiteral("The PNG file to write the isotope chart to."),
                       QStringLiteral("FILE")});
     int status = ExitOk;
@@ -28,13 +28,14 @@ int RunElementCommand(const QStringList& arguments) {
 
     // Everything is checked before anything is written.
     const std::optional<QString> number = OnlyArgument(
-        parser, QStringLiteral("element takes exactly one element number, 1 to 118 (see --help)"));
+        parser, QStringLiteral("element takes exactly one element number, 1 to %1 (see --help)").arg(ElementCount));
     if (!number)
         return ExitUsage;
     const std::optional<int> n = ParseWholeNumber(*number);
     if (!n || *n < 1 || *n > ElementCount) {
-        PrintError(
-            QStringLiteral("the element number is a whole number from 1 to 118, not '%1'").arg(*number));
+        PrintError(QStringLiteral("the element number is a whole number from 1 to %1, not '%2'")
+                       .arg(ElementCount)
+                       .arg(*number));
         return ExitUsage;
     }
     const QString chartPath = parser.value(QStringLiteral("chart"));
@@ -43,17 +44,16 @@ int RunElementCommand(const QStringList& arguments) {
         return ExitUsage;
     }
 
-    // Select the element in the window, as a click on its cell does, and read the detail area.
-    MainWindow window;
-    window.show();
-    window.SelectElement(*n);
+    // What a click on the element's cell shows.
+    ImageCanvas chart(ChartWidth, ChartHeight);
+    const DetailSheet sheet = DescribeElement(*n, chart, LocaleDecimalSeparator());
     // The picture first: when it cannot be written, nothing is printed either.
-    if (!chartPath.isEmpty() && !SavePngAtomically(window.PB2()->Picture(), chartPath))
+    if (!chartPath.isEmpty() && !SavePngAtomically(chart.Image(), chartPath))
         return ExitFailure;
 
-    PrintLine(window.P12()->text());
-    for (const QString& line : window.LB2()->lines())
-        PrintLine(line);
+    PrintLine(ToQString(sheet.heading));
+    for (const std::u16string& line : sheet.lines)
+        PrintLine(ToQString(line));
     return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
 }
 

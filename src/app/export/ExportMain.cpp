@@ -1,10 +1,10 @@
 // periodic-table-export: writes what the program shows (the coloured table, an element's sheet and
 // isotope chart, the built-in lists) to files or standard output, through the window's own code.
 
-#include "CommandLine.h"
-#include "Commands.h"
+#include "app/export/CommandLine.h"
+#include "app/export/Commands.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <array>
 #include <cstdio>
@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(&QuietMessages);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
 
-    const QStringList arguments = QApplication::arguments();
+    const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 2) {
         PrintError(QStringLiteral("no command given (see --help)"));
         return ExitUsage;

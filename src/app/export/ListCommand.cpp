@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "Commands.h"
+#include "app/export/CommandLine.h"
+#include "app/export/Commands.h"
 
 #include "data/BuiltinLists.h"
 

@@ -1,14 +1,12 @@
-#include "CommandLine.h"
-#include "Commands.h"
+#include "app/export/CommandLine.h"
+#include "app/export/Commands.h"
 
-#include "app/MainWindow.h"
-#include "app/TableView.h"
-#include "platform/SpinEdit.h"
+#include "platform/ImageCanvas.h"
+#include "properties/DisplayRules.h"
+#include "view/TableGeometry.h"
+#include "view/TablePainter.h"
 
-#include <QAbstractButton>
-#include <QListWidget>
-#include <QSignalBlocker>
-
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <utility>
@@ -17,8 +15,8 @@ namespace ptable::exporttool {
 
 namespace {
 
-constexpr int LastFilterItem = 8; // items 0..8 of the check list are the display filters
-constexpr int HistoryItem = 9;    // "История"
+constexpr int LastProperty = PropertyCount - 1;
+constexpr int LastFilterItem = DisplayFilterCount - 1; // the items before "История" hide elements
 
 struct TableOptions {
     int property = 0;
@@ -38,8 +36,10 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     if (parser.isSet(QStringLiteral("property"))) {
         const QString text = parser.value(QStringLiteral("property"));
         const std::optional<int> property = ParseWholeNumber(text);
-        if (!property || *property < 0 || *property > 19) {
-            PrintError(QStringLiteral("--property takes a whole number from 0 to 19, not '%1'").arg(text));
+        if (!property || *property < 0 || *property > LastProperty) {
+            PrintError(QStringLiteral("--property takes a whole number from 0 to %1, not '%2'")
+                           .arg(LastProperty)
+                           .arg(text));
             return false;
         }
         options.property = *property;
@@ -48,9 +48,9 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
         for (const QString& item : parser.value(QStringLiteral("hide")).split(QLatin1Char(','))) {
             const std::optional<int> index = ParseWholeNumber(item);
             if (!index || *index < 0 || *index > LastFilterItem) {
-                PrintError(
-                    QStringLiteral("--hide takes item numbers from 0 to 8 separated by commas, not '%1'")
-                        .arg(item));
+                PrintError(QStringLiteral("--hide takes item numbers from 0 to %1 separated by commas, not '%2'")
+                               .arg(LastFilterItem)
+                               .arg(item));
                 return false;
             }
             options.hiddenItems.insert(*index);
@@ -77,6 +77,20 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     return true;
 }
 
+// The state the window reaches when the user chooses the property, types the temperature, unticks
+// the items, ticks "История" and types the year.
+DisplayState StateOf(const TableOptions& options) {
+    DisplayState state = ChooseProperty(DisplayState{}, static_cast<Property>(options.property));
+    FilterTicks ticks = TicksOf(state);
+    for (int item : options.hiddenItems)
+        ticks[static_cast<std::size_t>(item)] = false;
+    if (options.historyYear)
+        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
+    state = ApplyFilterTicks(state, ticks);
+    return TakeSpinValues(state, options.historyYear.value_or(YearRange.initial),
+                          options.temperature.value_or(TemperatureRange.initial));
+}
+
 } // namespace
 
 int RunTableCommand(const QStringList& arguments) {
@@ -84,10 +98,11 @@ int RunTableCommand(const QStringList& arguments) {
     parser.setApplicationDescription(
         QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a PNG file."));
     parser.addOptions({
-        {QStringLiteral("property"), QStringLiteral("The property to colour by, 0 to 19 (default 0)."),
+        {QStringLiteral("property"),
+         QStringLiteral("The property to colour by, 0 to %1 (default 0).").arg(LastProperty),
          QStringLiteral("N")},
         {QStringLiteral("hide"),
-         QStringLiteral("Check-list items to untick, comma-separated indexes 0 to 8."),
+         QStringLiteral("Check-list items to untick, comma-separated indexes 0 to %1.").arg(LastFilterItem),
          QStringLiteral("ITEMS")},
         {QStringLiteral("history"),
          QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
@@ -103,27 +118,9 @@ int RunTableCommand(const QStringList& arguments) {
     if (!ReadOptions(parser, options))
         return ExitUsage;
 
-    // Drive the window as a user would: show it, choose the property, type the temperature, untick
-    // items, tick "История" and type the year, then click the list.
-    MainWindow window;
-    window.show();
-    window.PropertyButton(options.property)->click();
-    if (options.temperature)
-        window.Spin2()->setText(QString::number(*options.temperature));
-    if (!options.hiddenItems.empty() || options.historyYear) {
-        {
-            // All ticks first, then one click of the list, rather than a repaint after every tick.
-            const QSignalBlocker oneClick(window.CL1());
-            for (int item : options.hiddenItems)
-                window.CL1()->item(item)->setCheckState(Qt::Unchecked);
-            if (options.historyYear)
-                window.CL1()->item(HistoryItem)->setCheckState(Qt::Checked);
-        }
-        if (options.historyYear)
-            window.Spin1()->setText(QString::number(*options.historyYear));
-        window.CL1C();
-    }
-    return SavePngAtomically(window.PB1()->RenderTable(), options.output) ? ExitOk : ExitFailure;
+    ImageCanvas canvas(TableWidth, TableHeight);
+    PaintTable(canvas, StateOf(options));
+    return SavePngAtomically(canvas.Image(), options.output) ? ExitOk : ExitFailure;
 }
 
 } // namespace ptable::exporttool

@@ -1,0 +1,56 @@
+#include "properties/DisplayRules.h"
+
+#include "data/ElementTable.h"
+#include "properties/History.h"
+
+#include <cstddef>
+
+namespace ptable {
+
+DisplayState ChooseProperty(DisplayState state, Property property) {
+    state.property = property;
+    state.cellWidth = NarrowCellWidth;
+    for (const FilterItemRow& row : FilterItems)
+        state.*row.tick = row.item != FilterItem::History;
+    return state;
+}
+
+DisplayState ApplyFilterTicks(DisplayState state, const FilterTicks& ticks) {
+    for (std::size_t i = 0; i < FilterItems.size(); ++i)
+        state.*FilterItems[i].tick = ticks[i];
+    return state;
+}
+
+FilterTicks TicksOf(const DisplayState& state) {
+    FilterTicks ticks{};
+    for (std::size_t i = 0; i < FilterItems.size(); ++i)
+        ticks[i] = state.*FilterItems[i].tick;
+    return ticks;
+}
+
+DisplayState TakeSpinValues(DisplayState state, int year, int temperature) {
+    state.historyYear = year;
+    state.temperature = temperature;
+    return state;
+}
+
+bool PassesFilters(const DisplayState& state, int n) {
+    const Category category = ElementCategory(n);
+    const bool kind = (state.showMetals && (category == Category::Metal || category == Category::Lanthanoid ||
+                                            category == Category::Actinoid)) ||
+                      (state.showLightMetals && category == Category::LightMetal) ||
+                      (state.showNonmetals && category == Category::Nonmetal) ||
+                      (state.showHalogens && category == Category::Halogen) ||
+                      (state.showNobleGases && category == Category::NobleGas);
+
+    const int code = ElementGroupCode(n);
+    const bool position = (state.showMainGroups && code < 10) || (state.showSubgroups && code > 10 && code < 20) ||
+                          (state.showLanthanoids && code == 20) || (state.showActinoids && code == 30);
+    return kind && position;
+}
+
+bool IsElementShown(const DisplayState& state, int n) {
+    return PassesFilters(state, n) && PassesHistoryTest(state, BuiltinDiscoveryYears(), n);
+}
+
+} // namespace ptable

@@ -1,0 +1,203 @@
+#pragma once
+
+// Everything the program knows about each property, one row per property: the selector's caption
+// (also the legend's title), where the colour class comes from, and for the properties read from
+// the data list their section, the conversion of a line to a value and the class rule. The legend's
+// captions of property p are lines 10 * p to 10 * p + 9 of the caption list.
+
+#include "data/DataSections.h"
+#include "data/ElementTable.h"
+#include "properties/ClassRule.h"
+#include "properties/Conversions.h"
+#include "properties/Property.h"
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace ptable {
+
+// Where a property's colour class of an element comes from.
+enum class ColourSource : std::uint8_t {
+    OxideClass,    // the element table's oxide class
+    Group,         // the element's group I..VIII as class 0..7
+    ElementKind,   // the element's category
+    DataListValue, // its line of the property's section, converted and classed by the rule
+    PhysicalState, // its melting and boiling points against the temperature
+    NoColour,      // none: the cells keep the brush they find
+};
+
+struct PropertyRow {
+    Property property;
+    // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one; they
+    // are kept as the program has always shown them.
+    std::u16string_view caption;
+    ColourSource source;
+    std::u16string_view section = {}; // read by DataListValue and PhysicalState
+    std::optional<Conversion> conversion = {};
+    ClassRule rule = {};
+    // The last element with a line in the section; later elements read none and take value 0.
+    int lastElementRead = ElementCount;
+};
+
+namespace classranges {
+
+constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+
+// The ranges follow the legend's captions only loosely (boiling point 201..1000 is captioned
+// "200 - 1400 °C", and so on); the ranges decide, as the program has always coloured.
+constexpr ClassRange Electronegativity[] = {
+    {0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5},
+};
+constexpr ClassRange Discovery[] = {
+    {1, 1699, 1},    {1700, 1749, 2}, {1750, 1799, 3}, {1800, 1849, 4},
+    {1850, 1899, 5}, {1900, 1949, 6}, {1950, 2019, 7},
+};
+constexpr ClassRange Density[] = {
+    {-1, -1, 0}, {0, 0, 2}, {1, 2, 3}, {3, 4, 4}, {5, 7, 5}, {8, 9, 6}, {10, 14, 7}, {15, 30, 8},
+};
+constexpr ClassRange MeltingPoint[] = {
+    {-300, -100, 0}, {-99, 0, 1},     {1, 100, 2},     {101, 400, 3},   {401, 800, 4},
+    {801, 1200, 5},  {1201, 2000, 6}, {2001, 3000, 7}, {3001, 6000, 8},
+};
+constexpr ClassRange BoilingPoint[] = {
+    {-300, -100, 0}, {-99, 200, 1},   {201, 1000, 2},  {1001, 1800, 3}, {1801, 2400, 4},
+    {2401, 3000, 5}, {3001, 4000, 6}, {4001, 5000, 7}, {5001, 6000, 8},
+};
+// Ionic and atomic radii share their ranges.
+constexpr ClassRange Radius[] = {
+    {-10000, 0, 0}, {1, 20, 1},    {21, 40, 2},   {41, 60, 3},   {61, 80, 4},
+    {81, 100, 5},   {101, 150, 6}, {151, 200, 7}, {201, 250, 8},
+};
+constexpr ClassRange Ionization1[] = {
+    {-10000, 0, 0}, {1, 500, 1},     {501, 600, 2},   {601, 700, 3},   {701, 800, 4},
+    {801, 1000, 5}, {1001, 1200, 6}, {1201, 1500, 7}, {1501, 2000, 8},
+};
+// No range leads to class 8.
+constexpr ClassRange CrustAbundance[] = {
+    {0, 1, 0},     {2, 10, 1},     {11, 50, 2},     {51, 100, 3},
+    {101, 500, 4}, {501, 1000, 5}, {1001, 2000, 6}, {2001, 25000, 7},
+};
+constexpr ClassRange Enthalpy[] = {
+    {0, 100, 0},   {101, 200, 1}, {201, 300, 2}, {301, 400, 3},   {401, 500, 4},
+    {501, 600, 5}, {601, 700, 6}, {701, 800, 7}, {801, 25000, 8},
+};
+// The first oxidation state plus 3, so that -3..+5 take classes 0..8 and +6 and above class 9;
+// a state below -3, which the list does not hold, takes class 0 with -3.
+constexpr ClassRange Valence[] = {
+    {-3, -3, 0}, {-2, -2, 1}, {-1, -1, 2}, {0, 0, 3}, {1, 1, 4},
+    {2, 2, 5},   {3, 3, 6},   {4, 4, 7},   {5, 5, 8}, {6, Highest, 9},
+};
+constexpr ClassRange Ionization2[] = {
+    {0, 0, 0},       {1, 800, 1},     {801, 1000, 2},  {1001, 1200, 3}, {1201, 1500, 4},
+    {1501, 2000, 5}, {2001, 2500, 6}, {2501, 3000, 7}, {3001, 3500, 8},
+};
+constexpr ClassRange Ionization3[] = {
+    {0, 0, 0},       {1, 800, 1},     {801, 1200, 2},  {1201, 1600, 3},  {1601, 2000, 4},
+    {2001, 2500, 5}, {2501, 3000, 6}, {3001, 4000, 7}, {4001, 10000, 8},
+};
+// The structure code is its own class; a code outside 0..9, which the list does not hold, takes
+// the class of "no structure given" rather than a colour beyond the legend.
+constexpr ClassRange CrystalStructure[] = {
+    {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4},
+    {5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {8, 8, 8}, {9, 9, 9},
+};
+constexpr ClassRange SpecificHeat[] = {
+    {1, 200, 1},    {201, 400, 2},   {401, 600, 3},    {601, 800, 4},
+    {801, 1000, 5}, {1001, 2000, 6}, {2001, 30000, 7},
+};
+
+} // namespace classranges
+
+// A property read from the data list by number.
+constexpr PropertyRow NumberRow(Property property, std::u16string_view caption, std::u16string_view section,
+                                Conversion conversion, ClassRule rule, int lastElementRead = ElementCount) {
+    return {property, caption, ColourSource::DataListValue, section, conversion, rule, lastElementRead};
+}
+
+namespace cr = classranges;
+
+// In selector order: row p describes property p.
+inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
+    {Property::Oxide, u"Свойство оксида", ColourSource::OxideClass},
+    {Property::Groups, u"Большие и малые группы", ColourSource::Group},
+    {Property::Metals, u"Металлы и неметаллы", ColourSource::ElementKind},
+    NumberRow(Property::Electronegativity, u"Электроотрицательность", section::Electronegativity,
+              Conversion::Tenths, MakeClassRule(cr::Electronegativity, 6)),
+    NumberRow(Property::Discovery, u"Bремя открытия", section::Discovery, Conversion::Year,
+              MakeClassRule(cr::Discovery, 0)),
+    NumberRow(Property::Density, u"Плотность", section::Density, Conversion::Density,
+              MakeClassRule(cr::Density, 1)),
+    NumberRow(Property::MeltingPoint, u"Температура плавления", section::MeltingPoint, Conversion::Whole,
+              MakeClassRule(cr::MeltingPoint, 9)),
+    NumberRow(Property::BoilingPoint, u"Кипение", section::BoilingPoint, Conversion::Whole,
+              MakeClassRule(cr::BoilingPoint, 9)),
+    NumberRow(Property::IonicRadius, u"Ионный радиус", section::IonicRadius, Conversion::Whole,
+              MakeClassRule(cr::Radius, 9)),
+    NumberRow(Property::Ionization1, u"Напряжение ионизации", section::Ionization1, Conversion::Hundredths,
+              MakeClassRule(cr::Ionization1, 9)),
+    NumberRow(Property::CrustAbundance, u"Депозиты в земной коре", section::CrustAbundance, Conversion::Tenths,
+              MakeClassRule(cr::CrustAbundance, 9)),
+    NumberRow(Property::AtomicRadius, u"Aтомный радиус", section::AtomicRadius, Conversion::Whole,
+              MakeClassRule(cr::Radius, 9)),
+    NumberRow(Property::Enthalpy, u"Энтальпия", section::Enthalpy, Conversion::Whole,
+              MakeClassRule(cr::Enthalpy, 9)),
+    NumberRow(Property::Valence, u"Основная ценность", section::Valence, Conversion::Valence,
+              MakeClassRule(cr::Valence, 0)),
+    NumberRow(Property::Ionization2, u"2.Потенциал ионизации", section::Ionization2, Conversion::Hundredths,
+              MakeClassRule(cr::Ionization2, 9)),
+    NumberRow(Property::Ionization3, u"3.Потенциал ионизации", section::Ionization3, Conversion::Hundredths,
+              MakeClassRule(cr::Ionization3, 9)),
+    // The structure section holds codes for elements 1..95 only.
+    NumberRow(Property::CrystalStructure, u"Kристаллическая структура", section::CrystalStructure,
+              Conversion::Structure, MakeClassRule(cr::CrystalStructure, 0), 95),
+    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState, section::MeltingAndBoiling},
+    NumberRow(Property::SpecificHeat, u"Удельная теплоемкость", section::SpecificHeat, Conversion::Whole,
+              MakeClassRule(cr::SpecificHeat, 0)),
+    {Property::None, u"-", ColourSource::NoColour},
+}};
+
+constexpr const PropertyRow& PropertyInfo(Property p) {
+    return PropertyTable[static_cast<std::size_t>(PropertyIndex(p))];
+}
+constexpr std::u16string_view Caption(Property p) {
+    return PropertyInfo(p).caption;
+}
+// Properties 3..18 read one line of their section per element during a paint.
+constexpr bool ReadsDataList(Property p) {
+    return !PropertyInfo(p).section.empty();
+}
+// Colour class 0..9 of a value of a property read from the data list by number.
+constexpr int DataListClass(Property p, std::int32_t value) {
+    return PropertyInfo(p).rule.ClassOf(value);
+}
+
+namespace detail {
+constexpr bool RowsAreInSelectorOrder() {
+    for (int p = 0; p < PropertyCount; ++p)
+        if (PropertyIndex(PropertyTable[static_cast<std::size_t>(p)].property) != p)
+            return false;
+    return true;
+}
+constexpr bool RowsAreConsistent() {
+    for (const PropertyRow& row : PropertyTable) {
+        const bool byNumber = row.source == ColourSource::DataListValue;
+        const bool readsLines = byNumber || row.source == ColourSource::PhysicalState;
+        if (row.section.empty() == readsLines || row.conversion.has_value() != byNumber ||
+            (row.rule.rangeCount > 0) != byNumber || !row.rule.IsWellFormed())
+            return false;
+    }
+    return true;
+}
+} // namespace detail
+
+static_assert(PropertyTable.size() == PropertyCount);
+static_assert(detail::RowsAreInSelectorOrder());
+static_assert(detail::RowsAreConsistent(), "a property reads a section exactly when it colours from the list");
+static_assert(DataListClass(Property::BoilingPoint, 1001) == 3);
+static_assert(DataListClass(Property::Density, UnreadableDensityValue) == 1);
+static_assert(PropertyInfo(Property::Density).section == u"[Dichte]");
+
+} // namespace ptable

@@ -1,0 +1,25 @@
+#pragma once
+
+// Where the table's parts stand in its picture, in pixels: shared by the painter, the legend, the
+// hit test and the window.
+
+namespace ptable {
+
+// The table's picture: the whole view, legend and headings included.
+inline constexpr int TableWidth = 889;
+inline constexpr int TableHeight = 410;
+
+// Column c's cell spans x = TableLeft + c * cellWidth up to, not including, the next column's;
+// a cell spans HalfCellHeight above and below its row's centre (ElementRowY).
+inline constexpr int TableLeft = 69;
+inline constexpr int HalfCellHeight = 20;
+// A press is taken as the cell whose area starts one pixel right of the drawn cell: the program
+// has always hit-tested that way, so a press on a cell's left outline selects its left neighbour.
+inline constexpr int HitAreaLeft = TableLeft + 1;
+
+// Narrow cells (DisplayState.h) move the numbers, symbols and group headings; wide ones move the legend.
+constexpr bool IsNarrow(int cellWidth) {
+    return cellWidth <= 50;
+}
+
+} // namespace ptable
