@@ -65,12 +65,14 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
         s.append(OrbitalCount - s.size(), u'0');
     lines.push_back(u"Oрбитальный размещение\t1s = " + SOrPOccupancy(s, 1));
     lines.push_back(u"\t2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3));
-    lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " + DOccupancy(s, 6));
-    lines.push_back(u"\t4s = " + SOrPOccupancy(s, 7) + u"    4p = " + SOrPOccupancy(s, 8) + u"    4d = " + DOccupancy(s, 9) +
-                    u"    4f = " + FOccupancy(s, 10));
-    lines.push_back(u"\t5s = " + SOrPOccupancy(s, 11) + u"    5p = " + SOrPOccupancy(s, 12) + u"    5d = " + DOccupancy(s, 13) +
-                    u"    5f = " + FOccupancy(s, 14));
-    lines.push_back(u"\t6s = " + SOrPOccupancy(s, 15) + u"    6p = " + SOrPOccupancy(s, 16) + u"    6d = " + DOccupancy(s, 17));
+    lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
+                    DOccupancy(s, 6));
+    lines.push_back(u"\t4s = " + SOrPOccupancy(s, 7) + u"    4p = " + SOrPOccupancy(s, 8) + u"    4d = " +
+                    DOccupancy(s, 9) + u"    4f = " + FOccupancy(s, 10));
+    lines.push_back(u"\t5s = " + SOrPOccupancy(s, 11) + u"    5p = " + SOrPOccupancy(s, 12) + u"    5d = " +
+                    DOccupancy(s, 13) + u"    5f = " + FOccupancy(s, 14));
+    lines.push_back(u"\t6s = " + SOrPOccupancy(s, 15) + u"    6p = " + SOrPOccupancy(s, 16) + u"    6d = " +
+                    DOccupancy(s, 17));
     lines.push_back(u"\t7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19));
 }
 

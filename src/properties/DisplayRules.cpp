@@ -44,7 +44,8 @@ bool PassesFilters(const DisplayState& state, int n) {
                       (state.showNobleGases && category == Category::NobleGas);
 
     const int code = ElementGroupCode(n);
-    const bool position = (state.showMainGroups && code < 10) || (state.showSubgroups && code > 10 && code < 20) ||
+    const bool position = (state.showMainGroups && code < 10) ||
+                          (state.showSubgroups && code > 10 && code < 20) ||
                           (state.showLanthanoids && code == 20) || (state.showActinoids && code == 30);
     return kind && position;
 }

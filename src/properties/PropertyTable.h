@@ -138,8 +138,8 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
               MakeClassRule(cr::Radius, 9)),
     NumberRow(Property::Ionization1, u"Напряжение ионизации", section::Ionization1, Conversion::Hundredths,
               MakeClassRule(cr::Ionization1, 9)),
-    NumberRow(Property::CrustAbundance, u"Депозиты в земной коре", section::CrustAbundance, Conversion::Tenths,
-              MakeClassRule(cr::CrustAbundance, 9)),
+    NumberRow(Property::CrustAbundance, u"Депозиты в земной коре", section::CrustAbundance,
+              Conversion::Tenths, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(Property::AtomicRadius, u"Aтомный радиус", section::AtomicRadius, Conversion::Whole,
               MakeClassRule(cr::Radius, 9)),
     NumberRow(Property::Enthalpy, u"Энтальпия", section::Enthalpy, Conversion::Whole,
@@ -153,7 +153,8 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
     // The structure section holds codes for elements 1..95 only.
     NumberRow(Property::CrystalStructure, u"Kристаллическая структура", section::CrystalStructure,
               Conversion::Structure, MakeClassRule(cr::CrystalStructure, 0), 95),
-    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState, section::MeltingAndBoiling},
+    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState,
+     section::MeltingAndBoiling},
     NumberRow(Property::SpecificHeat, u"Удельная теплоемкость", section::SpecificHeat, Conversion::Whole,
               MakeClassRule(cr::SpecificHeat, 0)),
     {Property::None, u"-", ColourSource::NoColour},
@@ -195,7 +196,8 @@ constexpr bool RowsAreConsistent() {
 
 static_assert(PropertyTable.size() == PropertyCount);
 static_assert(detail::RowsAreInSelectorOrder());
-static_assert(detail::RowsAreConsistent(), "a property reads a section exactly when it colours from the list");
+static_assert(detail::RowsAreConsistent(),
+              "a property reads a section exactly when it colours from the list");
 static_assert(DataListClass(Property::BoilingPoint, 1001) == 3);
 static_assert(DataListClass(Property::Density, UnreadableDensityValue) == 1);
 static_assert(PropertyInfo(Property::Density).section == u"[Dichte]");

@@ -51,7 +51,8 @@ TEST(MainWindowStart, ControlsHoldTheirStoredValuesUntilShown) {
     EXPECT_EQ(window.YearEdit()->Value(), 1700);
     EXPECT_EQ(window.TemperatureEdit()->Value(), 20);
     EXPECT_EQ(std::pair(window.YearEdit()->Minimum(), window.YearEdit()->Maximum()), std::pair(1500, 2008));
-    EXPECT_EQ(std::pair(window.TemperatureEdit()->Minimum(), window.TemperatureEdit()->Maximum()), std::pair(-273, 1000));
+    EXPECT_EQ(std::pair(window.TemperatureEdit()->Minimum(), window.TemperatureEdit()->Maximum()),
+              std::pair(-273, 1000));
 }
 
 TEST_F(MainWindowTest, ShowingResetsTheDisplay) {
@@ -102,14 +103,14 @@ TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
         QRect geometry; // in the window's client area
     };
     const Placement placements[] = {
-        {"PB1", window.Table(), {0, 0, 889, 410}},
-        {"P12", window.Heading(), {0, 410, 889, 35}},
-        {"PB2", window.Chart(), {16, 448, 97, 94}},
-        {"LB2", window.Sheet(), {121, 445, 768, 326}},
-        {"CL1", window.FilterList(), {895, 30, 211, 144}},
-        {"Spin1", window.YearEdit(), {975, 178, 73, 23}},
-        {"Radiogroup1", window.PropertySelector(), {895, 206, 211, 371}},
-        {"Spin2", window.TemperatureEdit(), {943, 603, 73, 23}},
+        {"table", window.Table(), {0, 0, 889, 410}},
+        {"heading", window.Heading(), {0, 410, 889, 35}},
+        {"chart", window.Chart(), {16, 448, 97, 94}},
+        {"sheet", window.Sheet(), {121, 445, 768, 326}},
+        {"filter list", window.FilterList(), {895, 30, 211, 144}},
+        {"year edit", window.YearEdit(), {975, 178, 73, 23}},
+        {"property selector", window.PropertySelector(), {895, 206, 211, 371}},
+        {"temperature edit", window.TemperatureEdit(), {943, 603, 73, 23}},
     };
     for (const Placement& p : placements)
         EXPECT_EQ(InWindow(p.widget), p.geometry) << p.name;
@@ -170,7 +171,8 @@ TEST_F(MainWindowTest, HeadingCheckListAndSheetKeepTheirStoredLook) {
 
 TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
     // The heading above it shows the window's grey; the panel beside the sheet stays white.
-    const QImage panel = window.Chart()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage panel =
+        window.Chart()->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(panel.size(), QSize(121, 326));
     for (QPoint p : {QPoint(0, 0), QPoint(8, 50), QPoint(60, 98), QPoint(5, 200), QPoint(120, 325)})
         EXPECT_EQ(panel.pixelColor(p), QColor(Qt::white)) << p.x() << ", " << p.y();
@@ -232,7 +234,7 @@ TEST_F(MainWindowTest, ClickingTheCheckListCopiesAllTenTicks) {
         for (int i = 0; i < 10; ++i)
             Item(i)->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
-    EXPECT_TRUE(FiltersOn(window.State())) << "a tick reaches its flag only through CL1C";
+    EXPECT_TRUE(FiltersOn(window.State())) << "a tick reaches its flag only through ApplyCheckList";
     window.ApplyCheckList();
     const DisplayState& s = window.State();
     const std::array<bool, 10> flags = {
@@ -417,7 +419,8 @@ TEST_F(MainWindowFocusTest, FocusStartsInTheCheckList) {
 TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
     for (int property : {0, 17}) {
         ChooseProperty(property);
-        std::vector<QWidget*> order = {window.FilterList(), window.PropertyButton(property), window.YearEdit()};
+        std::vector<QWidget*> order = {window.FilterList(), window.PropertyButton(property),
+                                       window.YearEdit()};
         if (property == 17)
             order.push_back(window.TemperatureEdit());
         order.push_back(window.Sheet());

@@ -103,9 +103,10 @@ TEST(IsElementShown, HistoryModeHidesWhatWasDiscoveredAfterTheYear) {
         bool shown;
     };
     const Case cases[] = {
-        {1765, 1, false}, {1766, 1, true}, // hydrogen, 1766
-        {YearRange.minimum, 26, true},     // iron, known since antiquity
-        {2014, 117, false},                // tennessine, 2015 in the list
+        {1765, 1, false},
+        {1766, 1, true},               // hydrogen, 1766
+        {YearRange.minimum, 26, true}, // iron, known since antiquity
+        {2014, 117, false},            // tennessine, 2015 in the list
         {2015, 117, true},
     };
     for (const Case& c : cases) {

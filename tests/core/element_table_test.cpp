@@ -114,8 +114,8 @@ TEST(ElementTable, CategoriesBySymbol) {
     const std::pair<Category, std::set<int>> kinds[] = {
         {Category::LightMetal, Members(u"Li Be Na Mg Al K Ca Ti Rb Sr Cs Ba Fr Ra")},
         {Category::Metal, Members(u"Sc V Cr Mn Fe Co Ni Cu Zn Ga Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn La Hf "
-                                    u"Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po Ac",
-                                    104, 118)},
+                                  u"Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po Ac",
+                                  104, 118)},
         {Category::Halogen, Members(u"F Cl Br I At")},
         {Category::NobleGas, Members(u"He Ne Ar Kr Xe Rn")},
         {Category::Nonmetal, Members(u"H B C N O Si P S Ge As Se Sb Te")},

@@ -121,8 +121,7 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
 }
 
 TEST(TablePainter, WideCellsMoveTheTexts) {
-    const std::vector<CellCalls> cells =
-        SplitCells(PaintWith(AllFiltersOn(Property::Oxide, 52)).cells);
+    const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(Property::Oxide, 52)).cells);
     // Helium, column 17: x0 = 884.
     const std::vector<DrawCall>& he = cells[1].calls;
     EXPECT_EQ(he[0].args, (std::vector<int>{953, 30, 1005, 70}));
@@ -182,8 +181,8 @@ TEST(TablePainter, GroupsPropertyClasses) {
 TEST(TablePainter, HiddenElementsStillReadTheirLines) {
     // Hiding the nonmetals hides hydrogen, the first element; every element still shown must keep
     // the colour it has with all filters on, which it does only if the hidden ones read their lines.
-    for (int p = PropertyIndex(Property::Electronegativity);
-         p <= PropertyIndex(Property::SpecificHeat); ++p) {
+    for (int p = PropertyIndex(Property::Electronegativity); p <= PropertyIndex(Property::SpecificHeat);
+         ++p) {
         SCOPED_TRACE(p);
         const auto property = static_cast<Property>(p);
         DisplayState partial = AllFiltersOn(property);

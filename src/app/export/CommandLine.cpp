@@ -55,7 +55,7 @@ std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QStr
     return positional.front();
 }
 
-bool SavePngAtomically(const QImage& picture, const QString& path) {
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {
         PrintError(QStringLiteral("the folder of %1 does not exist").arg(path));
@@ -70,7 +70,7 @@ bool SavePngAtomically(const QImage& picture, const QString& path) {
         PrintError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
-    if (!picture.save(&file, "PNG")) {
+    if (!write(file)) {
         file.cancelWriting();
         PrintError(QStringLiteral("cannot encode the picture for %1").arg(path));
         return false;
@@ -80,6 +80,10 @@ bool SavePngAtomically(const QImage& picture, const QString& path) {
         return false;
     }
     return true;
+}
+
+bool SavePngAtomically(const QImage& picture, const QString& path) {
+    return WriteFileAtomically(path, [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 
 } // namespace ptable::exporttool

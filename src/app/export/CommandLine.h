@@ -3,9 +3,11 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QImage;
+class QIODevice;
 
 namespace ptable::exporttool {
 
@@ -29,8 +31,12 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int
 // The command's one positional argument; prints `error` and gives nothing when there is not exactly one.
 std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error);
 
-// Writes the picture as PNG to a temporary file beside `path` and renames it into place, so a
-// failed run leaves neither a partial file nor a clobbered one. Reports its own errors.
+// Writes a file through `write` into a temporary file beside `path` and renames it into place, so
+// a failed run leaves neither a partial file nor a clobbered one. `write` returns false when it
+// cannot encode its content. Reports its own errors.
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// Writes the picture as PNG through WriteFileAtomically.
 bool SavePngAtomically(const QImage& picture, const QString& path);
 
 } // namespace ptable::exporttool

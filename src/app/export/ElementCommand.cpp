@@ -19,7 +19,8 @@ int RunElementCommand(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
         "with its TABs; optionally writes the isotope chart to a PNG file."));
-    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
+    parser.addPositionalArgument(QStringLiteral("N"),
+                                 QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
     parser.addOption({QStringLiteral("chart"), QStringLiteral("The PNG file to write the isotope chart to."),
                       QStringLiteral("FILE")});
     int status = ExitOk;
@@ -28,7 +29,8 @@ int RunElementCommand(const QStringList& arguments) {
 
     // Everything is checked before anything is written.
     const std::optional<QString> number = OnlyArgument(
-        parser, QStringLiteral("element takes exactly one element number, 1 to %1 (see --help)").arg(ElementCount));
+        parser,
+        QStringLiteral("element takes exactly one element number, 1 to %1 (see --help)").arg(ElementCount));
     if (!number)
         return ExitUsage;
     const std::optional<int> n = ParseWholeNumber(*number);

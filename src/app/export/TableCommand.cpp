@@ -48,9 +48,10 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
         for (const QString& item : parser.value(QStringLiteral("hide")).split(QLatin1Char(','))) {
             const std::optional<int> index = ParseWholeNumber(item);
             if (!index || *index < 0 || *index > LastFilterItem) {
-                PrintError(QStringLiteral("--hide takes item numbers from 0 to %1 separated by commas, not '%2'")
-                               .arg(LastFilterItem)
-                               .arg(item));
+                PrintError(
+                    QStringLiteral("--hide takes item numbers from 0 to %1 separated by commas, not '%2'")
+                        .arg(LastFilterItem)
+                        .arg(item));
                 return false;
             }
             options.hiddenItems.insert(*index);
