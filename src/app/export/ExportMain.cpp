@@ -4,7 +4,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include "app/AppIdentity.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <array>
 #include <cstdio>
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(&QuietMessages);
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QString::fromLatin1(ptable::ProgramVersion));
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
@@ -60,6 +64,11 @@ int main(int argc, char** argv) {
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         PrintUsage();
         return ExitOk;
+    }
+    if (name == QLatin1String("--version")) {
+        QCommandLineParser parser;
+        parser.addVersionOption();
+        parser.showVersion(); // prints "periodic-table-export VERSION" and exits with status 0
     }
     for (const Command& c : Commands) {
         if (name == QLatin1String(c.name.data(), static_cast<qsizetype>(c.name.size())))
