@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartView.h"
+#include "app/ProgramIcon.h"
 #include "app/TableView.h"
 #include "data/Palette.h"
 #include "details/DetailSheet.h"
@@ -63,23 +64,6 @@ const std::array<CheckItem, 10> CheckItems = {{
 constexpr int PropertyRowLeft = 8;
 constexpr int PropertyRowTop = 21;
 constexpr int PropertyRowHeight = 17;
-
-// The program's icon: hydrogen's cell, green as the table first shows it.
-QIcon ProgramIcon() {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(ToQColor(Palette[0]));
-    QPainter painter(&image);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 31, 31);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("H"));
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
-}
 
 QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
     auto* panel = new QWidget(parent);
