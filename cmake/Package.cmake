@@ -20,17 +20,17 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PTABLE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table of the chemical elements")
+# CPack writes the summary as the first line and indents the rest itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- An interactive periodic table of the elements 1 to 118 in one window, with
- its interface in Russian. Choosing one of twenty properties, such as
- electronegativity, density, melting point or the physical state at a given
- temperature, colours every element by the class its value falls into. A
- history mode hides the elements not yet discovered in a chosen year, and
- clicking an element shows its detail sheet and a chart of its stable
- isotopes.
- .
- The command-line tool periodic-table-export writes the same pictures and
- texts to files.")
+    "An interactive periodic table of the elements 1 to 118 in one window, with
+its interface in Russian. Choosing one of twenty properties, such as
+electronegativity, density, melting point or the physical state at a given
+temperature, colours every element by the class its value falls into. A
+history mode hides the elements not yet discovered in a chosen year, and
+clicking an element shows its detail sheet and a chart of its stable
+isotopes.
+
+The command-line tool periodic-table-export writes the same pictures and
+texts to files.")
 
 include(CPack)
