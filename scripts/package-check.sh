@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/package.sh
 bash scripts/install-deps.sh lintian
-package=$(ls periodic-table_*.deb)
+package=$(ls -t periodic-table_*.deb | head -n 1) # the newest, should older builds lie beside it
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
