@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
+    librsvg2-bin               # renders the icon's PNG sizes from its SVG
+    desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
+    "$@"                       # what the calling script needs besides
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartView.h"
+#include "app/ProgramIcon.h"
 #include "app/TableView.h"
-#include "data/Palette.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
@@ -16,12 +16,8 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -45,23 +41,6 @@ constexpr QColor Navy(0x00, 0x00, 0x80);
 constexpr int PropertyRowLeft = 8;
 constexpr int PropertyRowTop = 21;
 constexpr int PropertyRowHeight = 17;
-
-// The program's icon: hydrogen's cell, green as the table first shows it.
-QIcon ProgramIcon() {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(ToQColor(Palette[0]));
-    QPainter painter(&image);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 31, 31);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("H"));
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
-}
 
 QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
     auto* panel = new QWidget(parent);

@@ -1,4 +1,6 @@
+#include "app/AppIdentity.h"
 #include "app/MainWindow.h"
+#include "app/MissingDisplay.h"
 
 #include <QApplication>
 
@@ -8,7 +10,11 @@ int main(int argc, char** argv) {
     // table's picture would be stretched. A value the user sets in the environment still wins.
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
+    // The desktop matches the window to its menu entry, and so to its name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ptable::ApplicationId));
+    ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
+    ptable::DisplayOpened();
     ptable::MainWindow window;
     window.show();
     return app.exec();

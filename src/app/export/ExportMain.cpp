@@ -4,6 +4,9 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
 
+#include "app/AppIdentity.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <array>
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(&QuietMessages);
     QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(ptable::ProgramVersion));
 
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 2) {
@@ -60,6 +64,11 @@ int main(int argc, char** argv) {
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         PrintUsage();
         return ExitOk;
+    }
+    if (name == QLatin1String("--version")) {
+        QCommandLineParser parser;
+        parser.addVersionOption();
+        parser.showVersion(); // prints "periodic-table-export VERSION" and exits with status 0
     }
     for (const Command& c : Commands) {
         if (name == QLatin1String(c.name.data(), static_cast<qsizetype>(c.name.size())))

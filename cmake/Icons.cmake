@@ -1,0 +1,22 @@
+# The program's icon: one drawing, packaging/icons/program-icon.svg, installed as the scalable icon
+# and rendered at build time into the PNG sizes of the hicolor theme, so no size is drawn by hand.
+# The window shows the theme's icon when installed and the PNGs compiled into it otherwise.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(PTABLE_ICON_SOURCE ${CMAKE_SOURCE_DIR}/packaging/icons/program-icon.svg)
+set(PTABLE_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(PTABLE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+
+set(PTABLE_ICON_PNGS)
+foreach(size IN LISTS PTABLE_ICON_SIZES)
+    set(png ${PTABLE_ICON_DIR}/${size}/${PTABLE_APP_ID}.png)
+    add_custom_command(
+        OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PTABLE_ICON_DIR}/${size}
+        COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${PTABLE_ICON_SOURCE}
+        DEPENDS ${PTABLE_ICON_SOURCE}
+        COMMENT "Rendering the ${size} × ${size} icon")
+    list(APPEND PTABLE_ICON_PNGS ${png})
+endforeach()
+
+qt_add_resources(ptable_app program_icon PREFIX /icons BASE ${PTABLE_ICON_DIR} FILES ${PTABLE_ICON_PNGS})

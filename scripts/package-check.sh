@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# CI for the Debian package: builds it, runs lintian and the desktop's validators on it, installs it
+# with apt-get as a user would, checks the installed programs, desktop entry and icons, and purges
+# it again, checking that nothing it installed is left. Runs as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/package.sh
+bash scripts/install-deps.sh lintian
+package=$(ls -t periodic-table_*.deb | head -n 1) # the newest, should older builds lie beside it
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+lintian --fail-on error,warning "$package"
+
+# Validate what the package installs, as unpacked from it.
+dpkg-deb -x "$package" "$scratch/tree"
+desktopEntries=("$scratch"/tree/usr/share/applications/*.desktop)
+[ ${#desktopEntries[@]} -eq 1 ] || { echo "expected one desktop entry, found ${#desktopEntries[@]}"; exit 1; }
+appId=$(basename "${desktopEntries[0]}" .desktop)
+validation=$(desktop-file-validate "${desktopEntries[0]}" 2>&1)
+if grep -E "error:|warning:" <<<"$validation"; then exit 1; fi
+appstreamcli validate --no-net "$scratch/tree/usr/share/metainfo/$appId.metainfo.xml"
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get -o DPkg::Lock::Timeout=300 install -y -q "./$package"
+installedFiles=$(dpkg-query -L periodic-table)
+
+version=$(dpkg-deb -f "$package" Version)
+[ "$(command -v periodic-table-export)" = /usr/bin/periodic-table-export ]
+[ "$(periodic-table-export --version)" = "periodic-table-export $version" ]
+periodic-table-export table --property 5 --output "$scratch/table.png"
+[ "$(head -c 8 "$scratch/table.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
+periodic-table-export element 26 | grep -q .
+
+test -f "/usr/share/applications/$appId.desktop"
+test -f "/usr/share/icons/hicolor/scalable/apps/$appId.svg"
+for size in 16 22 24 32 48 64 128 256; do
+    test -f "/usr/share/icons/hicolor/${size}x${size}/apps/$appId.png"
+done
+test -f /usr/share/man/man1/periodic-table.1.gz
+test -f /usr/share/man/man1/periodic-table-export.1.gz
+
+apt-get -o DPkg::Lock::Timeout=300 purge -y -q periodic-table
+if dpkg-query -W -f='${Status}' periodic-table 2>/dev/null | grep -q installed; then
+    echo "periodic-table is still installed after the purge"
+    exit 1
+fi
+left=0
+while read -r path; do
+    if [ -f "$path" ] || [ -L "$path" ]; then
+        echo "left after the purge: $path"
+        left=1
+    fi
+done <<<"$installedFiles"
+[ $left -eq 0 ]
+echo "The package builds, validates, installs, works and purges cleanly: $package"

@@ -1,0 +1,19 @@
+#include "app/ProgramIcon.h"
+
+#include "app/AppIdentity.h"
+
+#include <QDirIterator>
+
+namespace ptable {
+
+QIcon ProgramIcon() {
+    // The build compiles one picture per size into :/icons/SIZE/ID.png.
+    QIcon compiledIn;
+    const QString fileName = QString::fromLatin1(ApplicationId) + QStringLiteral(".png");
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext())
+        compiledIn.addFile(QDir(sizes.next()).filePath(fileName));
+    return QIcon::fromTheme(QString::fromLatin1(ApplicationId), compiledIn);
+}
+
+} // namespace ptable
