@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
+    xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
 )
 
 missing=()
