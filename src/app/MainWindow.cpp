@@ -250,7 +250,8 @@ void MainWindow::BuildRightColumn() {
     // Read as one capitalised phrase: "Температура, °C".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
-                 temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") + degreeSign_->text());
+                 temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
+                     degreeSign_->text());
 
     // The legend captions, the names, the data list and the isotope list are the program's own
     // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.

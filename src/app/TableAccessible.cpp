@@ -62,7 +62,9 @@ protected:
 };
 
 // One element's cell: read, located and pressed as the mouse presses it.
-class ElementAccessible : public TablePart, public QAccessibleActionInterface, public QAccessibleTableCellInterface {
+class ElementAccessible : public TablePart,
+                          public QAccessibleActionInterface,
+                          public QAccessibleTableCellInterface {
 public:
     ElementAccessible(TableAccessible* table, int index)
         : TablePart(table, index)
@@ -78,7 +80,9 @@ public:
             return {};
         }
     }
-    QRect rect() const override { return OnScreen(table_->View(), HitArea(table_->View()->State().cellWidth, n_)); }
+    QRect rect() const override {
+        return OnScreen(table_->View(), HitArea(table_->View()->State().cellWidth, n_));
+    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -133,8 +137,9 @@ public:
             return {};
         const LegendText legend = LegendTexts(State())[Slot()];
         const QFontMetrics metrics(PointFont(QStringLiteral("Verdana"), LegendFontPoints));
-        return OnScreen(table_->View(), {legend.x, legend.y, metrics.horizontalAdvance(ToQString(legend.text)),
-                                         metrics.height()});
+        return OnScreen(
+            table_->View(),
+            {legend.x, legend.y, metrics.horizontalAdvance(ToQString(legend.text)), metrics.height()});
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
@@ -203,9 +208,9 @@ QAccessibleInterface* TableAccessible::Child(int index) const {
     if (id == 0) {
         auto* self = const_cast<TableAccessible*>(this);
         // Registered children belong to Qt's cache until the destructor deletes them.
-        QAccessibleInterface* part = index < ElementCount
-                                         ? static_cast<QAccessibleInterface*>(new ElementAccessible(self, index))
-                                         : new LegendTextAccessible(self, index);
+        QAccessibleInterface* part =
+            index < ElementCount ? static_cast<QAccessibleInterface*>(new ElementAccessible(self, index))
+                                 : new LegendTextAccessible(self, index);
         id = QAccessible::registerAccessibleInterface(part);
     }
     return QAccessible::accessibleInterface(id);

@@ -28,7 +28,8 @@ constexpr bool IsWordLetter(char16_t c) {
 }
 
 char16_t CyrillicTwin(char16_t c) {
-    const auto* found = std::find_if(LookAlikes.begin(), LookAlikes.end(), [c](const auto& pair) { return pair.first == c; });
+    const auto* found =
+        std::find_if(LookAlikes.begin(), LookAlikes.end(), [c](const auto& pair) { return pair.first == c; });
     return found == LookAlikes.end() ? c : found->second;
 }
 

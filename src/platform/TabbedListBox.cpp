@@ -64,8 +64,8 @@ public:
         if (role != Qt::AccessibleTextRole)
             return QListWidgetItem::data(role);
         const QString line = text();
-        return ToQString(SpokenSheetLine({reinterpret_cast<const char16_t*>(line.utf16()),
-                                          static_cast<std::size_t>(line.size())}));
+        return ToQString(SpokenSheetLine(
+            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())}));
     }
 };
 

@@ -3,8 +3,8 @@
 #include "data/BuiltinLists.h"
 #include "data/SpeechText.h"
 #include "data/TextHelpers.h"
-#include "properties/DisplayRules.h"
 #include "properties/ClassRule.h"
+#include "properties/DisplayRules.h"
 #include "view/Legend.h"
 
 #include <cstddef>

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace ptable {
 namespace {
 
@@ -74,12 +73,14 @@ TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
     const int cellWidth = window.State().cellWidth;
     for (int n = 1; n <= 118; ++n) {
         const PixelRect area = HitArea(cellWidth, n);
-        const QRect expected(window.Table()->mapToGlobal(QPoint(area.left, area.top)), QSize(area.width, area.height));
+        const QRect expected(window.Table()->mapToGlobal(QPoint(area.left, area.top)),
+                             QSize(area.width, area.height));
         EXPECT_EQ(Element(n)->rect(), expected) << n;
         EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Element(n)) << n;
     }
     const QRect title = Table()->child(118)->rect();
-    EXPECT_TRUE(window.Table()->rect().contains(QRect(window.Table()->mapFromGlobal(title.topLeft()), title.size())));
+    EXPECT_TRUE(
+        window.Table()->rect().contains(QRect(window.Table()->mapFromGlobal(title.topLeft()), title.size())));
     EXPECT_GT(title.width(), 40);
 }
 
@@ -149,8 +150,9 @@ TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
         int value;
     };
     window.PropertyButton(static_cast<int>(Property::PhysicalState))->click();
-    for (const Case& c : {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2008, 1700},
-                          Case{window.TemperatureEdit(), QStringLiteral("Температура, °C"), -273, 1000, 20}}) {
+    for (const Case& c :
+         {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2008, 1700},
+          Case{window.TemperatureEdit(), QStringLiteral("Температура, °C"), -273, 1000, 20}}) {
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(c.edit);
         EXPECT_EQ(edit->role(), QAccessible::SpinBox);
         EXPECT_EQ(edit->text(QAccessible::Name), c.name);

@@ -37,7 +37,7 @@ TEST(SpokenSheetLine, ReadsTheTabAsLabelAndValue) {
         {u"\tИзотоп 54 : 5.845 %", u"Изотоп 54 : 5.845 %"}, // no label
         {u"\t2s = 2    2p = 6", u"2s = 2    2p = 6"},
         {u"Cмешивающий элемент", u"Смешивающий элемент"}, // no TAB
-        {u"Группа \t", u"Группа"},                         // no value
+        {u"Группа \t", u"Группа"},                        // no value
         {u"a\tb\tc", u"a: b c"},
         {u"\t", u""},
     };

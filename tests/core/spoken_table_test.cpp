@@ -28,7 +28,8 @@ TEST(ReadingOrder, EveryElementOnceRowByRowLeftToRight) {
     for (std::size_t i = 1; i < ElementsInReadingOrder.size(); ++i) {
         const int a = ElementsInReadingOrder[i - 1];
         const int b = ElementsInReadingOrder[i];
-        EXPECT_TRUE(GridRow(a) < GridRow(b) || (GridRow(a) == GridRow(b) && ElementColumn(a) < ElementColumn(b)))
+        EXPECT_TRUE(GridRow(a) < GridRow(b) ||
+                    (GridRow(a) == GridRow(b) && ElementColumn(a) < ElementColumn(b)))
             << a << " before " << b;
     }
     // Period 6 reads La then Hf: the lanthanoids come in their own row at the end.
@@ -111,7 +112,7 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     ticks[FilterItemIndex(FilterItem::History)] = true;
     const DisplayState history = TakeSpinValues(ApplyFilterTicks(density, ticks), 1700, 20);
     EXPECT_EQ(SpokenElementDescription(history, 17, 0), u"Скрыт: открыт позже 1700 года"); // found 1774
-    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");       // known of old
+    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");        // known of old
 }
 
 } // namespace
