@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
     librsvg2-bin               # renders the icon's PNG sizes from its SVG
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
+    xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
     "$@"                       # what the calling script needs besides
 )
 

@@ -2,12 +2,15 @@
 
 #include "app/ChartView.h"
 #include "app/ProgramIcon.h"
+#include "app/TableAccessible.h"
 #include "app/TableView.h"
+#include "data/SpeechText.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
+#include "platform/SpinEditAccessible.h"
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
@@ -25,12 +28,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace ptable {
 
 namespace {
 
 const QString WindowCaption = QStringLiteral("Периодическая система химических элементов");
+
+// The chart's caption, in two lines below it.
+constexpr std::u16string_view ChartCaptionTop = u"Cтабильные";
+constexpr std::u16string_view ChartCaptionBottom = u" изотопы";
 
 // Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
 constexpr QSize ClientSize(1114, 771);
@@ -71,6 +80,14 @@ SpinEdit* NumberEdit(QWidget* parent, QRect geometry, SpinRange range) {
     return edit;
 }
 
+// The chart's isotope lines as the sheet shows them, one after another.
+QString IsotopeDescription(const DetailSheet& sheet) {
+    QStringList spoken;
+    for (std::size_t i = sheet.firstIsotopeLine; i < sheet.lines.size(); ++i)
+        spoken.append(ToQString(SpokenSheetLine(sheet.lines[i])));
+    return spoken.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -91,6 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
     font.setPixelSize(12);
     setFont(font);
 
+    InstallAccessibleViews();
     BuildLeftColumn();
     BuildRightColumn();
 
@@ -149,8 +167,11 @@ void MainWindow::BuildLeftColumn() {
     QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
     chart_ = new ChartView(chartPanel);
     chart_->setGeometry(16, 3, ChartWidth, ChartHeight);
-    Caption(chartPanel, {16, 103}, ToQString(u"Cтабильные"), Qt::black);
-    Caption(chartPanel, {24, 119}, ToQString(u" изотопы"), Qt::black);
+    Caption(chartPanel, {16, 103}, ToQString(ChartCaptionTop), Qt::black);
+    Caption(chartPanel, {24, 119}, ToQString(ChartCaptionBottom), Qt::black);
+    chart_->setAccessibleName(
+        ToQString(SpeechText(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
+    table_->setAccessibleName(WindowCaption);
 
     sheet_ = new TabbedListBox(details);
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
@@ -185,8 +206,9 @@ void MainWindow::BuildRightColumn() {
 
     auto* yearPanel = new QWidget(controls);
     yearPanel->setGeometry(0, 174, 211, 32);
-    Caption(yearPanel, {40, 8}, QStringLiteral("Год"), Navy);
+    QLabel* yearCaption = Caption(yearPanel, {40, 8}, QStringLiteral("Год"), Navy);
     yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, YearRange);
+    NameSpinEdit(yearEdit_, yearCaption, yearCaption->text());
 
     propertySelector_ = new QGroupBox(ToQString(u"Cвойства"), controls);
     propertySelector_->setGeometry(0, 206, 211, 371);
@@ -204,6 +226,11 @@ void MainWindow::BuildRightColumn() {
     temperatureCaption_ = Caption(controls, {46, 585}, QStringLiteral("температура"), Navy);
     temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, TemperatureRange);
     degreeSign_ = Caption(controls, {128, 605}, QStringLiteral("°C"), Qt::black);
+    // Read as one capitalised phrase: "Температура, °C".
+    const QString temperatureName = temperatureCaption_->text();
+    NameSpinEdit(temperatureEdit_, temperatureCaption_,
+                 temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
+                     degreeSign_->text());
 
     // The legend captions, the names, the data list and the isotope list are the program's own
     // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.
@@ -250,12 +277,15 @@ void MainWindow::SelectElement(int n) {
     const DetailSheet sheet = DescribeElement(n, chart, LocaleDecimalSeparator());
 
     heading_->setText(ToQString(sheet.heading));
+    heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
     sheet_->SetLines(lines);
     chart_->SetPicture(chart.Image());
+    chart_->setAccessibleDescription(IsotopeDescription(sheet));
+    NotifyElementSelected(table_, n);
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a
@@ -280,6 +310,7 @@ void MainWindow::UpdateTemperatureControls() {
 void MainWindow::RepaintTable() {
     state_ = TakeSpinValues(state_, yearEdit_->Value(), temperatureEdit_->Value());
     table_->repaint();
+    NotifyTableChanged(table_);
 }
 
 } // namespace ptable

@@ -20,6 +20,12 @@ public:
     // of the view shows.
     QImage RenderTable() const;
 
+    const DisplayState& State() const { return state_; }
+    // The element whose sheet the window shows, 0 before the first selection; kept for assistive
+    // technology (app/TableAccessible.h), the picture does not show it.
+    int SelectedElement() const { return selectedElement_; }
+    void SetSelectedElement(int n) { selectedElement_ = n; }
+
 signals:
     // A mouse button went down over element n (1..118).
     void ElementPressed(int n);
@@ -34,6 +40,7 @@ private:
     void UpdatePointer(QPoint position);
 
     const DisplayState& state_;
+    int selectedElement_ = 0;
 };
 
 } // namespace ptable

@@ -143,6 +143,7 @@ DetailSheet BuildDetailSheet(int n) {
 
 DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator) {
     DetailSheet sheet = BuildDetailSheet(n);
+    sheet.firstIsotopeLine = sheet.lines.size();
     DrawIsotopeChart(n, chart, sheet.lines, decimalSeparator);
     return sheet;
 }

@@ -3,6 +3,7 @@
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Canvas;
 struct DetailSheet {
     std::u16string heading;
     std::vector<std::u16string> lines;
+    // Where the isotope lines begin (DescribeElement); the chart's spoken description reads them.
+    std::size_t firstIsotopeLine = 0;
 };
 
 // The group line: main group with its family, or subgroup, or the lanthanoid or actinoid mark,

@@ -1,5 +1,8 @@
 #include "platform/TabbedListBox.h"
 
+#include "data/SpeechText.h"
+#include "platform/QtConversions.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -50,6 +53,22 @@ private:
     const TabbedListBox& list_;
 };
 
+// A line that a screen reader reads as "label: value" in place of the raw TAB, worked out only when
+// one asks.
+class TabbedLine : public QListWidgetItem {
+public:
+    TabbedLine(const QString& line, QListWidget* list)
+        : QListWidgetItem(line, list) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole)
+            return QListWidgetItem::data(role);
+        const QString line = text();
+        return ToQString(SpokenSheetLine(
+            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())}));
+    }
+};
+
 } // namespace
 
 TabbedListBox::TabbedListBox(QWidget* parent)
@@ -81,11 +100,12 @@ int TabbedListBox::TabStopPixels() const {
 
 void TabbedListBox::SetLines(const QStringList& lines) {
     QListWidget::clear();
-    addItems(lines);
+    for (const QString& line : lines)
+        new TabbedLine(line, this); // the list owns its items
 }
 
 void TabbedListBox::AddLine(const QString& line) {
-    addItem(line);
+    new TabbedLine(line, this);
 }
 
 QStringList TabbedListBox::Lines() const {

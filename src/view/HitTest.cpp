@@ -5,16 +5,16 @@
 
 namespace ptable {
 
+PixelRect HitArea(int cellWidth, int n) {
+    return {HitAreaLeft + ElementColumn(n) * cellWidth, ElementRowY(n) - HalfCellHeight, cellWidth,
+            2 * HalfCellHeight};
+}
+
 int ElementAt(int cellWidth, int x, int y) {
-    const int dx = x - HitAreaLeft;
     // No two elements share a cell, so the first match is the only one.
-    for (int n = 1; n <= ElementCount; ++n) {
-        const int left = ElementColumn(n) * cellWidth;
-        const int centre = ElementRowY(n);
-        if (left <= dx && dx < left + cellWidth && centre - HalfCellHeight <= y &&
-            y < centre + HalfCellHeight)
+    for (int n = 1; n <= ElementCount; ++n)
+        if (HitArea(cellWidth, n).Contains(x, y))
             return n;
-    }
     return 0;
 }
 

@@ -21,13 +21,22 @@ constexpr int LegendShift(int cellWidth) {
 // The legend's two columns each list half of the classes.
 constexpr int ClassesPerColumn = ColourClassCount / 2;
 
+constexpr int TitleX = 194;
+constexpr int TitleY = 36;
+constexpr int CaptionX(int firstClass) {
+    return firstClass == 0 ? 220 : 390;
+}
+constexpr int CaptionY(int row) {
+    return 49 + 10 * row;
+}
+
 // One column of captions with their swatches, one row per class; class k's swatch is palette entry k.
 void DrawColumn(Canvas& canvas, Property property, int firstClass, int swatchX, int textX) {
     for (int row = 0; row < ClassesPerColumn; ++row) {
         const int colourClass = firstClass + row;
         const std::u16string& caption = LegendCaption(property, colourClass);
         canvas.SetBrushStyle(BrushStyle::Clear);
-        canvas.TextOut(textX, 49 + 10 * row, caption);
+        canvas.TextOut(textX, CaptionY(row), caption);
         // A class without a caption has no entry: its swatch is left out.
         if (!caption.empty()) {
             canvas.SetBrushStyle(BrushStyle::Solid);
@@ -62,12 +71,25 @@ void DrawLegend(Canvas& canvas, const DisplayState& state) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetFontSize(8);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.TextOut(shift + 194, 36, LegendTitle(state));
+    canvas.TextOut(shift + TitleX, TitleY, LegendTitle(state));
 
-    DrawColumn(canvas, state.property, 0, shift + 194, shift + 220);
-    DrawColumn(canvas, state.property, ClassesPerColumn, shift + 364, shift + 390);
+    DrawColumn(canvas, state.property, 0, shift + 194, shift + CaptionX(0));
+    DrawColumn(canvas, state.property, ClassesPerColumn, shift + 364, shift + CaptionX(ClassesPerColumn));
 
     canvas.SetFontSize(10);
+}
+
+std::vector<LegendText> LegendTexts(const DisplayState& state) {
+    const int shift = LegendShift(state.cellWidth);
+    std::vector<LegendText> texts{{LegendTitle(state), -1, shift + TitleX, TitleY}};
+    for (int colourClass = 0; colourClass < ColourClassCount; ++colourClass) {
+        const std::u16string& caption = LegendCaption(state.property, colourClass);
+        const int firstClass = colourClass < ClassesPerColumn ? 0 : ClassesPerColumn;
+        if (!caption.empty())
+            texts.push_back(
+                {caption, colourClass, shift + CaptionX(firstClass), CaptionY(colourClass - firstClass)});
+    }
+    return texts;
 }
 
 } // namespace ptable

@@ -3,6 +3,7 @@
 #include "properties/DisplayState.h"
 
 #include <string>
+#include <vector>
 
 namespace ptable {
 
@@ -14,6 +15,16 @@ void DrawLegend(Canvas& canvas, const DisplayState& state);
 
 // Title of the legend: the property's caption, with the temperature for the physical state.
 std::u16string LegendTitle(const DisplayState& state);
+
+// A text of the legend at the point where DrawLegend writes it (in the small font).
+struct LegendText {
+    std::u16string text;
+    int colourClass; // -1 for the title
+    int x;
+    int y;
+};
+// The title, then the caption of every colour class that has one, in class order.
+std::vector<LegendText> LegendTexts(const DisplayState& state);
 
 // The caption of a colour class of a property, empty for a class without an entry: line
 // 10 * property + class of the caption list.

@@ -1,0 +1,68 @@
+"""Reads the running program's accessibility tree as a screen reader does (AT-SPI through pyatspi):
+finds the element "17 Хлор Cl", invokes its press action and reads the heading back.
+
+Usage: accessibility_check.py PID   (the program's process id). Exit status 0 when all holds."""
+import sys
+import time
+
+import pyatspi
+
+ELEMENT = "17 Хлор Cl"
+HEADING = "17  Хлор : Cl"
+DEADLINE = time.monotonic() + 40
+
+
+def find_application(pid):
+    while time.monotonic() < DEADLINE:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.5)
+    raise SystemExit("no application with process id %d on the accessibility bus" % pid)
+
+
+def walk(node, depth=0):
+    yield node
+    if depth > 12:
+        return
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find(app, predicate, what):
+    while time.monotonic() < DEADLINE:
+        for node in walk(app):
+            if predicate(node):
+                return node
+        time.sleep(0.5)
+    raise SystemExit("not found: " + what)
+
+
+def main():
+    app = find_application(int(sys.argv[1]))
+    element = find(app, lambda n: n.name == ELEMENT, ELEMENT)
+    print("found:", element.name, "|", element.description, "|", element.getRoleName())
+    table = element.parent
+    print("table:", table.name, table.getRoleName(), "children", table.childCount)
+    action = element.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "press" not in [n.lower() for n in names]:
+        raise SystemExit("no press action: %r" % names)
+    action.doAction([n.lower() for n in names].index("press"))
+    heading = find(app, lambda n: n.getRoleName() == "label" and HEADING in (n.name or ""), "heading " + HEADING)
+    print("heading:", repr(heading.name))
+    chart = find(app, lambda n: n.name == "Стабильные изотопы", "chart")
+    print("chart:", chart.description)
+    if "Изотоп 35" not in chart.description:
+        raise SystemExit("chart description lacks the isotopes: %r" % chart.description)
+    years = find(app, lambda n: n.name == "Год" and n.getRoleName() == "spin button", "year spin box")
+    value = years.queryValue()
+    print("year:", value.currentValue, value.minimumValue, value.maximumValue)
+    if (value.minimumValue, value.maximumValue) != (1500, 2008):
+        raise SystemExit("year range %r" % ((value.minimumValue, value.maximumValue),))
+    print("accessibility check passed")
+
+
+main()

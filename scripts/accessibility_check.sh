@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End-to-end check of the screen-reader access: under Xvfb with its own D-Bus session bus and the
+# AT-SPI bus, starts the program and lets Debian's pyatspi read its tree as a screen reader does
+# (scripts/accessibility_check.py). Usage: accessibility_check.sh PATH/TO/periodic-table
+# Bounded in time: gives up after about a minute.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display of our own: the first free number from 90 on.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+eval "$(dbus-launch --sh-syntax)"
+export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+unset QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+"$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+status=0
+timeout 60 /usr/bin/python3 "$here/accessibility_check.py" "$program_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "accessibility check failed ($status); the program said:" >&2
+    cat "$scratch/program.log" >&2
+fi
+exit "$status"

@@ -1,0 +1,362 @@
+#include "app/TableAccessible.h"
+
+#include "app/ChartView.h"
+#include "app/TableView.h"
+#include "data/SpeechText.h"
+#include "platform/QtConversions.h"
+#include "platform/SpinEdit.h"
+#include "platform/SpinEditAccessible.h"
+#include "properties/DisplayRules.h"
+#include "view/HitTest.h"
+#include "view/Legend.h"
+#include "view/SpokenTable.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace ptable {
+
+namespace {
+
+// Child index of each element, at entry n - 1: the inverse of the reading order.
+constexpr std::array<int, ElementCount> ChildIndexes() {
+    std::array<int, ElementCount> indexes{};
+    for (std::size_t i = 0; i < ElementsInReadingOrder.size(); ++i)
+        indexes[static_cast<std::size_t>(ElementsInReadingOrder[i] - 1)] = static_cast<int>(i);
+    return indexes;
+}
+constexpr std::array<int, ElementCount> ElementChildIndex = ChildIndexes();
+
+// The legend's texts are drawn in this font (view/Legend.h).
+constexpr int LegendFontPoints = 8;
+
+QRect OnScreen(const QWidget* view, PixelRect area) {
+    return {view->mapToGlobal(QPoint(area.left, area.top)), QSize(area.width, area.height)};
+}
+
+// Common to the children: they have no object or children of their own and live in the table.
+class TablePart : public QAccessibleInterface {
+public:
+    TablePart(TableAccessible* table, int index)
+        : table_(table)
+        , index_(index) {}
+
+    int Index() const { return index_; }
+
+    bool isValid() const override { return table_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return table_->window(); }
+    QAccessibleInterface* parent() const override { return table_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    TableAccessible* table_;
+    int index_;
+};
+
+// One element's cell: read, located and pressed as the mouse presses it.
+class ElementAccessible : public TablePart,
+                          public QAccessibleActionInterface,
+                          public QAccessibleTableCellInterface {
+public:
+    ElementAccessible(TableAccessible* table, int index)
+        : TablePart(table, index)
+        , n_(ElementsInReadingOrder[static_cast<std::size_t>(index)]) {}
+
+    QString text(QAccessible::Text type) const override {
+        switch (type) {
+        case QAccessible::Name:
+            return ToQString(SpokenElementName(n_));
+        case QAccessible::Description:
+            return table_->ElementDescription(n_);
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override {
+        return OnScreen(table_->View(), HitArea(table_->View()->State().cellWidth, n_));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isSelected();
+        state.invisible = !IsElementShown(table_->View()->State(), n_);
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    // The same signal a mouse press on the cell sends.
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            emit table_->View()->ElementPressed(n_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    bool isSelected() const override { return table_->View()->SelectedElement() == n_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return ElementColumn(n_); }
+    int rowIndex() const override { return GridRow(n_); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return table_; }
+
+private:
+    int n_;
+};
+
+// The legend's title (slot 0) or one of its captions, where it is drawn.
+class LegendTextAccessible : public TablePart {
+public:
+    LegendTextAccessible(TableAccessible* table, int index)
+        : TablePart(table, index) {}
+
+    bool isValid() const override { return table_->isValid() && Slot() < LegendTexts(State()).size(); }
+    QString text(QAccessible::Text type) const override {
+        if (type != QAccessible::Name || !isValid())
+            return {};
+        return ToQString(SpeechText(LegendTexts(State())[Slot()].text));
+    }
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const LegendText legend = LegendTexts(State())[Slot()];
+        const QFontMetrics metrics(PointFont(QStringLiteral("Verdana"), LegendFontPoints));
+        return OnScreen(
+            table_->View(),
+            {legend.x, legend.y, metrics.horizontalAdvance(ToQString(legend.text)), metrics.height()});
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    const DisplayState& State() const { return table_->View()->State(); }
+    std::size_t Slot() const { return static_cast<std::size_t>(index_ - ElementCount); }
+};
+
+// Qt's accessibility cache owns what a factory gives.
+QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
+    if (auto* table = qobject_cast<TableView*>(object))
+        return new TableAccessible(table);
+    if (auto* chart = qobject_cast<ChartView*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (auto* edit = qobject_cast<SpinEdit*>(object))
+        return new SpinEditAccessible(edit);
+    return nullptr;
+}
+
+void Notify(QAccessibleEvent&& event, int child) {
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+TableAccessible::TableAccessible(TableView* view)
+    : QAccessibleWidget(view, QAccessible::Table) {}
+
+TableAccessible::~TableAccessible() {
+    for (QAccessible::Id id : childIds_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+TableView* TableAccessible::View() const {
+    return static_cast<TableView*>(widget());
+}
+
+int TableAccessible::ChildIndexOf(int n) {
+    return ElementChildIndex[static_cast<std::size_t>(n - 1)];
+}
+
+QString TableAccessible::ElementDescription(int n) const {
+    const DisplayState& state = View()->State();
+    if (classesState_ != state) {
+        classes_ = ColourClassesOf(state);
+        classesState_ = state;
+    }
+    return ToQString(SpokenElementDescription(state, n, classes_[static_cast<std::size_t>(n - 1)]));
+}
+
+void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TableAccessible::childCount() const {
+    return ElementCount + static_cast<int>(LegendTexts(View()->State()).size());
+}
+
+QAccessibleInterface* TableAccessible::Child(int index) const {
+    QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
+    if (id == 0) {
+        auto* self = const_cast<TableAccessible*>(this);
+        // Registered children belong to Qt's cache until the destructor deletes them.
+        QAccessibleInterface* part =
+            index < ElementCount ? static_cast<QAccessibleInterface*>(new ElementAccessible(self, index))
+                                 : new LegendTextAccessible(self, index);
+        id = QAccessible::registerAccessibleInterface(part);
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* TableAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return Child(index);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* part = dynamic_cast<const TablePart*>(child);
+    if (part == nullptr || part->parent() != this || part->Index() >= childCount())
+        return -1;
+    return part->Index();
+}
+
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
+    const QPoint point = View()->mapFromGlobal(QPoint(x, y));
+    if (const int n = ElementAt(View()->State().cellWidth, point.x(), point.y()); n != 0)
+        return Child(ChildIndexOf(n));
+    for (int index = ElementCount; index < childCount(); ++index)
+        if (Child(index)->rect().contains(x, y))
+            return Child(index);
+    return nullptr;
+}
+
+QAccessibleInterface* TableAccessible::caption() const {
+    return nullptr;
+}
+
+QAccessibleInterface* TableAccessible::summary() const {
+    return nullptr;
+}
+
+QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= GridRowCount || column < 0 || column >= GridColumnCount)
+        return nullptr;
+    const int n = ElementInGrid(row, column);
+    return n == 0 ? nullptr : Child(ChildIndexOf(n));
+}
+
+int TableAccessible::selectedCellCount() const {
+    return View()->SelectedElement() == 0 ? 0 : 1;
+}
+
+QList<QAccessibleInterface*> TableAccessible::selectedCells() const {
+    const int n = View()->SelectedElement();
+    if (n == 0)
+        return {};
+    return {Child(ChildIndexOf(n))};
+}
+
+QString TableAccessible::columnDescription(int) const {
+    return {};
+}
+
+QString TableAccessible::rowDescription(int) const {
+    return {};
+}
+
+int TableAccessible::selectedColumnCount() const {
+    return 0;
+}
+
+int TableAccessible::selectedRowCount() const {
+    return 0;
+}
+
+int TableAccessible::columnCount() const {
+    return GridColumnCount;
+}
+
+int TableAccessible::rowCount() const {
+    return GridRowCount;
+}
+
+QList<int> TableAccessible::selectedColumns() const {
+    return {};
+}
+
+QList<int> TableAccessible::selectedRows() const {
+    return {};
+}
+
+bool TableAccessible::isColumnSelected(int) const {
+    return false;
+}
+
+bool TableAccessible::isRowSelected(int) const {
+    return false;
+}
+
+// Only single elements are selected, by their press action.
+bool TableAccessible::selectRow(int) {
+    return false;
+}
+
+bool TableAccessible::selectColumn(int) {
+    return false;
+}
+
+bool TableAccessible::unselectRow(int) {
+    return false;
+}
+
+bool TableAccessible::unselectColumn(int) {
+    return false;
+}
+
+void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
+
+void InstallAccessibleViews() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateAccessibleView);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NotifyTableChanged(TableView* view) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State visibility;
+    visibility.invisible = true;
+    for (int n = 1; n <= ElementCount; ++n) {
+        Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), TableAccessible::ChildIndexOf(n));
+        Notify(QAccessibleStateChangeEvent(view, visibility), TableAccessible::ChildIndexOf(n));
+    }
+    const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
+    for (int i = 0; i < legendCount; ++i)
+        Notify(QAccessibleEvent(view, QAccessible::NameChanged), ElementCount + i);
+}
+
+void NotifyElementSelected(TableView* view, int n) {
+    const int previous = view->SelectedElement();
+    view->SetSelectedElement(n);
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State selection;
+    selection.selected = true;
+    if (previous != 0 && previous != n)
+        Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(previous));
+    Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(n));
+    Notify(QAccessibleEvent(view, QAccessible::Selection), TableAccessible::ChildIndexOf(n));
+}
+
+} // namespace ptable

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/ElementTable.h"
+#include "properties/ClassRule.h"
+#include "properties/ColourClasses.h"
+#include "properties/DisplayState.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <optional>
+
+namespace ptable {
+
+class TableView;
+
+// What a screen reader sees of the table's picture: a table whose first 118 children are the
+// elements in reading order (view/SpokenTable.h), each in its cell of a 9 x 18 grid, followed by
+// the legend's title and captions as static texts. The children are made when first asked for and
+// live as long as this interface, which Qt makes only when assistive technology asks.
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TableAccessible(TableView* view);
+    ~TableAccessible() override;
+
+    TableView* View() const;
+    // The index of element n among the children.
+    static int ChildIndexOf(int n);
+    // The description of element n under the view's current state.
+    QString ElementDescription(int n) const;
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    QAccessibleInterface* caption() const override;
+    QAccessibleInterface* summary() const override;
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int column) const override;
+    bool isRowSelected(int row) const override;
+    bool selectRow(int row) override;
+    bool selectColumn(int column) override;
+    bool unselectRow(int row) override;
+    bool unselectColumn(int column) override;
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+private:
+    QAccessibleInterface* Child(int index) const;
+
+    // The legend has a title and at most one caption per colour class.
+    static constexpr int LegendSlotCount = 1 + ColourClassCount;
+    mutable std::array<QAccessible::Id, ElementCount + LegendSlotCount> childIds_{};
+    // The colour classes of the last state a description was asked under.
+    mutable std::optional<DisplayState> classesState_;
+    mutable ColourClassTable classes_{};
+};
+
+// Registers the factory that gives the table, the chart and the spin edits their interfaces when
+// assistive technology asks; once per program, later calls do nothing.
+void InstallAccessibleViews();
+
+// Tells assistive technology that the elements' descriptions and states and the legend changed:
+// after a change of property, filter, year or temperature.
+void NotifyTableChanged(TableView* view);
+// Marks element n as the selected one and tells assistive technology.
+void NotifyElementSelected(TableView* view, int n);
+
+} // namespace ptable

@@ -1,0 +1,60 @@
+#include "platform/SpinEditAccessible.h"
+
+#include "platform/SpinEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ptable {
+
+SpinEditAccessible::SpinEditAccessible(SpinEdit* edit)
+    : QAccessibleWidget(edit, QAccessible::SpinBox) {}
+
+SpinEdit* SpinEditAccessible::Edit() const {
+    return static_cast<SpinEdit*>(widget());
+}
+
+void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant SpinEditAccessible::currentValue() const {
+    return Edit()->Value();
+}
+
+void SpinEditAccessible::setCurrentValue(const QVariant& value) {
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        Edit()->SetValue(number);
+}
+
+QVariant SpinEditAccessible::maximumValue() const {
+    return Edit()->Maximum();
+}
+
+QVariant SpinEditAccessible::minimumValue() const {
+    return Edit()->Minimum();
+}
+
+QVariant SpinEditAccessible::minimumStepSize() const {
+    return 1;
+}
+
+void NameSpinEdit(SpinEdit* edit, QLabel* label, const QString& name) {
+    edit->setAccessibleName(name);
+    if (auto* field = edit->findChild<QLineEdit*>())
+        field->setAccessibleName(name);
+    // Qt reports a label whose buddy is a sibling widget as that widget's label.
+    label->setBuddy(edit);
+    QObject::connect(edit, &SpinEdit::Changed, edit, [edit] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(edit, edit->Value());
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+} // namespace ptable

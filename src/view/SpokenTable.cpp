@@ -1,0 +1,33 @@
+#include "view/SpokenTable.h"
+
+#include "data/BuiltinLists.h"
+#include "data/SpeechText.h"
+#include "data/TextHelpers.h"
+#include "properties/ClassRule.h"
+#include "properties/DisplayRules.h"
+#include "view/Legend.h"
+
+#include <cstddef>
+
+namespace ptable {
+
+std::u16string SpokenElementName(int n) {
+    const std::u16string& name = NameList()[static_cast<std::size_t>(n - 1)];
+    return SpeechText(IntToText(n) + u" " + name + u" " + std::u16string(ElementSymbol(n)));
+}
+
+std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {
+    if (!PassesFilters(state, n))
+        return u"Скрыт фильтрами";
+    if (!IsElementShown(state, n))
+        return u"Скрыт: открыт позже " + IntToText(state.historyYear) + u" года";
+    std::u16string description = LegendTitle(state);
+    if (colourClass && *colourClass >= 0 && *colourClass < ColourClassCount) {
+        const std::u16string& caption = LegendCaption(state.property, *colourClass);
+        if (!caption.empty())
+            description += u": " + caption;
+    }
+    return SpeechText(description);
+}
+
+} // namespace ptable

@@ -1,0 +1,60 @@
+#pragma once
+
+// The table as a screen reader walks it: the elements in reading order, their places in a grid
+// of rows and columns, and what is said of each. The texts go through SpeechText (data/SpeechText.h).
+
+#include "data/ElementTable.h"
+#include "properties/DisplayState.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ptable {
+
+// Rows of the grid: the seven periods, then the lanthanoids and the actinoids.
+inline constexpr int GridRowCount = 9;
+inline constexpr int GridColumnCount = 18;
+
+constexpr int GridRow(int n) {
+    const int y = ElementRowY(n);
+    if (y == LanthanoidRowY)
+        return 7;
+    if (y == ActinoidRowY)
+        return 8;
+    return (y - PeriodRowY(1)) / (PeriodRowY(2) - PeriodRowY(1));
+}
+
+// The elements row by row, left to right, the lanthanoid and actinoid rows last.
+constexpr std::array<int, ElementCount> ReadingOrder() {
+    std::array<int, ElementCount> order{};
+    std::size_t next = 0;
+    for (int row = 0; row < GridRowCount; ++row)
+        for (int column = 0; column < GridColumnCount; ++column)
+            for (int n = 1; n <= ElementCount; ++n)
+                if (GridRow(n) == row && ElementColumn(n) == column)
+                    order[next++] = n;
+    return order;
+}
+inline constexpr std::array<int, ElementCount> ElementsInReadingOrder = ReadingOrder();
+
+// The element in the grid's cell, or 0 for a gap.
+constexpr int ElementInGrid(int row, int column) {
+    for (int n : ElementsInReadingOrder)
+        if (GridRow(n) == row && ElementColumn(n) == column)
+            return n;
+    return 0;
+}
+
+static_assert(ElementsInReadingOrder.front() == 1 && ElementsInReadingOrder[1] == 2);
+static_assert(ElementsInReadingOrder[ElementCount - 14] == 90 && ElementsInReadingOrder.back() == 103);
+static_assert(ElementInGrid(7, 3) == 58 && ElementInGrid(8, 16) == 103 && ElementInGrid(0, 1) == 0);
+
+// "17 Хлор Cl": number, Russian name and symbol.
+std::u16string SpokenElementName(int n);
+
+// The legend's title and the caption of the element's colour class ("Плотность: 1 - 3 г/см³"),
+// the title alone for a class without a caption, or why the element is hidden.
+std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass);
+
+} // namespace ptable

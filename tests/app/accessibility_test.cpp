@@ -1,0 +1,182 @@
+// What assistive technology reads of the window through Qt's accessibility API: the table's
+// elements and legend, the chart, the spin edits and the sheet. The events it is sent need a
+// platform with accessibility (the off-screen one has none): scripts/accessibility_check.sh.
+
+#include "app/ChartView.h"
+#include "app/MainWindow.h"
+#include "app/TableAccessible.h"
+#include "app/TableView.h"
+#include "platform/SpinEdit.h"
+#include "platform/TabbedListBox.h"
+#include "properties/FilterItems.h"
+#include "view/HitTest.h"
+#include "view/SpokenTable.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace ptable {
+namespace {
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(window.Table()); }
+    QAccessibleInterface* Element(int n) const { return Table()->child(TableAccessible::ChildIndexOf(n)); }
+    QString Description(int n) const { return Element(n)->text(QAccessible::Description); }
+    void Tick(int item, bool on) const {
+        window.FilterList()->item(item)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+
+    MainWindow window;
+};
+
+TEST_F(AccessibilityTest, TableHoldsTheElementsInReadingOrderThenTheLegend) {
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), window.windowTitle());
+    // The oxide property has seven captions.
+    ASSERT_EQ(table->childCount(), 118 + 1 + 7);
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("1 Водород H"));
+    EXPECT_EQ(table->child(1)->text(QAccessible::Name), QStringLiteral("2 Гелий He"));
+    EXPECT_EQ(table->child(117)->text(QAccessible::Name), QStringLiteral("103 Лоуренсий Lr"));
+    for (int i = 0; i < 118; ++i) {
+        EXPECT_EQ(table->child(i)->role(), QAccessible::Cell);
+        EXPECT_EQ(table->indexOfChild(table->child(i)), i);
+        EXPECT_EQ(table->child(i)->parent(), table);
+    }
+    EXPECT_EQ(table->child(118)->role(), QAccessible::StaticText);
+    EXPECT_EQ(table->child(118)->text(QAccessible::Name), QStringLiteral("Свойство оксида"));
+    EXPECT_EQ(table->child(126), nullptr);
+
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 9);
+    EXPECT_EQ(grid->columnCount(), 18);
+    EXPECT_EQ(grid->cellAt(2, 16), Element(17));
+    EXPECT_EQ(grid->cellAt(0, 1), nullptr);
+    EXPECT_EQ(grid->cellAt(9, 0), nullptr);
+    QAccessibleTableCellInterface* cell = Element(17)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), 2);
+    EXPECT_EQ(cell->columnIndex(), 16);
+    EXPECT_EQ(Element(58)->tableCellInterface()->rowIndex(), 7);
+}
+
+TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
+    const int cellWidth = window.State().cellWidth;
+    for (int n = 1; n <= 118; ++n) {
+        const PixelRect area = HitArea(cellWidth, n);
+        const QRect expected(window.Table()->mapToGlobal(QPoint(area.left, area.top)),
+                             QSize(area.width, area.height));
+        EXPECT_EQ(Element(n)->rect(), expected) << n;
+        EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Element(n)) << n;
+    }
+    const QRect title = Table()->child(118)->rect();
+    EXPECT_TRUE(
+        window.Table()->rect().contains(QRect(window.Table()->mapFromGlobal(title.topLeft()), title.size())));
+    EXPECT_GT(title.width(), 40);
+}
+
+TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
+    EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида: основной"));
+    window.PropertyButton(static_cast<int>(Property::Density))->click();
+    EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 - 3 г/см³"));
+    EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 - 8 г/см³"));
+    EXPECT_FALSE(Element(17)->state().invisible);
+
+    Tick(FilterItemIndex(FilterItem::Halogens), false);
+    EXPECT_TRUE(Element(17)->state().invisible);
+    EXPECT_EQ(Description(17), QStringLiteral("Скрыт фильтрами"));
+    Tick(FilterItemIndex(FilterItem::Halogens), true);
+
+    Tick(FilterItemIndex(FilterItem::History), true); // the year edit holds 1700
+    EXPECT_TRUE(Element(17)->state().invisible);
+    EXPECT_EQ(Description(17), QStringLiteral("Скрыт: открыт позже 1700 года"));
+    EXPECT_FALSE(Element(26)->state().invisible);
+    window.YearEdit()->SetValue(1800);
+    EXPECT_FALSE(Element(17)->state().invisible);
+}
+
+TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.Chart());
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Стабильные изотопы"));
+    EXPECT_TRUE(chart->text(QAccessible::Description).isEmpty());
+
+    QAccessibleActionInterface* action = Element(17)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_FALSE(Element(17)->state().selected);
+    action->doAction(QAccessibleActionInterface::pressAction());
+
+    EXPECT_EQ(window.Heading()->text(), QStringLiteral("  17  Хлор : Cl"));
+    EXPECT_TRUE(Element(17)->state().selected);
+    EXPECT_EQ(Table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Element(17)});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Heading())->text(QAccessible::Name),
+              QStringLiteral("  17  Хлор : Cl"));
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("Смешивающий элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
+
+    action->doAction(QAccessibleActionInterface::pressAction());
+    Element(26)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Element(17)->state().selected);
+    EXPECT_TRUE(Element(26)->state().selected);
+}
+
+TEST_F(AccessibilityTest, SheetLinesReadAsLabelAndValue) {
+    window.SelectElement(26);
+    QStringList spoken;
+    for (int row = 0; row < window.Sheet()->count(); ++row)
+        spoken.append(window.Sheet()->item(row)->data(Qt::AccessibleTextRole).toString());
+    EXPECT_TRUE(spoken.contains(QStringLiteral("Относительная атомная масса: 55.845")));
+    EXPECT_TRUE(spoken.contains(QStringLiteral("Изотоп 56 : 91.754 %")));
+    // What the sheet shows is unchanged.
+    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Oтносительная атомная масса\t55.845")));
+}
+
+TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
+    struct Case {
+        SpinEdit* edit;
+        QString name;
+        int minimum;
+        int maximum;
+        int value;
+    };
+    window.PropertyButton(static_cast<int>(Property::PhysicalState))->click();
+    for (const Case& c :
+         {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2008, 1700},
+          Case{window.TemperatureEdit(), QStringLiteral("Температура, °C"), -273, 1000, 20}}) {
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(c.edit);
+        EXPECT_EQ(edit->role(), QAccessible::SpinBox);
+        EXPECT_EQ(edit->text(QAccessible::Name), c.name);
+        QAccessibleValueInterface* value = edit->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum);
+        EXPECT_EQ(value->currentValue().toInt(), c.value);
+        EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+        const auto labels = edit->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_FALSE(labels[0].first->text(QAccessible::Name).isEmpty());
+        // The text field and its two arrows are named too.
+        ASSERT_EQ(edit->childCount(), 1);
+        QAccessibleInterface* field = edit->child(0);
+        EXPECT_EQ(field->text(QAccessible::Name), c.name);
+        ASSERT_EQ(field->childCount(), 2);
+        for (int j = 0; j < 2; ++j)
+            EXPECT_FALSE(field->child(j)->text(QAccessible::Name).isEmpty()) << j;
+        value->setCurrentValue(c.maximum + 5);
+        EXPECT_EQ(c.edit->Value(), c.maximum);
+    }
+    EXPECT_EQ(window.State().temperature, 1000);
+}
+
+} // namespace
+} // namespace ptable

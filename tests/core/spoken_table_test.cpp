@@ -1,0 +1,119 @@
+// The table as a screen reader walks it: reading order, grid, hit areas, colour classes, the
+// legend's texts and what is said of each element.
+
+#include "data/ElementTable.h"
+#include "properties/ColourClasses.h"
+#include "properties/DisplayRules.h"
+#include "support/RecordingCanvas.h"
+#include "view/HitTest.h"
+#include "view/Legend.h"
+#include "view/SpokenTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace ptable {
+namespace {
+
+DisplayState Shown(Property property) {
+    return ChooseProperty(DisplayState{}, property);
+}
+
+TEST(ReadingOrder, EveryElementOnceRowByRowLeftToRight) {
+    const std::set<int> all(ElementsInReadingOrder.begin(), ElementsInReadingOrder.end());
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(ElementCount));
+    for (std::size_t i = 1; i < ElementsInReadingOrder.size(); ++i) {
+        const int a = ElementsInReadingOrder[i - 1];
+        const int b = ElementsInReadingOrder[i];
+        EXPECT_TRUE(GridRow(a) < GridRow(b) ||
+                    (GridRow(a) == GridRow(b) && ElementColumn(a) < ElementColumn(b)))
+            << a << " before " << b;
+    }
+    // Period 6 reads La then Hf: the lanthanoids come in their own row at the end.
+    const auto* lanthanum = std::find(ElementsInReadingOrder.begin(), ElementsInReadingOrder.end(), 57);
+    EXPECT_EQ(*(lanthanum + 1), 72);
+    for (int n = 1; n <= ElementCount; ++n)
+        EXPECT_EQ(ElementInGrid(GridRow(n), ElementColumn(n)), n);
+}
+
+TEST(HitArea, IsWhereTheHitTestFindsTheElement) {
+    for (int cellWidth : {40, 52})
+        for (int n = 1; n <= ElementCount; ++n) {
+            const PixelRect area = HitArea(cellWidth, n);
+            const int right = area.left + area.width - 1;
+            const int bottom = area.top + area.height - 1;
+            EXPECT_EQ(ElementAt(cellWidth, area.left, area.top), n);
+            EXPECT_EQ(ElementAt(cellWidth, right, bottom), n);
+            EXPECT_NE(ElementAt(cellWidth, area.left - 1, area.top), n);
+            EXPECT_NE(ElementAt(cellWidth, right, bottom + 1), n);
+        }
+}
+
+TEST(ColourClassesOf, GivesWhatThePropertySays) {
+    const ColourClassTable oxide = ColourClassesOf(Shown(Property::Oxide));
+    for (int n = 1; n <= ElementCount; ++n)
+        EXPECT_EQ(oxide[static_cast<std::size_t>(n - 1)], ElementOxideClass(n));
+
+    EXPECT_EQ(ColourClassesOf(Shown(Property::Density))[26 - 1], 5); // iron, 7.874 g/cm³
+    EXPECT_EQ(ColourClassesOf(Shown(Property::Density))[13 - 1], 3); // aluminium, 2.7 g/cm³
+
+    DisplayState cold = Shown(Property::PhysicalState);
+    const int gas = *ColourClassesOf(cold)[17 - 1];
+    cold.temperature = -273;
+    EXPECT_NE(ColourClassesOf(cold)[17 - 1], gas); // chlorine freezes
+
+    const ColourClassTable none = ColourClassesOf(Shown(Property::None));
+    EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](const auto& c) { return c.has_value(); }));
+}
+
+TEST(LegendTexts, StandWhereTheLegendDrawsThem) {
+    for (int cellWidth : {40, 52}) {
+        DisplayState state = Shown(Property::PhysicalState);
+        state.cellWidth = cellWidth;
+        fixtures::RecordingCanvas canvas;
+        DrawLegend(canvas, state);
+        std::vector<fixtures::DrawCall> drawn;
+        for (const fixtures::DrawCall& call : canvas.calls)
+            if (call.kind == fixtures::DrawCall::Kind::Text && !call.text.empty())
+                drawn.push_back(call);
+        const std::vector<LegendText> texts = LegendTexts(state);
+        ASSERT_EQ(texts.size(), drawn.size());
+        EXPECT_EQ(texts[0].text, LegendTitle(state));
+        EXPECT_EQ(texts[0].colourClass, -1);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, drawn[i].text);
+            EXPECT_EQ((std::vector<int>{texts[i].x, texts[i].y}), drawn[i].args) << i;
+            if (i > 0) {
+                EXPECT_EQ(texts[i].text, LegendCaption(state.property, texts[i].colourClass));
+            }
+        }
+    }
+}
+
+TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
+    EXPECT_EQ(SpokenElementName(17), u"17 Хлор Cl");
+    EXPECT_EQ(SpokenElementName(118), u"118 Оганесон Og");
+
+    const DisplayState density = Shown(Property::Density);
+    EXPECT_EQ(SpokenElementDescription(density, 13, 3), u"Плотность: 1 - 3 г/см³");
+    // The caption's Latin "o" is read as the Cyrillic one.
+    EXPECT_EQ(SpokenElementDescription(density, 13, 1), u"Плотность: неизвестно");
+    EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3), u"Время открытия: 1750 - 1799");
+    EXPECT_EQ(SpokenElementDescription(Shown(Property::None), 17, std::nullopt), u"-");
+
+    FilterTicks ticks = TicksOf(density);
+    ticks[FilterItemIndex(FilterItem::Halogens)] = false;
+    EXPECT_EQ(SpokenElementDescription(ApplyFilterTicks(density, ticks), 17, 5), u"Скрыт фильтрами");
+
+    ticks = TicksOf(density);
+    ticks[FilterItemIndex(FilterItem::History)] = true;
+    const DisplayState history = TakeSpinValues(ApplyFilterTicks(density, ticks), 1700, 20);
+    EXPECT_EQ(SpokenElementDescription(history, 17, 0), u"Скрыт: открыт позже 1700 года"); // found 1774
+    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");        // known of old
+}
+
+} // namespace
+} // namespace ptable
