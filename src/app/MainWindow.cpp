@@ -1,12 +1,14 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartView.h"
+#include "app/ProgramTitle.h"
 #include "app/TableView.h"
 #include "data/Palette.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
+#include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
@@ -34,7 +36,7 @@ namespace ptable {
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Периодическая система химических элементов");
+const QString WindowCaption = ToQString(ProgramTitle);
 
 // Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
 constexpr QSize ClientSize(1114, 771);
@@ -276,7 +278,10 @@ void MainWindow::SelectElement(int n) {
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
     sheet_->SetLines(lines);
-    chart_->SetPicture(chart.Image());
+    // On a high-density screen the chart is drawn once more at the screen's density.
+    const qreal scale = chart_->devicePixelRatioF();
+    const auto drawChart = [n](Canvas& canvas) { DescribeElement(n, canvas, LocaleDecimalSeparator()); };
+    chart_->SetPicture(scale > 1.0 ? PaintScaledPicture(ChartWidth, ChartHeight, scale, drawChart) : chart.Image());
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

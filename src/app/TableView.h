@@ -17,8 +17,8 @@ public:
     TableView(const DisplayState& state, QWidget* parent);
 
     // The whole picture at the view's size, built afresh from the display state: what every paint
-    // of the view shows.
-    QImage RenderTable() const;
+    // of the view shows. Above scale 1 it has that many device pixels per pixel of the view.
+    QImage RenderTable(qreal scale = 1.0) const;
 
 signals:
     // A mouse button went down over element n (1..118).
