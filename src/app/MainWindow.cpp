@@ -281,7 +281,8 @@ void MainWindow::SelectElement(int n) {
     // On a high-density screen the chart is drawn once more at the screen's density.
     const qreal scale = chart_->devicePixelRatioF();
     const auto drawChart = [n](Canvas& canvas) { DescribeElement(n, canvas, LocaleDecimalSeparator()); };
-    chart_->SetPicture(scale > 1.0 ? PaintScaledPicture(ChartWidth, ChartHeight, scale, drawChart) : chart.Image());
+    chart_->SetPicture(scale > 1.0 ? PaintScaledPicture(ChartWidth, ChartHeight, scale, drawChart)
+                                   : chart.Image());
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

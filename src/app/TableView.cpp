@@ -20,7 +20,8 @@ TableView::TableView(const DisplayState& state, QWidget* parent)
 }
 
 QImage TableView::RenderTable(qreal scale) const {
-    return PaintScaledPicture(width(), height(), scale, [this](Canvas& canvas) { PaintTable(canvas, state_); });
+    return PaintScaledPicture(width(), height(), scale,
+                              [this](Canvas& canvas) { PaintTable(canvas, state_); });
 }
 
 // The picture is built off-screen and copied in one piece, so a half-drawn table never shows. It is

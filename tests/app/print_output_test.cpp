@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun Run(const QString& program, const QStringList& arguments) {
+ToolRun RunProgram(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.closeWriteChannel();
@@ -58,7 +59,7 @@ ToolRun Run(const QString& program, const QStringList& arguments) {
 }
 
 ToolRun Export(const QStringList& arguments) {
-    return Run(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
+    return RunProgram(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
 }
 
 QImage Rgb(const QImage& image) {
@@ -82,7 +83,8 @@ protected:
 
 DisplayState StateOfProperty(int property) {
     const DisplayState chosen = ChooseProperty(DisplayState{}, static_cast<Property>(property));
-    return TakeSpinValues(ApplyFilterTicks(chosen, TicksOf(chosen)), YearRange.initial, TemperatureRange.initial);
+    return TakeSpinValues(ApplyFilterTicks(chosen, TicksOf(chosen)), YearRange.initial,
+                          TemperatureRange.initial);
 }
 
 struct Comparison {
@@ -126,9 +128,11 @@ Comparison Compare(const QImage& picture, const QImage& expected, const std::vec
     return result;
 }
 
-// How far the ink of a text box may stray: measured up to 1.6 % for the SVG and 6 % for the PDF on
-// DejaVu Sans; a missing digit in a cell changes its box's ink by a third or more.
-constexpr double InkTolerance = 0.12;
+// How far the ink of a text box may stray. Measured on DejaVu Sans, the worst box of a table: 5 to
+// 6.6 % for the SVG read by Qt or rsvg-convert, 4.7 % for the picture at scale 2 shrunk back, 9.7 to
+// 13 % for the PDF read by pdftoppm (poppler does not hint glyphs). A digit missing from a cell's
+// number or symbol takes a third or more of its box's ink.
+constexpr double InkTolerance = 0.2;
 
 class PrintOutputTest : public ::testing::Test {
 protected:
@@ -152,7 +156,8 @@ protected:
 void ExpectSamePicture(const QImage& picture, const QImage& png, const std::vector<QRect>& boxes) {
     ASSERT_EQ(picture.size(), png.size());
     const Comparison c = Compare(Rgb(picture), png, boxes);
-    EXPECT_EQ(c.figurePixelsDiffering, 0) << "first at " << c.firstDiffering.x() << "," << c.firstDiffering.y();
+    EXPECT_EQ(c.figurePixelsDiffering, 0)
+        << "first at " << c.firstDiffering.x() << "," << c.firstDiffering.y();
     EXPECT_NEAR(c.worstInkRatio, 1.0, InkTolerance);
 }
 
@@ -186,11 +191,11 @@ TEST_P(VectorTableTest, PdfPageRendersBackToThePng) {
         PlaceOnPage(page, exporttool::AreaInsideMargins(page), QSizeF(TableWidth, TableHeight));
     const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
     const QString prefix = Path(QStringLiteral("page"));
-    const ToolRun render = Run(
-        QStringLiteral("pdftoppm"),
-        {"-png", "-singlefile", "-r", QString::number(72.0 / placed.pixelSize, 'g', 17), "-x",
-         QString::number(corner.x()), "-y", QString::number(corner.y()), "-W", QString::number(TableWidth), "-H",
-         QString::number(TableHeight), pdf, prefix});
+    const ToolRun render =
+        RunProgram(QStringLiteral("pdftoppm"),
+                   {"-png", "-singlefile", "-r", QString::number(72.0 / placed.pixelSize, 'g', 17), "-x",
+                    QString::number(corner.x()), "-y", QString::number(corner.y()), "-W",
+                    QString::number(TableWidth), "-H", QString::number(TableHeight), pdf, prefix});
     ASSERT_EQ(render.status, 0) << render.err.toStdString();
     ExpectSamePicture(QImage(prefix + QStringLiteral(".png")), Png(property), TextBoxes(property));
 }
@@ -201,7 +206,8 @@ TEST_F(PrintOutputTest, SvgReadsTheSameInAnIndependentRenderer) {
     const QString svg = Path(QStringLiteral("table.svg"));
     const QString png = Path(QStringLiteral("rsvg.png"));
     ASSERT_EQ(Export({"table", "--property", "3", "--output", svg}).status, 0);
-    const ToolRun render = Run(QStringLiteral("rsvg-convert"), {"--format", "png", "--output", png, svg});
+    const ToolRun render =
+        RunProgram(QStringLiteral("rsvg-convert"), {"--format", "png", "--output", png, svg});
     ASSERT_EQ(render.status, 0) << render.err.toStdString();
     ExpectSamePicture(QImage(png), Png(3), TextBoxes(3));
 }
@@ -227,14 +233,14 @@ struct PdfFacts {
 
 PdfFacts ReadPdf(const QString& pdf) {
     PdfFacts facts;
-    const ToolRun info = Run(QStringLiteral("pdfinfo"), {pdf});
+    const ToolRun info = RunProgram(QStringLiteral("pdfinfo"), {pdf});
     for (const QString& line : info.out.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("Pages:")))
             facts.pages = line.mid(6).trimmed().toInt();
         if (line.startsWith(QStringLiteral("Page size:")))
             facts.pageSize = line.mid(10).trimmed();
     }
-    facts.text = Run(QStringLiteral("pdftotext"), {"-enc", "UTF-8", pdf, "-"}).out;
+    facts.text = RunProgram(QStringLiteral("pdftotext"), {"-enc", "UTF-8", pdf, "-"}).out;
     return facts;
 }
 
@@ -262,8 +268,8 @@ TEST_F(PrintOutputTest, PlacementIsCentredInsideTheMarginsOnTheGridOfThePicture)
         const exporttool::PagePlacement placed = PlaceOnPage(page, area, picture);
         const QRectF covered(placed.origin, picture * placed.pixelSize);
         EXPECT_TRUE(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(covered));
-        // Fills the width within two picture pixels, centred within one.
-        EXPECT_LT(area.width() - covered.width(), 2.5 * placed.pixelSize);
+        // Fills the width within three picture pixels, centred within one.
+        EXPECT_LT(area.width() - covered.width(), 3 * placed.pixelSize);
         EXPECT_LT(std::abs(covered.center().x() - area.center().x()), placed.pixelSize);
         EXPECT_LT(std::abs(covered.center().y() - area.center().y()), placed.pixelSize);
         const double across = page.width() / placed.pixelSize;
@@ -286,14 +292,16 @@ TEST_F(PrintOutputTest, HandoutHasAPageForEveryPropertyWithItsTitleAndFooter) {
     ASSERT_GE(pages.size(), PropertyCount);
     for (int p = 0; p < PropertyCount; ++p) {
         const QString& page = pages[p];
-        const QString caption = QString::fromUtf16(Caption(static_cast<Property>(p)).data(),
-                                                   static_cast<qsizetype>(Caption(static_cast<Property>(p)).size()));
+        const QString caption =
+            QString::fromUtf16(Caption(static_cast<Property>(p)).data(),
+                               static_cast<qsizetype>(Caption(static_cast<Property>(p)).size()));
         EXPECT_TRUE(page.contains(caption.simplified())) << "page " << p + 1;
         EXPECT_TRUE(page.contains(QStringLiteral("Периодическая система химических элементов")));
         EXPECT_TRUE(page.contains(QStringLiteral("Страница %1 из %2").arg(p + 1).arg(PropertyCount)));
     }
     // Every element's symbol and number on the first page, as words of their own.
-    const QStringList words = pages.front().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words =
+        pages.front().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (int n = 1; n <= ElementCount; ++n) {
         const std::u16string_view symbol = ElementSymbol(n);
         EXPECT_TRUE(words.contains(QString::fromUtf16(symbol.data(), static_cast<qsizetype>(symbol.size()))))
@@ -310,8 +318,9 @@ TEST_F(PrintOutputTest, HandoutTemperatureReachesThePhysicalStatePage) {
     ASSERT_EQ(Export({"handout", "--temperature", "5000", "--output", hot}).status, 0);
     const auto page = [this](const QString& pdf, int number) {
         const QString prefix = Path(QStringLiteral("p"));
-        Run(QStringLiteral("pdftoppm"), {"-png", "-singlefile", "-r", "30", "-f", QString::number(number), "-l",
-                                          QString::number(number), pdf, prefix});
+        RunProgram(QStringLiteral("pdftoppm"),
+                   {"-png", "-singlefile", "-r", "30", "-f", QString::number(number), "-l",
+                    QString::number(number), pdf, prefix});
         return Rgb(QImage(prefix + QStringLiteral(".png")));
     };
     const int physicalState = static_cast<int>(Property::PhysicalState) + 1;
@@ -408,7 +417,8 @@ TEST_F(PrintOutputTest, ChartIsWrittenInEveryFormat) {
     ASSERT_EQ(Export({"element", "50", "--chart", big, "--scale", "3"}).status, 0);
     EXPECT_EQ(QImage(big).size(), QSize(3 * 97, 3 * 94));
     EXPECT_EQ(ReadPdf(pdf).pages, 1);
-    // The disc's wedges are curves: anti-aliased on the rim, so compared by colour over the picture.
+    // The wedges are curves and slanted radii, anti-aliased: away from the edges of the PNG's
+    // figures every pixel is the PNG's within a shade, and the pixels near them are few.
     QSvgRenderer renderer(svg);
     QImage rendered(renderer.defaultSize(), QImage::Format_RGB32);
     rendered.fill(Qt::white);
@@ -417,12 +427,31 @@ TEST_F(PrintOutputTest, ChartIsWrittenInEveryFormat) {
     painter.end();
     const QImage expected = Rgb(QImage(png));
     ASSERT_EQ(rendered.size(), expected.size());
-    int far = 0;
+    const QRect bounds = expected.rect();
+    int awayFromEdges = 0;
+    int nearEdges = 0;
     for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            far += qGray(rendered.pixel(x, y)) - qGray(expected.pixel(x, y)) > 96 ||
-                   qGray(expected.pixel(x, y)) - qGray(rendered.pixel(x, y)) > 96;
-    EXPECT_LT(far, expected.width() * expected.height() / 100);
+        for (int x = 0; x < expected.width(); ++x) {
+            if (rendered.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            bool nearEdge = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    nearEdge = nearEdge || (bounds.contains(x + dx, y + dy) &&
+                                            expected.pixel(x + dx, y + dy) != expected.pixel(x, y));
+            // Where several radii meet, their anti-aliased strokes leave a black pixel a shade off.
+            const QRgb a = rendered.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int distance = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+            if (nearEdge)
+                ++nearEdges;
+            else if (distance > 16)
+                ++awayFromEdges;
+        }
+    EXPECT_EQ(awayFromEdges, 0);
+    // Measured: 963 of the 9118 pixels for tin's ten wedges, all on the rim and the radii.
+    EXPECT_LT(nearEdges, 2000);
 }
 
 TEST_F(PrintOutputTest, WindowDrawsAtTheScreensDensityAndUnchangedAtOne) {

@@ -44,18 +44,54 @@ struct FigureCase {
 
 // Pen and brush states carried from call to call, thin and reversed boxes, lines in four directions.
 const FigureCase StraightFigures[] = {
-    {"outlined and filled", [](Canvas& c) { c.SetBrushColour(Red); c.Rectangle(3, 4, 20, 15); }},
-    {"reversed corners", [](Canvas& c) { c.SetPenColour(Teal); c.Rectangle(20, 15, 3, 4); }},
-    {"clear pen", [](Canvas& c) { c.SetPenStyle(PenStyle::Clear); c.SetBrushColour(Red); c.Rectangle(1, 1, 9, 9); }},
-    {"clear brush", [](Canvas& c) { c.SetBrushStyle(BrushStyle::Clear); c.Rectangle(5, 5, 30, 31); }},
-    {"thin", [](Canvas& c) { c.SetBrushColour(Red); c.Rectangle(5, 5, 7, 30); c.Rectangle(8, 5, 9, 6); }},
-    {"empty", [](Canvas& c) { c.Rectangle(5, 5, 5, 30); }},
-    {"lines", [](Canvas& c) {
-         c.SetPenColour(Teal);
-         c.MoveTo(2, 2); c.LineTo(30, 2); c.LineTo(30, 30); c.LineTo(2, 30); c.LineTo(2, 3);
+    {"outlined and filled",
+     [](Canvas& c) {
+         c.SetBrushColour(Red);
+         c.Rectangle(3, 4, 20, 15);
      }},
-    {"clear pen draws no line", [](Canvas& c) { c.SetPenStyle(PenStyle::Clear); c.MoveTo(1, 1); c.LineTo(1, 20); }},
-    {"thin ellipse", [](Canvas& c) { c.SetBrushColour(Red); c.Ellipse(4, 4, 6, 20); }},
+    {"reversed corners",
+     [](Canvas& c) {
+         c.SetPenColour(Teal);
+         c.Rectangle(20, 15, 3, 4);
+     }},
+    {"clear pen",
+     [](Canvas& c) {
+         c.SetPenStyle(PenStyle::Clear);
+         c.SetBrushColour(Red);
+         c.Rectangle(1, 1, 9, 9);
+     }},
+    {"clear brush",
+     [](Canvas& c) {
+         c.SetBrushStyle(BrushStyle::Clear);
+         c.Rectangle(5, 5, 30, 31);
+     }},
+    {"thin",
+     [](Canvas& c) {
+         c.SetBrushColour(Red);
+         c.Rectangle(5, 5, 7, 30);
+         c.Rectangle(8, 5, 9, 6);
+     }},
+    {"empty", [](Canvas& c) { c.Rectangle(5, 5, 5, 30); }},
+    {"lines",
+     [](Canvas& c) {
+         c.SetPenColour(Teal);
+         c.MoveTo(2, 2);
+         c.LineTo(30, 2);
+         c.LineTo(30, 30);
+         c.LineTo(2, 30);
+         c.LineTo(2, 3);
+     }},
+    {"clear pen draws no line",
+     [](Canvas& c) {
+         c.SetPenStyle(PenStyle::Clear);
+         c.MoveTo(1, 1);
+         c.LineTo(1, 20);
+     }},
+    {"thin ellipse",
+     [](Canvas& c) {
+         c.SetBrushColour(Red);
+         c.Ellipse(4, 4, 6, 20);
+     }},
 };
 
 TEST(VectorCanvasTest, StraightFiguresCoverTheSamePixelsAsThePixelCanvas) {
@@ -79,11 +115,28 @@ TEST(VectorCanvasTest, AtTwiceTheDensityEveryPixelIsFourDevicePixels) {
 // curve passes through may differ, by a share of their colour.
 TEST(VectorCanvasTest, CurvesDifferOnlyOnTheirRim) {
     const FigureCase curves[] = {
-        {"disc", [](Canvas& c) { c.SetBrushColour(Red); c.Ellipse(4, 4, 36, 36); }},
-        {"wedge", [](Canvas& c) { c.SetBrushColour(Teal); c.Pie(4, 4, 36, 36, 36, 20, 20, 4); }},
-        {"wedge over the far side", [](Canvas& c) { c.SetBrushColour(Red); c.Pie(4, 4, 36, 30, 20, 4, 36, 20); }},
+        {"disc",
+         [](Canvas& c) {
+             c.SetBrushColour(Red);
+             c.Ellipse(4, 4, 36, 36);
+         }},
+        {"wedge",
+         [](Canvas& c) {
+             c.SetBrushColour(Teal);
+             c.Pie(4, 4, 36, 36, 36, 20, 20, 4);
+         }},
+        {"wedge over the far side",
+         [](Canvas& c) {
+             c.SetBrushColour(Red);
+             c.Pie(4, 4, 36, 30, 20, 4, 36, 20);
+         }},
         {"same radial is the whole ellipse", [](Canvas& c) { c.Pie(4, 4, 36, 36, 30, 20, 36, 20); }},
-        {"clear pen", [](Canvas& c) { c.SetPenStyle(PenStyle::Clear); c.SetBrushColour(Red); c.Ellipse(4, 4, 36, 36); }},
+        {"clear pen",
+         [](Canvas& c) {
+             c.SetPenStyle(PenStyle::Clear);
+             c.SetBrushColour(Red);
+             c.Ellipse(4, 4, 36, 36);
+         }},
     };
     for (const FigureCase& figure : curves) {
         const QImage expected = OnImageCanvas(figure.draw);
@@ -94,10 +147,11 @@ TEST(VectorCanvasTest, CurvesDifferOnlyOnTheirRim) {
                 if (vector.pixel(x, y) == expected.pixel(x, y))
                     continue;
                 ++rim;
-                // A differing pixel has a neighbour of another colour in the pixel canvas: it is on an edge.
+                // A differing pixel lies within two pixels of another colour in the pixel canvas: the
+                // one-pixel stroke and its anti-aliased edge on either side.
                 bool edge = false;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
                         edge = edge || (QRect(0, 0, Size, Size).contains(x + dx, y + dy) &&
                                         expected.pixel(x + dx, y + dy) != expected.pixel(x, y));
                 EXPECT_TRUE(edge) << figure.name << " at " << x << "," << y;
@@ -128,7 +182,10 @@ TEST(VectorCanvasTest, TextAdvancesAsOnThePixelCanvasAndFillsItsBoxUnderASolidBr
 }
 
 TEST(VectorCanvasTest, ScaledPictureAtOneIsThePixelCanvas) {
-    const auto draw = [](Canvas& c) { c.SetBrushColour(Red); c.Ellipse(4, 4, 36, 36); };
+    const auto draw = [](Canvas& c) {
+        c.SetBrushColour(Red);
+        c.Ellipse(4, 4, 36, 36);
+    };
     EXPECT_EQ(PaintScaledPicture(Size, Size, 1.0, draw), OnImageCanvas(draw));
     const QImage twice = PaintScaledPicture(Size, Size, 1.25, draw);
     EXPECT_EQ(twice.size(), QSize(50, 50));

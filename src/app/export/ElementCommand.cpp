@@ -22,10 +22,11 @@ int RunElementCommand(const QStringList& arguments) {
         "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."));
     parser.addPositionalArgument(QStringLiteral("N"),
                                  QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
-    parser.addOption({QStringLiteral("chart"),
-                      QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
-                          .arg(PictureExtensions()),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("chart"),
+         QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
+             .arg(PictureExtensions()),
+         QStringLiteral("FILE")});
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))

@@ -91,7 +91,8 @@ int RunHandoutCommand(const QStringList& arguments) {
         {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE")},
         PictureCommandOptions().front(),
         {QStringLiteral("temperature"),
-         QStringLiteral("The temperature in °C for the physical state (default %1).").arg(TemperatureRange.initial),
+         QStringLiteral("The temperature in °C for the physical state (default %1).")
+             .arg(TemperatureRange.initial),
          QStringLiteral("T")},
     });
     int status = ExitOk;
@@ -110,7 +111,8 @@ int RunHandoutCommand(const QStringList& arguments) {
         return ExitUsage;
     }
     if (FormatOfPath(output) != PictureFormat::Pdf) {
-        PrintError(QStringLiteral("the handout is a PDF file: its name must end in .pdf, not '%1'").arg(output));
+        PrintError(
+            QStringLiteral("the handout is a PDF file: its name must end in .pdf, not '%1'").arg(output));
         return ExitUsage;
     }
     const std::optional<PictureOptions> picture = ReadPictureOptions(parser, output);
@@ -127,8 +129,8 @@ int RunHandoutCommand(const QStringList& arguments) {
         temperature = *value;
     }
 
-    return WriteFileAtomically(output,
-                               [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })
+    return WriteFileAtomically(
+               output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })
                ? ExitOk
                : ExitFailure;
 }

@@ -6,12 +6,14 @@
 #include "platform/ScaledPicture.h"
 #include "platform/VectorCanvas.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -58,7 +60,8 @@ std::optional<QPageSize::PageSizeId> PaperOfName(const QString& name) {
 
 QSizeF LandscapePagePoints(QPageSize::PageSizeId paper) {
     const QSize portrait = QPageSize(paper).sizePoints();
-    return QSizeF(std::max(portrait.width(), portrait.height()), std::min(portrait.width(), portrait.height()));
+    return QSizeF(std::max(portrait.width(), portrait.height()),
+                  std::min(portrait.width(), portrait.height()));
 }
 
 QRectF AreaInsideMargins(QSizeF pageSize) {
@@ -73,7 +76,8 @@ PagePlacement PlaceOnPage(QSizeF pageSize, QRectF area, QSizeF pictureSize) {
         const double pixel = pageSize.width() / across;
         const double left = std::floor(area.center().x() / pixel - pictureSize.width() / 2.0);
         const double top = std::floor(area.center().y() / pixel - pictureSize.height() / 2.0);
-        const QRectF placed(left * pixel, top * pixel, pictureSize.width() * pixel, pictureSize.height() * pixel);
+        const QRectF placed(left * pixel, top * pixel, pictureSize.width() * pixel,
+                            pictureSize.height() * pixel);
         // A hair of slack for the rounding of the divisions above.
         if (area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(placed))
             return {placed.topLeft(), pixel};
@@ -99,7 +103,8 @@ QList<QCommandLineOption> PictureCommandOptions() {
              .arg(PaperList(), QLatin1String(PaperNames.front().name)),
          QStringLiteral("PAPER")},
         {QStringLiteral("scale"),
-         QStringLiteral("Device pixels per picture pixel of a PNG file, 1 to %1 (default 1).").arg(MaxPictureScale),
+         QStringLiteral("Device pixels per picture pixel of a PNG file, 1 to %1 (default 1).")
+             .arg(MaxPictureScale),
          QStringLiteral("N")},
     };
 }
@@ -130,8 +135,9 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
         const QString text = parser.value(QStringLiteral("scale"));
         const std::optional<int> scale = ParseWholeNumber(text);
         if (!scale || *scale < 1 || *scale > MaxPictureScale) {
-            PrintError(
-                QStringLiteral("--scale takes a whole number from 1 to %1, not '%2'").arg(MaxPictureScale).arg(text));
+            PrintError(QStringLiteral("--scale takes a whole number from 1 to %1, not '%2'")
+                           .arg(MaxPictureScale)
+                           .arg(text));
             return std::nullopt;
         }
         if (options.format != PictureFormat::Png) {
@@ -146,12 +152,12 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
 namespace {
 
 bool WriteSvg(QIODevice& file, int width, int height, const std::function<void(Canvas&)>& paint) {
+    QBuffer buffer;
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    // One SVG unit for each canvas pixel, so that it renders 1 : 1 at its own size.
+    svg.setOutputDevice(&buffer);
+    // One SVG unit for each canvas pixel.
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
-    svg.setResolution(96);
     svg.setTitle(ToQString(ProgramTitle));
     QPainter painter;
     if (!painter.begin(&svg))
@@ -159,7 +165,18 @@ bool WriteSvg(QIODevice& file, int width, int height, const std::function<void(C
     painter.fillRect(QRect(0, 0, width, height), Qt::white);
     VectorCanvas canvas(painter, width, height);
     paint(canvas);
-    return painter.end();
+    if (!painter.end())
+        return false;
+    // The generator gives the size in millimetres, rounded so that a reader makes a pixel more of
+    // it; in pixels the picture renders 1 : 1 at its own size.
+    QByteArray text = buffer.data();
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch found = size.match(QString::fromLatin1(text.left(200)));
+    if (!found.hasMatch())
+        return false;
+    text.replace(found.capturedStart(), found.capturedLength(),
+                 QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height).toLatin1());
+    return file.write(text) == text.size();
 }
 
 bool WritePdf(QIODevice& file, QPageSize::PageSizeId paper, int width, int height,

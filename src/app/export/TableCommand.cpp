@@ -96,8 +96,8 @@ DisplayState StateOf(const TableOptions& options) {
 
 int RunTableCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a PNG, SVG or PDF file."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the picture of the coloured table, as the window shows it, to a PNG, SVG or PDF file."));
     parser.addOptions({
         {QStringLiteral("property"),
          QStringLiteral("The property to colour by, 0 to %1 (default 0).").arg(LastProperty),
@@ -110,7 +110,9 @@ int RunTableCommand(const QStringList& arguments) {
          QStringLiteral("YEAR")},
         {QStringLiteral("temperature"),
          QStringLiteral("The temperature in °C for the physical state (default 20)."), QStringLiteral("T")},
-        {QStringLiteral("output"), QStringLiteral("The file to write, its format by its extension: %1.").arg(PictureExtensions()), QStringLiteral("FILE")},
+        {QStringLiteral("output"),
+         QStringLiteral("The file to write, its format by its extension: %1.").arg(PictureExtensions()),
+         QStringLiteral("FILE")},
     });
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
