@@ -356,6 +356,7 @@ TEST_F(PrintOutputTest, BadInputIsOneLineNonZeroAndNoFile) {
              Case{{"handout", "--output", Path(QStringLiteral("handout.svg"))}, 2},
              Case{{"handout", "--temperature", "warm", "--output", Path(QStringLiteral("h.pdf"))}, 2},
              Case{{"handout"}, 2},
+             Case{{"handout", "--scale", "2", "--output", Path(QStringLiteral("h.pdf"))}, 2},
              Case{{"table", "--output", missing}, 1},
              Case{{"table", "--output", throughFile}, 1},
              Case{{"handout", "--output", Path(QStringLiteral("no/h.pdf"))}, 1},

@@ -89,12 +89,12 @@ int RunHandoutCommand(const QStringList& arguments) {
         "and a footer with the program's name and the page number."));
     parser.addOptions({
         {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE")},
-        PictureCommandOptions().front(),
         {QStringLiteral("temperature"),
          QStringLiteral("The temperature in °C for the physical state (default %1).")
              .arg(TemperatureRange.initial),
          QStringLiteral("T")},
     });
+    parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
         return status;
