@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
+    qt6-svg-dev                # the export tool's SVG output; the tests read it back
+    poppler-utils librsvg2-bin # the tests render the PDF and SVG output with independent readers
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
     librsvg2-bin               # renders the icon's PNG sizes from its SVG

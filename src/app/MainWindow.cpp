@@ -2,6 +2,7 @@
 
 #include "app/ChartView.h"
 #include "app/ProgramIcon.h"
+#include "app/ProgramTitle.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
@@ -9,6 +10,7 @@
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
+#include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "platform/TabbedListBox.h"
@@ -35,7 +37,7 @@ namespace ptable {
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Периодическая система химических элементов");
+const QString WindowCaption = ToQString(ProgramTitle);
 
 // The chart's caption, in two lines below it.
 constexpr std::u16string_view ChartCaptionTop = u"Cтабильные";
@@ -283,7 +285,11 @@ void MainWindow::SelectElement(int n) {
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
     sheet_->SetLines(lines);
-    chart_->SetPicture(chart.Image());
+    // On a high-density screen the chart is drawn once more at the screen's density.
+    const qreal scale = chart_->devicePixelRatioF();
+    const auto drawChart = [n](Canvas& canvas) { DescribeElement(n, canvas, LocaleDecimalSeparator()); };
+    chart_->SetPicture(scale > 1.0 ? PaintScaledPicture(ChartWidth, ChartHeight, scale, drawChart)
+                                   : chart.Image());
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
 }

@@ -1,6 +1,6 @@
 #include "app/TableView.h"
 
-#include "platform/ImageCanvas.h"
+#include "platform/ScaledPicture.h"
 #include "properties/DisplayState.h"
 #include "view/HitTest.h"
 #include "view/TablePainter.h"
@@ -19,16 +19,16 @@ TableView::TableView(const DisplayState& state, QWidget* parent)
     setMouseTracking(true);
 }
 
-QImage TableView::RenderTable() const {
-    ImageCanvas canvas(width(), height());
-    PaintTable(canvas, state_);
-    return canvas.Image();
+QImage TableView::RenderTable(qreal scale) const {
+    return PaintScaledPicture(width(), height(), scale,
+                              [this](Canvas& canvas) { PaintTable(canvas, state_); });
 }
 
-// The picture is built off-screen and copied in one piece, so a half-drawn table never shows.
+// The picture is built off-screen and copied in one piece, so a half-drawn table never shows. It is
+// drawn at the screen's density, so that a scaled screen shows it sharp and not enlarged.
 void TableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, RenderTable());
+    painter.drawImage(0, 0, RenderTable(devicePixelRatioF()));
 }
 
 // A double click arrives here too (QWidget's default), so it selects the element twice alike.

@@ -17,8 +17,8 @@ public:
     TableView(const DisplayState& state, QWidget* parent);
 
     // The whole picture at the view's size, built afresh from the display state: what every paint
-    // of the view shows.
-    QImage RenderTable() const;
+    // of the view shows. Above scale 1 it has that many device pixels per pixel of the view.
+    QImage RenderTable(qreal scale = 1.0) const;
 
     const DisplayState& State() const { return state_; }
     // The element whose sheet the window shows, 0 before the first selection; kept for assistive

@@ -9,5 +9,6 @@ namespace ptable::exporttool {
 int RunTableCommand(const QStringList& arguments);
 int RunListCommand(const QStringList& arguments);
 int RunElementCommand(const QStringList& arguments);
+int RunHandoutCommand(const QStringList& arguments);
 
 } // namespace ptable::exporttool

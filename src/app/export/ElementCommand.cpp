@@ -1,5 +1,6 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PictureFormats.h"
 
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
@@ -18,11 +19,15 @@ int RunElementCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
-        "with its TABs; optionally writes the isotope chart to a PNG file."));
+        "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."));
     parser.addPositionalArgument(QStringLiteral("N"),
                                  QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
-    parser.addOption({QStringLiteral("chart"), QStringLiteral("The PNG file to write the isotope chart to."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("chart"),
+         QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
+             .arg(PictureExtensions()),
+         QStringLiteral("FILE")});
+    parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
         return status;
@@ -45,12 +50,23 @@ int RunElementCommand(const QStringList& arguments) {
         PrintError(QStringLiteral("--chart needs a file name"));
         return ExitUsage;
     }
+    std::optional<PictureOptions> picture;
+    if (!chartPath.isEmpty()) {
+        picture = ReadPictureOptions(parser, chartPath);
+        if (!picture)
+            return ExitUsage;
+    } else if (parser.isSet(QStringLiteral("page")) || parser.isSet(QStringLiteral("scale"))) {
+        PrintError(QStringLiteral("--page and --scale apply to the picture of --chart"));
+        return ExitUsage;
+    }
 
     // What a click on the element's cell shows.
+    const char16_t decimalSeparator = LocaleDecimalSeparator();
     ImageCanvas chart(ChartWidth, ChartHeight);
-    const DetailSheet sheet = DescribeElement(*n, chart, LocaleDecimalSeparator());
+    const DetailSheet sheet = DescribeElement(*n, chart, decimalSeparator);
     // The picture first: when it cannot be written, nothing is printed either.
-    if (!chartPath.isEmpty() && !SavePngAtomically(chart.Image(), chartPath))
+    const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, decimalSeparator); };
+    if (picture && !WritePicture(chartPath, *picture, ChartWidth, ChartHeight, drawChart))
         return ExitFailure;
 
     PrintLine(ToQString(sheet.heading));

@@ -24,10 +24,12 @@ struct Command {
     const char* summary;
 };
 
-constexpr std::array<Command, 3> Commands = {{
+constexpr std::array<Command, 4> Commands = {{
     {"table", &RunTableCommand,
-     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] --output FILE.png"},
-    {"element", &RunElementCommand, "element N [--chart FILE.png]"},
+     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] [--scale N] "
+     "--output FILE.png|svg|pdf"},
+    {"element", &RunElementCommand, "element N [--chart FILE.png|svg|pdf [--page PAPER] [--scale N]]"},
+    {"handout", &RunHandoutCommand, "handout [--page PAPER] [--temperature T] --output FILE.pdf"},
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
 }};
 

@@ -1,7 +1,7 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PictureFormats.h"
 
-#include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
@@ -96,8 +96,8 @@ DisplayState StateOf(const TableOptions& options) {
 
 int RunTableCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a PNG file."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the picture of the coloured table, as the window shows it, to a PNG, SVG or PDF file."));
     parser.addOptions({
         {QStringLiteral("property"),
          QStringLiteral("The property to colour by, 0 to %1 (default 0).").arg(LastProperty),
@@ -110,8 +110,11 @@ int RunTableCommand(const QStringList& arguments) {
          QStringLiteral("YEAR")},
         {QStringLiteral("temperature"),
          QStringLiteral("The temperature in °C for the physical state (default 20)."), QStringLiteral("T")},
-        {QStringLiteral("output"), QStringLiteral("The PNG file to write."), QStringLiteral("FILE")},
+        {QStringLiteral("output"),
+         QStringLiteral("The file to write, its format by its extension: %1.").arg(PictureExtensions()),
+         QStringLiteral("FILE")},
     });
+    parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
         return status;
@@ -119,9 +122,15 @@ int RunTableCommand(const QStringList& arguments) {
     if (!ReadOptions(parser, options))
         return ExitUsage;
 
-    ImageCanvas canvas(TableWidth, TableHeight);
-    PaintTable(canvas, StateOf(options));
-    return SavePngAtomically(canvas.Image(), options.output) ? ExitOk : ExitFailure;
+    const std::optional<PictureOptions> picture = ReadPictureOptions(parser, options.output);
+    if (!picture)
+        return ExitUsage;
+
+    const DisplayState state = StateOf(options);
+    return WritePicture(options.output, *picture, TableWidth, TableHeight,
+                        [&state](Canvas& canvas) { PaintTable(canvas, state); })
+               ? ExitOk
+               : ExitFailure;
 }
 
 } // namespace ptable::exporttool

@@ -1,0 +1,138 @@
+#include "app/ProgramTitle.h"
+#include "app/export/CommandLine.h"
+#include "app/export/Commands.h"
+#include "app/export/PictureFormats.h"
+
+#include "platform/QtConversions.h"
+#include "platform/VectorCanvas.h"
+#include "properties/DisplayRules.h"
+#include "properties/PropertyTable.h"
+#include "view/TableGeometry.h"
+#include "view/TablePainter.h"
+
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <optional>
+
+namespace ptable::exporttool {
+
+namespace {
+
+// The page's furniture in points: the title's and the footer's type and the bands they take from
+// the area inside the margins.
+constexpr int TitleSize = 16;
+constexpr int FooterSize = 9;
+constexpr double TitleBand = 28.0;
+constexpr double FooterBand = 18.0;
+
+QFont PageFont(int points, bool bold) {
+    // Pixel sizes, as the painter works in points here and a point size would be scaled twice.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The window's state after choosing the property and typing the temperature, nothing else changed.
+DisplayState StateOfPage(Property property, int temperature) {
+    const DisplayState chosen = ChooseProperty(DisplayState{}, property);
+    return TakeSpinValues(ApplyFilterTicks(chosen, TicksOf(chosen)), YearRange.initial, temperature);
+}
+
+void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature) {
+    const QRectF inside = AreaInsideMargins(page);
+    const int number = static_cast<int>(property) + 1;
+
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(TitleSize, true));
+    painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), TitleBand),
+                     Qt::AlignHCenter | Qt::AlignTop, ToQString(Caption(property)));
+    painter.setFont(PageFont(FooterSize, false));
+    const QRectF footer(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
+
+    const QRectF tableArea = inside.adjusted(0, TitleBand, 0, -FooterBand);
+    const PagePlacement placement = PlaceOnPage(page, tableArea, QSizeF(TableWidth, TableHeight));
+    painter.save();
+    painter.translate(placement.origin);
+    painter.scale(placement.pixelSize, placement.pixelSize);
+    VectorCanvas canvas(painter, TableWidth, TableHeight);
+    PaintTable(canvas, StateOfPage(property, temperature));
+    painter.restore();
+}
+
+bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, int temperature) {
+    QPdfWriter pdf(&file);
+    QPainter painter;
+    if (!BeginPdfInPoints(pdf, paper, painter))
+        return false;
+    const QSizeF page = LandscapePagePoints(paper);
+    for (int p = 0; p < PropertyCount; ++p) {
+        if (p > 0 && !pdf.newPage())
+            return false;
+        DrawPage(painter, page, static_cast<Property>(p), temperature);
+    }
+    return painter.end();
+}
+
+} // namespace
+
+int RunHandoutCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a PDF handout: one page for each property, in the order of the property selector, with "
+        "the coloured table and its legend as the window shows them, the property as the page's title "
+        "and a footer with the program's name and the page number."));
+    parser.addOptions({
+        {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE")},
+        {QStringLiteral("temperature"),
+         QStringLiteral("The temperature in °C for the physical state (default %1).")
+             .arg(TemperatureRange.initial),
+         QStringLiteral("T")},
+    });
+    parser.addOptions(PictureCommandOptions());
+    int status = ExitOk;
+    if (!ParseOrReport(parser, arguments, status))
+        return status;
+
+    // Everything is checked before anything is written.
+    if (!parser.positionalArguments().isEmpty()) {
+        PrintError(QStringLiteral("handout takes no argument '%1' (see --help)")
+                       .arg(parser.positionalArguments().front()));
+        return ExitUsage;
+    }
+    const QString output = parser.value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        PrintError(QStringLiteral("handout needs --output FILE.pdf"));
+        return ExitUsage;
+    }
+    if (FormatOfPath(output) != PictureFormat::Pdf) {
+        PrintError(
+            QStringLiteral("the handout is a PDF file: its name must end in .pdf, not '%1'").arg(output));
+        return ExitUsage;
+    }
+    const std::optional<PictureOptions> picture = ReadPictureOptions(parser, output);
+    if (!picture)
+        return ExitUsage;
+    int temperature = TemperatureRange.initial;
+    if (parser.isSet(QStringLiteral("temperature"))) {
+        const QString text = parser.value(QStringLiteral("temperature"));
+        const std::optional<int> value = ParseWholeNumber(text);
+        if (!value) {
+            PrintError(QStringLiteral("--temperature takes a whole number, not '%1'").arg(text));
+            return ExitUsage;
+        }
+        temperature = *value;
+    }
+
+    return WriteFileAtomically(
+               output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })
+               ? ExitOk
+               : ExitFailure;
+}
+
+} // namespace ptable::exporttool

@@ -1,0 +1,184 @@
+#include "platform/VectorCanvas.h"
+
+#include "platform/CachedFont.h"
+#include "platform/QtConversions.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+
+namespace ptable {
+
+namespace {
+
+struct Box {
+    int x1, y1, x2, y2;
+    int Width() const { return x2 - x1; }
+    int Height() const { return y2 - y1; }
+    bool IsEmpty() const { return x2 <= x1 || y2 <= y1; }
+    bool IsThin() const { return Width() <= 2 || Height() <= 2; }
+    QRectF Area() const { return QRectF(x1, y1, Width(), Height()); }
+    // The curve through the centres of the border pixels.
+    QRectF Outline() const { return QRectF(x1 + 0.5, y1 + 0.5, Width() - 1, Height() - 1); }
+};
+
+Box Ordered(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return {x1, y1, x2, y2};
+}
+
+double ToDegrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// The angle, counter-clockwise on screen from 3 o'clock, of the direction (dx, dy) (y down).
+double ScreenAngle(double dx, double dy) {
+    return ToDegrees(std::atan2(-dy, dx));
+}
+
+// QPainterPath::arcTo measures its angles on the ellipse's parameter, not as directions from its
+// centre; this gives the parameter of the point where the ray at `degrees` meets the ellipse.
+double ArcParameter(const QRectF& ellipse, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return ToDegrees(std::atan2(ellipse.width() * std::sin(radians), ellipse.height() * std::cos(radians)));
+}
+
+} // namespace
+
+VectorCanvas::VectorCanvas(QPainter& painter, int width, int height)
+    : painter_(painter)
+    , width_(std::max(width, 0))
+    , height_(std::max(height, 0))
+    , metricsDevice_(1, 1, QImage::Format_RGB32) {}
+
+void VectorCanvas::Fill(const QRectF& area, Colour colour) {
+    if (area.isEmpty())
+        return;
+    // Aliased, so that at a fractional scale an edge falls on one device pixel instead of two
+    // half-coloured ones; at whole scales the edges land on device pixels either way.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.fillRect(area, ToQColor(colour));
+}
+
+void VectorCanvas::DrawFigure(const QPainterPath& figure) {
+    const bool outlined = GetPenStyle() == PenStyle::Solid;
+    const bool filled = GetBrushStyle() == BrushStyle::Solid;
+    if (!outlined && !filled)
+        return;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(QPen(ToQColor(outlined ? GetPenColour() : GetBrushColour()), 1.0));
+    painter_.setBrush(filled ? QBrush(ToQColor(GetBrushColour())) : QBrush(Qt::NoBrush));
+    painter_.drawPath(figure);
+}
+
+void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const Box box = Ordered(x1, y1, x2, y2);
+    if (box.IsEmpty())
+        return;
+    if (GetPenStyle() == PenStyle::Clear) {
+        if (GetBrushStyle() == BrushStyle::Solid)
+            Fill(box.Area(), GetBrushColour());
+        return;
+    }
+    if (box.IsThin()) {
+        Fill(box.Area(), GetPenColour());
+        return;
+    }
+    if (GetBrushStyle() == BrushStyle::Solid)
+        Fill(box.Area().adjusted(1, 1, -1, -1), GetBrushColour());
+    // The border as four strips, as the pixel canvas draws it, so that no stroking rule decides
+    // which pixels it covers at any scale.
+    const QRectF area = box.Area();
+    const Colour pen = GetPenColour();
+    Fill(QRectF(area.left(), area.top(), area.width(), 1), pen);
+    Fill(QRectF(area.left(), area.bottom() - 1, area.width(), 1), pen);
+    Fill(QRectF(area.left(), area.top(), 1, area.height()), pen);
+    Fill(QRectF(area.right() - 1, area.top(), 1, area.height()), pen);
+}
+
+void VectorCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const Box box = Ordered(x1, y1, x2, y2);
+    if (box.IsEmpty())
+        return;
+    if (box.IsThin()) {
+        // Too thin to have an inside: the outline is the whole box.
+        if (GetPenStyle() == PenStyle::Solid || GetBrushStyle() == BrushStyle::Solid)
+            Fill(box.Area(), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
+        return;
+    }
+    QPainterPath figure;
+    figure.addEllipse(box.Outline());
+    DrawFigure(figure);
+}
+
+void VectorCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const Box box = Ordered(x1, y1, x2, y2);
+    if (box.IsEmpty())
+        return;
+    // As ImageCanvas decides it: directions from the box centre, doubled to stay whole numbers.
+    const std::int64_t dx3 = 2 * std::int64_t{x3} - box.x1 - box.x2;
+    const std::int64_t dy3 = 2 * std::int64_t{y3} - box.y1 - box.y2;
+    const std::int64_t dx4 = 2 * std::int64_t{x4} - box.x1 - box.x2;
+    const std::int64_t dy4 = 2 * std::int64_t{y4} - box.y1 - box.y2;
+    const bool sameRadial = dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 >= 0;
+    if (sameRadial || box.IsThin()) {
+        Ellipse(box.x1, box.y1, box.x2, box.y2);
+        return;
+    }
+    const double start = ScreenAngle(static_cast<double>(dx3), static_cast<double>(dy3));
+    double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
+    if (span <= 0.0)
+        span += 360.0;
+    const QRectF outline = box.Outline();
+    const double startParameter = ArcParameter(outline, start);
+    double parameterSpan = std::fmod(ArcParameter(outline, start + span) - startParameter, 360.0);
+    if (parameterSpan <= 0.0)
+        parameterSpan += 360.0;
+    QPainterPath wedge(outline.center());
+    wedge.arcTo(outline, startParameter, parameterSpan);
+    wedge.closeSubpath();
+    DrawFigure(wedge);
+}
+
+void VectorCanvas::DrawLine(Point from, Point to) {
+    if (GetPenStyle() == PenStyle::Clear || from == to)
+        return;
+    // A level or upright line is the strip of pixels from `from` up to the one before `to`.
+    if (from.x == to.x || from.y == to.y) {
+        // The first and one past the last pixel walked along one axis.
+        const auto walked = [](int start, int end) {
+            return start <= end ? std::pair(start, std::max(end, start + 1)) : std::pair(end + 1, start + 1);
+        };
+        const auto [left, right] = walked(from.x, to.x);
+        const auto [top, bottom] = walked(from.y, to.y);
+        Fill(QRectF(left, top, right - left, bottom - top), GetPenColour());
+        return;
+    }
+    // A slanted line runs between the centres of its end pixels; the drawing code uses none.
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(QPen(ToQColor(GetPenColour()), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+int VectorCanvas::DrawText(int x, int y, std::u16string_view text) {
+    const std::shared_ptr<CachedFont> metrics = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
+    const CachedFont::Text& laid = metrics->Lay(text);
+    if (GetBrushStyle() == BrushStyle::Solid)
+        Fill(QRectF(x, y, laid.advance, metrics->Height()), GetBrushColour());
+    QFont font = PointFont(ToQString(GetFontName()), GetFontSize());
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QPointF(x, y + metrics->Ascent()), laid.line);
+    return laid.advance;
+}
+
+} // namespace ptable
