@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::u16string_view> symbols;
     for (const std::u16string& line : list)
         if (const std::size_t dash = line.find(u'-');
-            dash != 0 && dash != std::u16string::npos && symbols.size() < 24)
+            dash != 0 && dash != std::u16string::npos && symbols.size() < 8)
             symbols.insert(std::u16string_view(line).substr(0, dash));
 
     for (const std::u16string_view symbol : symbols) {

@@ -82,6 +82,8 @@ def isotope_seeds():
     write("isotope_list", "abundance-as-symbol", "H-1\nH-2\nH-3\n1e-10\n")
     write("isotope_list", "odd-values", "U-*\n1e999\nU--5\n-100\nU-x\n\nU-238\n99.5\n-\n0\n")
     write("isotope_list", "full-circle", "Be-9\n99.9\nF-19\n100\n")
+    # Abundances on both sides of where the text turns to exponent form.
+    write("isotope_list", "exponent-form", "O-1\n0.00005\nO-2\n0.0001\nO-3\n999999999999999.9\nO-4\n1e15\n")
 
 
 def line_seeds():

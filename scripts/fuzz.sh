@@ -41,7 +41,7 @@ for target in number_parsers decode_lines data_sections isotope_list; do
     dictionary=()
     [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
     echo "=== $target: ${seconds} s or $runs runs"
-    nice -n 10 "build-fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
+    nice -n 10 "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
         -max_len="${maxLength[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/" "${dictionary[@]}" "$work" "fuzz/corpus/$target"
 done
