@@ -29,19 +29,19 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DPTABLE_FUZZ=ON -DPTABLE_BUILD_TESTS=OFF -DPTABLE_BUILD_BENCHMARKS=OFF "${launcher[@]}"
 cmake --build build-fuzz --target fuzzers
 
-# Longest input per target: a section of a list, not a whole list, keeps the runs fast.
-declare -A maxLength=([number_parsers]=512 [decode_lines]=1500 [data_sections]=1500 [isotope_list]=1500)
-
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for target in number_parsers decode_lines data_sections isotope_list; do
+for source in fuzz/*_fuzzer.cpp; do
+    target=$(basename "$source" _fuzzer.cpp)
     work=build-fuzz/corpus/$target
     findings=build-fuzz/findings/$target
     mkdir -p "$work" "$findings"
-    dictionary=()
-    [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
+    # fuzz/<target>.options: further libFuzzer flags, one a line (the longest input, at least).
+    options=()
+    [ -f "fuzz/$target.options" ] && mapfile -t options < "fuzz/$target.options"
+    [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
     echo "=== $target: ${seconds} s or $runs runs"
     nice -n 10 "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
-        -max_len="${maxLength[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "${dictionary[@]}" "$work" "fuzz/corpus/$target"
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" \
+        "$work" "fuzz/corpus/$target"
 done
