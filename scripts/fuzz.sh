@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/
+# and runs each in turn, one process at a time, for SECONDS (default 60) or RUNS executions, whichever
+# comes first. Each starts from its corpus in fuzz/corpus/ and grows a working copy in build-fuzz/corpus/;
+# an input that breaks a property is saved in build-fuzz/findings/<target>/ and ends the script with an error.
+#   bash scripts/fuzz.sh [SECONDS] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+runs=${2:--1}
+
+bash scripts/install-deps.sh
+packages=(clang-14 libfuzzer-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get -o DPkg::Lock::Timeout=300 update -q
+    $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DPTABLE_FUZZ=ON -DPTABLE_BUILD_TESTS=OFF -DPTABLE_BUILD_BENCHMARKS=OFF "${launcher[@]}"
+cmake --build build-fuzz --target fuzzers
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+for source in fuzz/*_fuzzer.cpp; do
+    target=$(basename "$source" _fuzzer.cpp)
+    work=build-fuzz/corpus/$target
+    findings=build-fuzz/findings/$target
+    mkdir -p "$work" "$findings"
+    # fuzz/<target>.options: further libFuzzer flags, one a line (the longest input, at least).
+    options=()
+    [ -f "fuzz/$target.options" ] && mapfile -t options < "fuzz/$target.options"
+    [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
+    echo "=== $target: ${seconds} s or $runs runs"
+    nice -n 10 "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" \
+        "$work" "fuzz/corpus/$target"
+done
