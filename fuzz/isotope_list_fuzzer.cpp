@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -79,7 +80,10 @@ void CheckAbundanceText(double percent) {
     }
     const DecimalParse back = ParseDecimal(text);
     Require(back.errorPosition == 0, "an abundance text reads back");
-    Require(std::fabs(back.value - percent) <= 5e-15 * std::fabs(percent),
+    // Rounding to 15 significant digits moves a value by at most half a unit of the 15th digit,
+    // 5e-15 of its size, and reading the text back adds a rounding of its own of a few ulps.
+    const double readBackSlack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(percent);
+    Require(std::fabs(back.value - percent) <= 5e-15 * std::fabs(percent) + readBackSlack,
             "an abundance text keeps 15 significant digits");
     const std::size_t e = text.find(u'E');
     const double magnitude = std::fabs(back.value);
