@@ -1,17 +1,26 @@
 // Speed of what the user waits for in the window: starting it (building every control, showing it
-// and painting the table once) and selecting an element (the sheet's text and the isotope chart).
+// and painting the table once) and selecting an element (the sheet's text and the isotope chart),
+// one element directly and every element by a press through the event loop.
 
 #include "app/MainWindow.h"
+#include "app/TableView.h"
+#include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
+#include "view/TableGeometry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,4 +70,45 @@ void BM_SelectElement(benchmark::State& bench) {
 }
 BENCHMARK(BM_SelectElement)->ArgName("element")->ArgsProduct({Samples})->Unit(benchmark::kMicrosecond);
 
+// Every element pressed in turn, 1 to 118, each press posted to the table and the event loop run
+// until the window has shown the selection. Among them are the presses whose sheet gains or loses
+// its scroll bar. Besides the time of all 118, the median time of the slowest element's press.
+void BM_PressEveryElement(benchmark::State& bench) {
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    TableView* table = window.Table();
+    const int cellWidth = window.State().cellWidth;
+    std::array<std::vector<double>, ElementCount + 1> pressMs;
+    for (auto _ : bench) {
+        for (int n = 1; n <= ElementCount; ++n) {
+            const QPointF at(HitAreaLeft + ElementColumn(n) * cellWidth + cellWidth / 2, ElementRowY(n));
+            const auto start = std::chrono::steady_clock::now();
+            QApplication::postEvent(table,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, table->mapToGlobal(at),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QApplication::processEvents();
+            pressMs[static_cast<std::size_t>(n)].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    double slowest = 0;
+    int slowestElement = 0;
+    for (int n = 1; n <= ElementCount; ++n) {
+        std::vector<double>& times = pressMs[static_cast<std::size_t>(n)];
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        if (times[times.size() / 2] > slowest) {
+            slowest = times[times.size() / 2];
+            slowestElement = n;
+        }
+    }
+    bench.counters["slowest_press_ms"] = slowest;
+    bench.counters["slowest_element"] = slowestElement;
+}
+BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+bool RunAsChild(int, char**) {
+    return false;
+}

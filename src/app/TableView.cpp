@@ -27,8 +27,12 @@ QImage TableView::RenderTable() const {
 
 // The picture is built off-screen and copied in one piece, so a half-drawn table never shows.
 void TableView::paintEvent(QPaintEvent*) {
+    if (state_ != pictureState_ || picture_.size() != size()) {
+        picture_ = RenderTable();
+        pictureState_ = state_;
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, RenderTable());
+    painter.drawImage(0, 0, picture_);
 }
 
 // A double click arrives here too (QWidget's default), so it selects the element twice alike.

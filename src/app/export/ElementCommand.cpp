@@ -14,6 +14,25 @@
 
 namespace ptable::exporttool {
 
+namespace {
+
+// A chart that nobody sees: the sheet's lines do not depend on the picture, and printing them
+// needs no fonts.
+class NoPicture : public Canvas {
+public:
+    int Width() const override { return ChartWidth; }
+    int Height() const override { return ChartHeight; }
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Pie(int, int, int, int, int, int, int, int) override {}
+
+protected:
+    void DrawLine(Point, Point) override {}
+    int DrawText(int, int, std::u16string_view) override { return 0; }
+};
+
+} // namespace
+
 int RunElementCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -46,12 +65,18 @@ int RunElementCommand(const QStringList& arguments) {
         return ExitUsage;
     }
 
-    // What a click on the element's cell shows.
-    ImageCanvas chart(ChartWidth, ChartHeight);
-    const DetailSheet sheet = DescribeElement(*n, chart, LocaleDecimalSeparator());
-    // The picture first: when it cannot be written, nothing is printed either.
-    if (!chartPath.isEmpty() && !SavePngAtomically(chart.Image(), chartPath))
-        return ExitFailure;
+    // What a click on the element's cell shows; the chart is drawn only when it is written.
+    DetailSheet sheet;
+    if (chartPath.isEmpty()) {
+        NoPicture chart;
+        sheet = DescribeElement(*n, chart, LocaleDecimalSeparator());
+    } else {
+        ImageCanvas chart(ChartWidth, ChartHeight);
+        sheet = DescribeElement(*n, chart, LocaleDecimalSeparator());
+        // The picture first: when it cannot be written, nothing is printed either.
+        if (!SavePngAtomically(chart.Image(), chartPath))
+            return ExitFailure;
+    }
 
     PrintLine(ToQString(sheet.heading));
     for (const std::u16string& line : sheet.lines)

@@ -1,0 +1,63 @@
+// Speed of the export tool as a user runs it: one picture of the table, the twenty properties'
+// pictures in one run (`--property all`), and a list printed as text. Each iteration runs the tool
+// once and waits for it; the time is wall time, and the tool's own CPU time is a counter.
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RunTool(benchmark::State& bench, const QStringList& arguments) {
+    const double cpuBefore = ChildrenCpuSeconds();
+    for (auto _ : bench) {
+        QProcess tool;
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
+        if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit ||
+            tool.exitCode() != 0) {
+            bench.SkipWithError("the export tool failed");
+            return;
+        }
+    }
+    bench.counters["tool_cpu_ms"] =
+        benchmark::Counter((ChildrenCpuSeconds() - cpuBefore) * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ExportOneTable(benchmark::State& bench) {
+    const QTemporaryDir folder;
+    RunTool(bench, {QStringLiteral("table"), QStringLiteral("--output"),
+                    folder.filePath(QStringLiteral("table.png"))});
+}
+BENCHMARK(BM_ExportOneTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportTwentyTablesInOneRun(benchmark::State& bench) {
+    const QTemporaryDir folder;
+    RunTool(bench, {QStringLiteral("table"), QStringLiteral("--property"), QStringLiteral("all"),
+                    QStringLiteral("--output"), folder.filePath(QStringLiteral("table-%d.png"))});
+}
+BENCHMARK(BM_ExportTwentyTablesInOneRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportList(benchmark::State& bench) {
+    RunTool(bench, {QStringLiteral("list"), QStringLiteral("names")});
+}
+BENCHMARK(BM_ExportList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+bool RunAsChild(int, char**) {
+    return false;
+}
