@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
+    libx11-dev xvfb            # the start-up benchmark watches for the mapped window on an Xvfb
 )
 
 missing=()
