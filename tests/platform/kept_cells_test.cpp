@@ -15,11 +15,12 @@
 namespace ptable {
 namespace {
 
-// The same canvas without kept areas: every cell is drawn.
+// The same canvas without kept areas: every cell is drawn. (The qualified name reaches past
+// ImageCanvas's private base.)
 class DrawingCanvas : public ImageCanvas {
 public:
     using ImageCanvas::ImageCanvas;
-    KeptAreas* Kept() override { return nullptr; }
+    ptable::KeptAreas* Kept() override { return nullptr; }
 };
 
 template <typename CanvasType> QImage Paint(const DisplayState& state) {
