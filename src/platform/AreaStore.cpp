@@ -11,7 +11,9 @@ namespace ptable {
 
 namespace {
 
-// About 6.5 kB a cell: a paint of the table keeps 118, the twenty properties some 1 100.
+// About 6.5 kB a cell, so at most some 13 MB. A cell of the shown window has one of ten fills or
+// none, so all the properties keep at most 118 * 11 cells (and a few first cells outlined in
+// black): switching among them never starts afresh.
 constexpr std::size_t MaxAreas = 2048;
 
 struct Resolution {
