@@ -41,13 +41,21 @@ std::vector<DisplayState> States() {
     wide.property = Property::Density;
     wide = ApplyFilterTicks(wide, TicksOf(ChooseProperty(DisplayState{}, Property::Density)));
     states.push_back(wide);
-    for (const Property p : {Property::Oxide, Property::None, Property::PhysicalState}) {
-        FilterTicks ticks = TicksOf(ChooseProperty(DisplayState{}, p));
-        ticks[1] = ticks[6] = false;
-        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
-        states.push_back(
-            TakeSpinValues(ApplyFilterTicks(ChooseProperty(DisplayState{}, p), ticks), 1850, 20));
-    }
+    // Hidden metals and subgroups; hidden nonmetals, or history mode before hydrogen's discovery, so
+    // that another element's cell is the first drawn, whose outline stays black.
+    struct Hiding {
+        std::vector<std::size_t> items;
+        int year;
+    };
+    for (const Property p : {Property::Oxide, Property::None, Property::PhysicalState})
+        for (const Hiding& hiding : {Hiding{{1, 6}, 1850}, Hiding{{2}, 2008}, Hiding{{}, 1700}}) {
+            FilterTicks ticks = TicksOf(ChooseProperty(DisplayState{}, p));
+            for (const std::size_t item : hiding.items)
+                ticks[item] = false;
+            ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
+            states.push_back(
+                TakeSpinValues(ApplyFilterTicks(ChooseProperty(DisplayState{}, p), ticks), hiding.year, 20));
+        }
     for (const int temperature : {-273, 20, 500, 1000, 20})
         states.push_back(
             TakeSpinValues(ChooseProperty(DisplayState{}, Property::PhysicalState), 1700, temperature));
