@@ -24,7 +24,7 @@ struct Command {
 
 constexpr std::array<Command, 3> Commands = {{
     {"table", &RunTableCommand,
-     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] --output FILE.png"},
+     "table [--property N[,N...]|all] [--hide ITEMS] [--history YEAR] [--temperature T] --output FILE.png"},
     {"element", &RunElementCommand, "element N [--chart FILE.png]"},
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
 }};
