@@ -1,33 +1,45 @@
-// Speed of one whole paint of the table into an off-screen picture, beside the floor every paint
-// pays: filling a picture of the table's size and copying it once.
+// Speed of one whole paint of the table into an off-screen picture, copied once as the view copies
+// it, for every property, beside the floor every paint pays: filling a picture of the table's size
+// and copying it once. The first paint of a process, which lays out every text and draws every cell
+// afresh, is measured in a child process of its own.
+//
+// Run with --benchmark_enable_random_interleaving=true and repetitions, so that the floor and the
+// paints share the machine's load.
 
 #include "platform/ImageCanvas.h"
-#include "properties/DisplayState.h"
+#include "properties/DisplayRules.h"
+#include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 
 namespace {
 
 using namespace ptable;
 
-constexpr int TableWidth = 889;
-constexpr int TableHeight = 410;
-
-// The state the window has once shown: narrow cells, every filter on.
+// The state the window has once shown, as the user reaches it by choosing the property.
 DisplayState ShownState(Property property) {
-    DisplayState s;
-    s.property = property;
-    s.cellWidth = 40;
-    s.showLightMetals = s.showMetals = s.showNonmetals = s.showHalogens = s.showNobleGases = true;
-    s.showMainGroups = s.showSubgroups = s.showLanthanoids = s.showActinoids = true;
-    return s;
+    return ChooseProperty(DisplayState{}, property);
 }
 
-void BM_FillAndCopyBaseline(benchmark::State& bench) {
+void PaintAndCopy(const DisplayState& state, QImage& screen) {
+    ImageCanvas canvas(TableWidth, TableHeight);
+    PaintTable(canvas, state);
+    QPainter painter(&screen);
+    painter.drawImage(0, 0, canvas.Image());
+}
+
+void BM_FillAndCopyFloor(benchmark::State& bench) {
     QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
         QImage picture(TableWidth, TableHeight, QImage::Format_RGB32);
@@ -37,25 +49,64 @@ void BM_FillAndCopyBaseline(benchmark::State& bench) {
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
-BENCHMARK(BM_FillAndCopyBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintTable(benchmark::State& bench) {
     const DisplayState state = ShownState(static_cast<Property>(bench.range(0)));
     QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
     for (auto _ : bench) {
-        ImageCanvas canvas(TableWidth, TableHeight);
-        PaintTable(canvas, state);
-        QPainter painter(&screen);
-        painter.drawImage(0, 0, canvas.Image());
+        PaintAndCopy(state, screen);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
 BENCHMARK(BM_PaintTable)
     ->ArgName("property")
-    ->Arg(static_cast<int>(Property::Oxide))
-    ->Arg(static_cast<int>(Property::Density))
-    ->Arg(static_cast<int>(Property::PhysicalState))
-    ->Arg(static_cast<int>(Property::None))
+    ->DenseRange(0, PropertyCount - 1)
     ->Unit(benchmark::kMicrosecond);
 
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The first paint of a process (property 0, as the window starts): the child paints once and prints
+// its wall and CPU time; the iteration's time is the child's wall time.
+void BM_FirstPaintInProcess(benchmark::State& bench) {
+    double cpuMs = 0;
+    for (auto _ : bench) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-paint")});
+        if (!child.waitForFinished(60000)) {
+            bench.SkipWithError("the child did not finish");
+            return;
+        }
+        double wallMs = 0;
+        double childCpuMs = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf", &wallMs, &childCpuMs) != 2) {
+            bench.SkipWithError("the child printed no times");
+            return;
+        }
+        bench.SetIterationTime(wallMs / 1e3);
+        cpuMs += childCpuMs;
+    }
+    bench.counters["child_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstPaintInProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
+
 } // namespace
+
+// In the child: one paint, timed, then the process ends.
+bool RunAsChild(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], "--first-paint") != 0)
+        return false;
+    QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
+    const DisplayState state = ShownState(Property::Oxide);
+    const double cpuBefore = ProcessCpuMilliseconds();
+    const auto before = std::chrono::steady_clock::now();
+    PaintAndCopy(state, screen);
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    std::printf("%f %f\n", wallMs, ProcessCpuMilliseconds() - cpuBefore);
+    return true;
+}

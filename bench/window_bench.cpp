@@ -1,18 +1,29 @@
 // Speed of what the user waits for in the window: starting it (building every control, showing it
-// and painting the table once) and selecting an element (the sheet's text and the isotope chart).
+// and painting the table once) and selecting an element (the sheet's text and the isotope chart),
+// one element directly and every element by a press through the event loop.
 
 #include "app/MainWindow.h"
+#include "app/TableView.h"
+#include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
+#include "view/TableGeometry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,4 +72,62 @@ void BM_SelectElement(benchmark::State& bench) {
 }
 BENCHMARK(BM_SelectElement)->ArgName("element")->ArgsProduct({Samples})->Unit(benchmark::kMicrosecond);
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// Every element pressed in turn, 1 to 118, each press posted to the table and the event loop run
+// until the window has shown the selection. Among them are the presses whose sheet gains or loses
+// its scroll bar. Besides the time of all 118, the slowest element's median press in wall and in
+// CPU time (the machine's load stretches the wall time alone).
+void BM_PressEveryElement(benchmark::State& bench) {
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    TableView* table = window.Table();
+    const int cellWidth = window.State().cellWidth;
+    std::array<std::vector<double>, ElementCount + 1> wallMs;
+    std::array<std::vector<double>, ElementCount + 1> cpuMs;
+    for (auto _ : bench) {
+        for (int n = 1; n <= ElementCount; ++n) {
+            const QPointF at(HitAreaLeft + ElementColumn(n) * cellWidth + cellWidth / 2, ElementRowY(n));
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
+            QApplication::postEvent(table,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, table->mapToGlobal(at),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QApplication::processEvents();
+            const auto index = static_cast<std::size_t>(n);
+            cpuMs[index].push_back(ThreadCpuMilliseconds() - cpuStart);
+            wallMs[index].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    const auto slowest = [](std::array<std::vector<double>, ElementCount + 1>& times) {
+        std::pair<double, int> worst{0.0, 0};
+        for (int n = 1; n <= ElementCount; ++n)
+            worst = std::max(worst, std::pair{Median(times[static_cast<std::size_t>(n)]), n});
+        return worst;
+    };
+    const auto [slowestWall, wallElement] = slowest(wallMs);
+    const auto [slowestCpu, cpuElement] = slowest(cpuMs);
+    bench.counters["slowest_wall_ms"] = slowestWall;
+    bench.counters["slowest_wall_element"] = wallElement;
+    bench.counters["slowest_cpu_ms"] = slowestCpu;
+    bench.counters["slowest_cpu_element"] = cpuElement;
+}
+BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+bool RunAsChild(int, char**) {
+    return false;
+}

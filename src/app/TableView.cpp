@@ -26,9 +26,17 @@ QImage TableView::RenderTable(qreal scale) const {
 
 // The picture is built off-screen and copied in one piece, so a half-drawn table never shows. It is
 // drawn at the screen's density, so that a scaled screen shows it sharp and not enlarged.
+// The picture is kept until the state, the size or the screen's density changes, so an expose
+// with nothing changed only copies it.
 void TableView::paintEvent(QPaintEvent*) {
+    const qreal scale = devicePixelRatioF();
+    if (state_ != pictureState_ || picture_.deviceIndependentSize() != QSizeF(size()) ||
+        picture_.devicePixelRatio() != scale) {
+        picture_ = RenderTable(scale);
+        pictureState_ = state_;
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, RenderTable(devicePixelRatioF()));
+    painter.drawImage(0, 0, picture_);
 }
 
 // A double click arrives here too (QWidget's default), so it selects the element twice alike.

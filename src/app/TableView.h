@@ -1,11 +1,13 @@
 #pragma once
 
+#include "properties/DisplayState.h"
+
 #include <QImage>
 #include <QWidget>
 
-namespace ptable {
+#include <optional>
 
-struct DisplayState;
+namespace ptable {
 
 // The table's view: a picture that the program paints from the window's display state.
 // Its cells are not controls; the mouse handlers find the element under the pointer by position.
@@ -41,6 +43,10 @@ private:
 
     const DisplayState& state_;
     int selectedElement_ = 0;
+    // The picture last shown and the state it was painted from: an expose with the state unchanged
+    // only copies it.
+    QImage picture_;
+    std::optional<DisplayState> pictureState_;
 };
 
 } // namespace ptable

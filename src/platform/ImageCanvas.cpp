@@ -1,5 +1,6 @@
 #include "platform/ImageCanvas.h"
 
+#include "platform/AreaStore.h"
 #include "platform/CachedFont.h"
 #include "platform/QtConversions.h"
 
@@ -323,6 +324,58 @@ void ImageCanvas::Draw(int x, int y, const ImageCanvas& picture) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(x, y), picture.image_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Kept areas are whole pixels copied straight into the image, in order with the open painter's
+// drawing as Fill's writes are.
+bool ImageCanvas::CopyKept(const Key& key, int x, int y) {
+    if (image_.isNull())
+        return false;
+    const KeptArea* kept = SharedAreaStore(image_).Find(key);
+    if (kept == nullptr)
+        return false;
+    const QRect area(QPoint(x, y), kept->picture.size());
+    const QRect clipped = area & image_.rect();
+    if (!clipped.isEmpty()) {
+        const qsizetype rowBytes = qsizetype{clipped.width()} * qsizetype{sizeof(QRgb)};
+        for (int row = clipped.top(); row <= clipped.bottom(); ++row)
+            std::memcpy(image_.scanLine(row) + (clipped.left() * qsizetype{sizeof(QRgb)}),
+                        kept->picture.constScanLine(row - y) +
+                            ((clipped.left() - x) * qsizetype{sizeof(QRgb)}),
+                        static_cast<std::size_t>(rowBytes));
+    }
+    SetPenStyle(kept->penStyle);
+    SetPenColour(kept->penColour);
+    if (kept->brushStyle == BrushStyle::Clear)
+        SetBrushStyle(BrushStyle::Clear);
+    else
+        SetBrushColour(kept->brushColour);
+    SetFontName(kept->fontName);
+    SetFontSize(kept->fontSize);
+    MoveTo(x + kept->penOffset.x, y + kept->penOffset.y);
+    return true;
+}
+
+// Only an area wholly inside the picture is kept: a copy of a part would not redraw the rest.
+void ImageCanvas::Keep(const Key& key, int x, int y, int width, int height) {
+    const QRect area(x, y, width, height);
+    if (area.isEmpty() || !image_.rect().contains(area))
+        return;
+    KeptArea kept;
+    kept.picture = QImage(width, height, QImage::Format_RGB32);
+    const qsizetype rowBytes = qsizetype{width} * qsizetype{sizeof(QRgb)};
+    for (int row = 0; row < height; ++row)
+        std::memcpy(kept.picture.scanLine(row), image_.constScanLine(y + row) + (x * qsizetype{sizeof(QRgb)}),
+                    static_cast<std::size_t>(rowBytes));
+    const Point pen = PenPos();
+    kept.penOffset = {pen.x - x, pen.y - y};
+    kept.penStyle = GetPenStyle();
+    kept.penColour = GetPenColour();
+    kept.brushStyle = GetBrushStyle();
+    kept.brushColour = GetBrushColour();
+    kept.fontName = GetFontName();
+    kept.fontSize = GetFontSize();
+    SharedAreaStore(image_).Add(key, std::move(kept));
 }
 
 } // namespace ptable

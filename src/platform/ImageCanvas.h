@@ -17,8 +17,9 @@ namespace ptable {
 // A whole paint makes about a thousand small drawing calls, so one QPainter stays open on the image
 // from the first call until the picture is read or copied and is told of a pen or brush only when
 // these change; solid rectangles and level or upright lines go straight into the pixels, and texts
-// are shaped once per font (see CachedFont.h).
-class ImageCanvas : public Canvas {
+// are shaped once per font (see CachedFont.h). It keeps finished areas (Canvas.h) for every canvas
+// of its resolution, so a cell drawn in one paint is copied in the next.
+class ImageCanvas : public Canvas, private KeptAreas {
 public:
     ImageCanvas(int width, int height);
 
@@ -28,6 +29,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    KeptAreas* Kept() override { return this; }
 
     // The picture so far, complete; later drawing leaves this copy as it is.
     QImage Image() const;
@@ -39,6 +41,9 @@ protected:
     int DrawText(int x, int y, std::u16string_view text) override;
 
 private:
+    bool CopyKept(const Key& key, int x, int y) override;
+    void Keep(const Key& key, int x, int y, int width, int height) override;
+
     // The open painter; opened on the image when there is none. The image must not be null.
     QPainter& Painter();
     void EndPainting() const;

@@ -33,8 +33,8 @@ public:
         painter->setFont(option.font);
         QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
         layout.setWrapMode(QTextOption::NoWrap);
-        if (list_.TabStopPixels() > 0)
-            layout.setTabStopDistance(list_.TabStopPixels());
+        if (const int tabStop = list_.TabStopPixels(); tabStop > 0)
+            layout.setTabStopDistance(tabStop);
         painter->drawText(QRectF(option.rect).adjusted(TextMargin, 0, 0, 0), index.data().toString(), layout);
         painter->restore();
         if (option.state.testFlag(QStyle::State_HasFocus)) {
@@ -93,9 +93,12 @@ int TabbedListBox::TabStopPixels() const {
     // The window system's average character width is that of the 52 Latin letters, rounded; the
     // font's own average (QFontMetrics::averageCharWidth) counts every glyph and comes out a pixel
     // narrower, which would leave the longest label of the detail sheet almost touching its value.
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int average = (fontMetrics().horizontalAdvance(letters) / 26 + 1) / 2;
-    return (tabWidth_ * average + 2) / 4;
+    if (averageLetterWidth_ < 0 || font() != measuredFont_) {
+        static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        averageLetterWidth_ = (fontMetrics().horizontalAdvance(letters) / 26 + 1) / 2;
+        measuredFont_ = font();
+    }
+    return (tabWidth_ * averageLetterWidth_ + 2) / 4;
 }
 
 void TabbedListBox::SetLines(const QStringList& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QListWidget>
 #include <QStringList>
 
@@ -29,6 +30,10 @@ public:
 
 private:
     int tabWidth_ = 140;
+    // The average letter width and the font it was measured in: every line's paint asks for the
+    // tab stop, and measuring the letters shapes them anew each time.
+    mutable QFont measuredFont_;
+    mutable int averageLetterWidth_ = -1;
 };
 
 } // namespace ptable

@@ -51,7 +51,10 @@ bool PassesFilters(const DisplayState& state, int n) {
 }
 
 bool IsElementShown(const DisplayState& state, int n) {
-    return PassesFilters(state, n) && PassesHistoryTest(state, BuiltinDiscoveryYears(), n);
+    // The discovery years are read from the data list only once history mode asks for them.
+    if (!PassesFilters(state, n))
+        return false;
+    return !state.historyMode || PassesHistoryTest(state, BuiltinDiscoveryYears(), n);
 }
 
 } // namespace ptable

@@ -2,6 +2,7 @@
 
 #include "data/Colour.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,25 @@ struct Point {
     int x = 0;
     int y = 0;
     friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Pictures of finished areas that a canvas of pixels keeps, so that drawing code draws an area that
+// recurs once and copies it afterwards. A key stands for everything that makes the area look
+// different; the code that composes it vouches for that, and that the area's drawing stays inside
+// it and covers whatever it finds there alike every time.
+class KeptAreas {
+public:
+    using Key = std::array<std::uint32_t, 4>;
+
+    // Copies the area kept under the key with its top-left corner at (x, y) and leaves the canvas's
+    // state (pen, brush, font, pen position relative to the area) as the drawing left it; false, and
+    // nothing done, when none is kept.
+    virtual bool CopyKept(const Key& key, int x, int y) = 0;
+    // Keeps the canvas's area from (x, y) of the size under the key, with the canvas's state now.
+    virtual void Keep(const Key& key, int x, int y, int width, int height) = 0;
+
+protected:
+    ~KeptAreas() = default;
 };
 
 // A drawing surface with the pen, brush and font state that drawing code sets step by step and
@@ -71,6 +91,10 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+
+    // The canvas's kept areas: none by default. Only a canvas whose output is pixels offers them, so
+    // one that records its drawing (as vectors or text) receives every drawing call.
+    virtual KeptAreas* Kept() { return nullptr; }
 
 protected:
     // A line in the pen from `from` to `to`, the point `to` itself not drawn.

@@ -1,17 +1,17 @@
 #include "view/TablePainter.h"
 
-#include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
+#include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
-#include "properties/PropertyPass.h"
 #include "view/Canvas.h"
 #include "view/Legend.h"
 #include "view/TableGeometry.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -86,7 +86,34 @@ void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
     canvas.TextOut(x0 + (narrow ? 78 : 86), y - 2, ElementSymbol(n));
 }
 
-void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPass& pass, int n) {
+// What makes one full cell look different: the element (its place, number and symbol), the cell
+// width, the brush it is filled with, the pen it is outlined in and the font of its texts (the
+// painter sets the family once for every paint, so the size tells the font). A cell is drawn over
+// its whole area: filled, or under a clear brush on the white a fresh picture has there.
+KeptAreas::Key FullCellKey(const Canvas& canvas, int n, int cellWidth) {
+    const auto word = [](auto value) { return static_cast<std::uint32_t>(value); };
+    return {word(n) | word(cellWidth) << 8, canvas.GetBrushColour(), canvas.GetPenColour(),
+            (word(canvas.GetFontSize()) & 0xFFFF) | word(canvas.GetBrushStyle()) << 16 |
+                word(canvas.GetPenStyle()) << 24};
+}
+
+// A canvas of pixels copies a cell it has drawn before with the same look; others draw every cell.
+void DrawOrCopyFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
+    KeptAreas* const kept = canvas.Kept();
+    if (kept == nullptr) {
+        DrawFullCell(canvas, n, x0, y, cellWidth);
+        return;
+    }
+    const KeptAreas::Key key = FullCellKey(canvas, n, cellWidth);
+    const int left = x0 + TableLeft;
+    const int top = y - HalfCellHeight;
+    if (kept->CopyKept(key, left, top))
+        return;
+    DrawFullCell(canvas, n, x0, y, cellWidth);
+    kept->Keep(key, left, top, cellWidth, 2 * HalfCellHeight);
+}
+
+void DrawElementCell(Canvas& canvas, const DisplayState& state, const ColourClassTable& classes, int n) {
     const int x0 = ElementColumn(n) * state.cellWidth;
     const int y = ElementRowY(n);
 
@@ -96,9 +123,9 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, const PropertyPa
     }
     // Without a class (no property selected) the cell keeps whatever brush it finds: a frame only.
     // Setting the class's colour also makes the clear brush of the texts solid again.
-    if (const std::optional<int> colourClass = pass.ChooseColourClass(n))
+    if (const std::optional<int> colourClass = classes[static_cast<std::size_t>(n - 1)])
         canvas.SetBrushColour(Palette[static_cast<std::size_t>(*colourClass)]);
-    DrawFullCell(canvas, n, x0, y, state.cellWidth);
+    DrawOrCopyFullCell(canvas, n, x0, y, state.cellWidth);
 }
 
 } // namespace
@@ -113,14 +140,9 @@ void PaintTable(Canvas& canvas, const DisplayState& state) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     DrawGroupHeadings(canvas, state.cellWidth);
 
-    PropertyPass pass(state, DataList());
-    pass.BeginPropertyPass();
-    for (int n = 1; n <= ElementCount; ++n) {
-        // Every element reads its value, shown or not, so that each one reads its own line.
-        pass.ReadPropertyValue(n);
-        DrawElementCell(canvas, state, pass, n);
-    }
-    pass.EndPropertyPass();
+    const ColourClassTable& classes = ColourClassesOf(state);
+    for (int n = 1; n <= ElementCount; ++n)
+        DrawElementCell(canvas, state, classes, n);
 }
 
 } // namespace ptable

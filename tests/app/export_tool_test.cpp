@@ -124,6 +124,11 @@ TEST_F(ExportToolTest, BadInputIsOneLineOfErrorAndWritesNothing) {
         {"table", "--history", "1800.0", "--output", file},
         {"table", "--temperature", "99999999999", "--output", file},
         {"table", "--property", "1"},
+        {"table", "--property", "0,5", "--output", file},
+        {"table", "--property", "all", "--output", file},
+        {"table", "--property", "0,,5", "--output", Path(QStringLiteral("t-%d.png"))},
+        {"table", "--property", "0,20", "--output", Path(QStringLiteral("t-%d.png"))},
+        {"table", "--property", "All", "--output", Path(QStringLiteral("t-%d.png"))},
         {"table", "--output", Path(QStringLiteral("no/such/folder/out.png"))},
         {"table", "--output", dir.path()},
         {"element", "0"},
@@ -143,6 +148,24 @@ TEST_F(ExportToolTest, BadInputIsOneLineOfErrorAndWritesNothing) {
     }
     // Nothing is left behind in the folder either (no temporary files).
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(ExportToolTest, SeveralPropertiesInOneRunWriteWhatSingleRunsWrite) {
+    ASSERT_EQ(Export({"table", "--property", "17,0,5,17", "--hide", "2", "--output",
+                      Path(QStringLiteral("t-%d.png"))})
+                  .status,
+              0);
+    for (const int p : {0, 5, 17}) {
+        const QString single = Path(QStringLiteral("single-%1.png").arg(p));
+        ASSERT_EQ(
+            Export({"table", "--property", QString::number(p), "--hide", "2", "--output", single}).status, 0);
+        EXPECT_EQ(Rgb(QImage(Path(QStringLiteral("t-%1.png").arg(p)))), Rgb(QImage(single))) << p;
+    }
+    // Each property once, in its own file; with --property all, one file for each of the twenty.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("t-*.png")}).size(), 3);
+    ASSERT_EQ(Export({"table", "--property", "all", "--output", Path(QStringLiteral("all-%d.png"))}).status,
+              0);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("all-*.png")}).size(), 20);
 }
 
 TEST_F(ExportToolTest, FailedRunKeepsTheExistingFile) {

@@ -5,7 +5,6 @@
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
-#include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
 
 #include <QString>
@@ -14,6 +13,25 @@
 #include <optional>
 
 namespace ptable::exporttool {
+
+namespace {
+
+// A chart that nobody sees: the sheet's lines do not depend on the picture, and printing them
+// needs no fonts.
+class NoPicture : public Canvas {
+public:
+    int Width() const override { return ChartWidth; }
+    int Height() const override { return ChartHeight; }
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Pie(int, int, int, int, int, int, int, int) override {}
+
+protected:
+    void DrawLine(Point, Point) override {}
+    int DrawText(int, int, std::u16string_view) override { return 0; }
+};
+
+} // namespace
 
 int RunElementCommand(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -60,10 +78,10 @@ int RunElementCommand(const QStringList& arguments) {
         return ExitUsage;
     }
 
-    // What a click on the element's cell shows.
+    // What a click on the element's cell shows; the chart is drawn only when it is written.
     const char16_t decimalSeparator = LocaleDecimalSeparator();
-    ImageCanvas chart(ChartWidth, ChartHeight);
-    const DetailSheet sheet = DescribeElement(*n, chart, decimalSeparator);
+    NoPicture noChart;
+    const DetailSheet sheet = DescribeElement(*n, noChart, decimalSeparator);
     // The picture first: when it cannot be written, nothing is printed either.
     const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, decimalSeparator); };
     if (picture && !WritePicture(chartPath, *picture, ChartWidth, ChartHeight, drawChart))

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -26,8 +27,8 @@ struct Command {
 
 constexpr std::array<Command, 4> Commands = {{
     {"table", &RunTableCommand,
-     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] [--scale N] "
-     "--output FILE.png|svg|pdf"},
+     "table [--property N[,N...]|all] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] "
+     "[--scale N] --output FILE.png|svg|pdf"},
     {"element", &RunElementCommand, "element N [--chart FILE.png|svg|pdf [--page PAPER] [--scale N]]"},
     {"handout", &RunHandoutCommand, "handout [--page PAPER] [--temperature T] --output FILE.pdf"},
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
@@ -47,6 +48,23 @@ void PrintUsage() {
     std::fputs("\nperiodic-table-export COMMAND --help describes a command's options.\n", stdout);
 }
 
+// Only a command that draws a picture starts a GUI application (the font database, the paint
+// engine); one that prints text needs the core alone. An element's sheet comes with a picture
+// only when --chart is given, in whatever spelling.
+bool DrawsPicture(int argc, char** argv) {
+    if (argc < 2)
+        return false;
+    const std::string_view command = argv[1];
+    if (command == "table" || command == "handout")
+        return true;
+    if (command != "element")
+        return false;
+    for (int i = 2; i < argc; ++i)
+        if (std::string_view(argv[i]).find("chart") != std::string_view::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,10 +72,12 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(&QuietMessages);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationVersion(QString::fromLatin1(ptable::ProgramVersion));
+    const std::unique_ptr<QCoreApplication> app = DrawsPicture(argc, argv)
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ptable::ProgramVersion));
 
-    const QStringList arguments = QGuiApplication::arguments();
+    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
         PrintError(QStringLiteral("no command given (see --help)"));
         return ExitUsage;

@@ -6,10 +6,12 @@
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace ptable::exporttool {
 
@@ -18,13 +20,41 @@ namespace {
 constexpr int LastProperty = PropertyCount - 1;
 constexpr int LastFilterItem = DisplayFilterCount - 1; // the items before "История" hide elements
 
+// Stands in --output for each property's number when several are written.
+const QString PropertyMark = QStringLiteral("%d");
+
 struct TableOptions {
-    int property = 0;
+    std::vector<int> properties = {0}; // in the order given, each once
     std::set<int> hiddenItems;
     std::optional<int> historyYear;
     std::optional<int> temperature;
     QString output;
 };
+
+// "all", or property numbers separated by commas; a number given twice is written once.
+bool ReadProperties(const QString& text, TableOptions& options) {
+    options.properties.clear();
+    if (text == QLatin1String("all")) {
+        for (int p = 0; p <= LastProperty; ++p)
+            options.properties.push_back(p);
+        return true;
+    }
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        const std::optional<int> property = ParseWholeNumber(item);
+        if (!property || *property < 0 || *property > LastProperty) {
+            PrintError(
+                QStringLiteral(
+                    "--property takes 'all' or whole numbers from 0 to %1 separated by commas, not '%2'")
+                    .arg(LastProperty)
+                    .arg(item));
+            return false;
+        }
+        if (std::find(options.properties.begin(), options.properties.end(), *property) ==
+            options.properties.end())
+            options.properties.push_back(*property);
+    }
+    return true;
+}
 
 // Reads and checks every option before anything is drawn, so bad input writes nothing.
 bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
@@ -33,17 +63,9 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
                        .arg(parser.positionalArguments().front()));
         return false;
     }
-    if (parser.isSet(QStringLiteral("property"))) {
-        const QString text = parser.value(QStringLiteral("property"));
-        const std::optional<int> property = ParseWholeNumber(text);
-        if (!property || *property < 0 || *property > LastProperty) {
-            PrintError(QStringLiteral("--property takes a whole number from 0 to %1, not '%2'")
-                           .arg(LastProperty)
-                           .arg(text));
-            return false;
-        }
-        options.property = *property;
-    }
+    if (parser.isSet(QStringLiteral("property")) &&
+        !ReadProperties(parser.value(QStringLiteral("property")), options))
+        return false;
     if (parser.isSet(QStringLiteral("hide"))) {
         for (const QString& item : parser.value(QStringLiteral("hide")).split(QLatin1Char(','))) {
             const std::optional<int> index = ParseWholeNumber(item);
@@ -75,13 +97,24 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
         return false;
     }
+    if (options.properties.size() > 1 && !options.output.contains(PropertyMark)) {
+        PrintError(
+            QStringLiteral("several properties need %1 in --output for each one's number").arg(PropertyMark));
+        return false;
+    }
     return true;
+}
+
+// The output file of one property: every %d stands for its number.
+QString OutputOf(const TableOptions& options, int property) {
+    QString path = options.output;
+    return path.replace(PropertyMark, QString::number(property));
 }
 
 // The state the window reaches when the user chooses the property, types the temperature, unticks
 // the items, ticks "История" and types the year.
-DisplayState StateOf(const TableOptions& options) {
-    DisplayState state = ChooseProperty(DisplayState{}, static_cast<Property>(options.property));
+DisplayState StateOf(const TableOptions& options, int property) {
+    DisplayState state = ChooseProperty(DisplayState{}, static_cast<Property>(property));
     FilterTicks ticks = TicksOf(state);
     for (int item : options.hiddenItems)
         ticks[static_cast<std::size_t>(item)] = false;
@@ -100,7 +133,10 @@ int RunTableCommand(const QStringList& arguments) {
         "Writes the picture of the coloured table, as the window shows it, to a PNG, SVG or PDF file."));
     parser.addOptions({
         {QStringLiteral("property"),
-         QStringLiteral("The property to colour by, 0 to %1 (default 0).").arg(LastProperty),
+         QStringLiteral("The properties to colour by, 0 to %1 separated by commas, or 'all' (default 0); "
+                        "several need %2 in --output.")
+             .arg(LastProperty)
+             .arg(PropertyMark),
          QStringLiteral("N")},
         {QStringLiteral("hide"),
          QStringLiteral("Check-list items to untick, comma-separated indexes 0 to %1.").arg(LastFilterItem),
@@ -111,7 +147,9 @@ int RunTableCommand(const QStringList& arguments) {
         {QStringLiteral("temperature"),
          QStringLiteral("The temperature in °C for the physical state (default 20)."), QStringLiteral("T")},
         {QStringLiteral("output"),
-         QStringLiteral("The file to write, its format by its extension: %1.").arg(PictureExtensions()),
+         QStringLiteral("The file to write, its format by its extension: %1; %2 in its name stands for "
+                        "the property's number.")
+             .arg(PictureExtensions(), PropertyMark),
          QStringLiteral("FILE")},
     });
     parser.addOptions(PictureCommandOptions());
@@ -126,11 +164,16 @@ int RunTableCommand(const QStringList& arguments) {
     if (!picture)
         return ExitUsage;
 
-    const DisplayState state = StateOf(options);
-    return WritePicture(options.output, *picture, TableWidth, TableHeight,
-                        [&state](Canvas& canvas) { PaintTable(canvas, state); })
-               ? ExitOk
-               : ExitFailure;
+    // One picture after another in this process; a file that cannot be written does not keep the
+    // others from being written.
+    status = ExitOk;
+    for (const int property : options.properties) {
+        const DisplayState state = StateOf(options, property);
+        if (!WritePicture(OutputOf(options, property), *picture, TableWidth, TableHeight,
+                          [&state](Canvas& canvas) { PaintTable(canvas, state); }))
+            status = ExitFailure;
+    }
+    return status;
 }
 
 } // namespace ptable::exporttool

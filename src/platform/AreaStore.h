@@ -1,0 +1,45 @@
+#pragma once
+
+#include "view/Canvas.h"
+
+#include <QImage>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+class QPaintDevice;
+
+namespace ptable {
+
+// A finished area's pixels and the canvas state its drawing left behind.
+struct KeptArea {
+    QImage picture;
+    Point penOffset; // the pen position relative to the area's top-left corner
+    PenStyle penStyle = PenStyle::Solid;
+    Colour penColour = Black;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Colour brushColour = White;
+    std::u16string fontName;
+    int fontSize = 0;
+};
+
+// The kept areas of the image canvases that draw at one resolution (glyphs differ between
+// resolutions). Bounded: when full it starts afresh, as a paint of the table keeps a few hundred.
+class AreaStore {
+public:
+    const KeptArea* Find(const KeptAreas::Key& key) const;
+    void Add(const KeptAreas::Key& key, KeptArea area);
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const KeptAreas::Key& key) const;
+    };
+    std::unordered_map<KeptAreas::Key, KeptArea, KeyHash> areas_;
+};
+
+// The store for this device's resolution, shared by every canvas of the calling thread and kept
+// until the thread ends.
+AreaStore& SharedAreaStore(const QPaintDevice& device);
+
+} // namespace ptable

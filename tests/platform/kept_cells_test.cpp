@@ -1,0 +1,76 @@
+// The image canvas copies cells it has drawn before: every paint must come out pixel for pixel as
+// a paint that draws each cell, whatever was painted before it in the process.
+
+#include "platform/ImageCanvas.h"
+#include "properties/DisplayRules.h"
+#include "view/TableGeometry.h"
+#include "view/TablePainter.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace ptable {
+namespace {
+
+// The same canvas without kept areas: every cell is drawn. (The qualified name reaches past
+// ImageCanvas's private base.)
+class DrawingCanvas : public ImageCanvas {
+public:
+    using ImageCanvas::ImageCanvas;
+    ptable::KeptAreas* Kept() override { return nullptr; }
+};
+
+template <typename CanvasType> QImage Paint(const DisplayState& state) {
+    CanvasType canvas(TableWidth, TableHeight);
+    PaintTable(canvas, state);
+    return canvas.Image();
+}
+
+// Every property, shown as the window shows it, and the states whose cells differ most: wide cells
+// before the window is shown, hidden kinds and positions (blank neighbours), history mode, the
+// physical state at several temperatures and no property at all (cells under a clear brush).
+std::vector<DisplayState> States() {
+    std::vector<DisplayState> states;
+    for (int p = 0; p < PropertyCount; ++p)
+        states.push_back(ChooseProperty(DisplayState{}, static_cast<Property>(p)));
+    states.push_back(DisplayState{});
+    DisplayState wide = DisplayState{};
+    wide.property = Property::Density;
+    wide = ApplyFilterTicks(wide, TicksOf(ChooseProperty(DisplayState{}, Property::Density)));
+    states.push_back(wide);
+    // Hidden metals and subgroups; hidden nonmetals, or history mode before hydrogen's discovery, so
+    // that another element's cell is the first drawn, whose outline stays black.
+    struct Hiding {
+        std::vector<std::size_t> items;
+        int year;
+    };
+    for (const Property p : {Property::Oxide, Property::None, Property::PhysicalState})
+        for (const Hiding& hiding : {Hiding{{1, 6}, 1850}, Hiding{{2}, 2008}, Hiding{{}, 1700}}) {
+            FilterTicks ticks = TicksOf(ChooseProperty(DisplayState{}, p));
+            for (const std::size_t item : hiding.items)
+                ticks[item] = false;
+            ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
+            states.push_back(
+                TakeSpinValues(ApplyFilterTicks(ChooseProperty(DisplayState{}, p), ticks), hiding.year, 20));
+        }
+    for (const int temperature : {-273, 20, 500, 1000, 20})
+        states.push_back(
+            TakeSpinValues(ChooseProperty(DisplayState{}, Property::PhysicalState), 1700, temperature));
+    return states;
+}
+
+TEST(KeptCellsTest, PaintsFromKeptCellsEqualPaintsThatDrawEveryCell) {
+    const std::vector<DisplayState> states = States();
+    // Twice round, so that the second paint of each state copies what the first kept, after the
+    // others have kept theirs.
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < states.size(); ++i)
+            EXPECT_EQ(Paint<ImageCanvas>(states[i]), Paint<DrawingCanvas>(states[i]))
+                << "state " << i << " round " << round;
+}
+
+} // namespace
+} // namespace ptable
