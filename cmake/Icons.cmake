@@ -19,4 +19,10 @@ foreach(size IN LISTS PTABLE_ICON_SIZES)
     list(APPEND PTABLE_ICON_PNGS ${png})
 endforeach()
 
-qt_add_resources(ptable_app program_icon PREFIX /icons BASE ${PTABLE_ICON_DIR} FILES ${PTABLE_ICON_PNGS})
+# The window carries the sizes a window manager shows: decoding the larger ones would delay the
+# first frame for nothing.
+set(PTABLE_WINDOW_ICON_PNGS)
+foreach(size 16 22 24 32 48 64)
+    list(APPEND PTABLE_WINDOW_ICON_PNGS ${PTABLE_ICON_DIR}/${size}/${PTABLE_APP_ID}.png)
+endforeach()
+qt_add_resources(ptable_app program_icon PREFIX /icons BASE ${PTABLE_ICON_DIR} FILES ${PTABLE_WINDOW_ICON_PNGS})

@@ -3,6 +3,7 @@
 #include "app/AppIdentity.h"
 
 #include <QDirIterator>
+#include <QWidget>
 
 namespace ptable {
 
@@ -13,7 +14,13 @@ QIcon ProgramIcon() {
     QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (sizes.hasNext())
         compiledIn.addFile(QDir(sizes.next()).filePath(fileName));
-    return QIcon::fromTheme(QString::fromLatin1(ApplicationId), compiledIn);
+    return compiledIn;
+}
+
+void UseThemeIcon(QWidget& window) {
+    const QString name = QString::fromLatin1(ApplicationId);
+    if (QIcon::hasThemeIcon(name))
+        window.setWindowIcon(QIcon::fromTheme(name));
 }
 
 } // namespace ptable

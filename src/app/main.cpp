@@ -1,8 +1,10 @@
 #include "app/AppIdentity.h"
 #include "app/MainWindow.h"
 #include "app/MissingDisplay.h"
+#include "app/ProgramIcon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     // The window is laid out in screen pixels at 96 pixels per inch and does not grow with the
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
     ptable::DisplayOpened();
     ptable::MainWindow window;
     window.show();
+    QTimer::singleShot(0, &window, [&window] { ptable::UseThemeIcon(window); });
     return app.exec();
 }
