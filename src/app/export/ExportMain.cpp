@@ -1,70 +1,24 @@
 // periodic-table-export: writes what the program shows (the coloured table, an element's sheet and
 // isotope chart, the built-in lists) to files or standard output, through the window's own code.
 
-#include "app/export/CommandLine.h"
-#include "app/export/Commands.h"
+#include "app/export/ExportTool.h"
 
 #include <QGuiApplication>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <string_view>
-
-namespace {
-
-using namespace ptable::exporttool;
-
-struct Command {
-    std::string_view name;
-    int (*run)(const QStringList&);
-    const char* summary;
-};
-
-constexpr std::array<Command, 3> Commands = {{
-    {"table", &RunTableCommand,
-     "table [--property N] [--hide ITEMS] [--history YEAR] [--temperature T] --output FILE.png"},
-    {"element", &RunElementCommand, "element N [--chart FILE.png]"},
-    {"list", &RunListCommand, "list captions|names|data|isotopes"},
-}};
-
-// Qt's own debug output and warnings (a missing runtime folder, font fallbacks) are no concern of
-// the tool's user and would mix with its one-line errors; critical and fatal messages still show.
-void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-void PrintUsage() {
-    std::fputs("Usage: periodic-table-export COMMAND [OPTIONS]\n\nCommands:\n", stdout);
-    for (const Command& c : Commands)
-        std::printf("  %s\n", c.summary);
-    std::fputs("\nperiodic-table-export COMMAND --help describes a command's options.\n", stdout);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     // The tool draws off-screen and needs no display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(&QuietMessages);
-    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(&ptable::exporttool::QuietMessages);
+    // The arguments are the tool's own: Qt gets the program's name alone, so none of its options
+    // (-platform, -display, -style, -reverse) is taken out of them or acted upon.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
 
-    const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() < 2) {
-        PrintError(QStringLiteral("no command given (see --help)"));
-        return ExitUsage;
-    }
-    const QString& name = arguments.at(1);
-    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        PrintUsage();
-        return ExitOk;
-    }
-    for (const Command& c : Commands) {
-        if (name == QLatin1String(c.name.data(), static_cast<qsizetype>(c.name.size())))
-            return c.run(arguments.mid(1));
-    }
-    PrintError(QStringLiteral("unknown command '%1' (see --help)").arg(name));
-    return ExitUsage;
+    QByteArrayList arguments;
+    for (int k = 1; k < argc; ++k)
+        arguments.append(QByteArray(argv[k]));
+    return ptable::exporttool::RunExportTool(arguments);
 }
