@@ -64,13 +64,25 @@ QString HelpText(const QCommandLineParser& parser, const QString& command) {
     return help;
 }
 
+// Writes the whole content unbuffered. Qt takes a short write (a file-size limit, a full disk) for
+// success, so the rest is written until it is all out or a write fails and says why.
+bool WriteAll(QFileDevice& file, const QByteArray& content) {
+    for (qint64 written = 0; written < content.size();) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
 // Writes the encoded content to an existing special file (a device, a FIFO) in place: renaming over
 // it would replace the node with a regular file.
 bool WriteThrough(const QString& path, const QByteArray& content) {
     QFile file(path);
     // ExistingOnly: should the node vanish meanwhile, no regular file is created in its place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) ||
-        file.write(content) != content.size()) {
+        !WriteAll(file, content)) {
         PrintError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
@@ -201,37 +213,27 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
             return false;
         }
     }
-    if (toOutput || (target.exists() && !target.isFile())) {
-        // Encoded in memory first, so that a failed encoding writes nothing.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer)) {
-            PrintError(QStringLiteral("cannot encode the picture for %1").arg(path));
-            return false;
-        }
-        if (!toOutput)
-            return WriteThrough(path, buffer.data());
-        if (!WriteToOutput(buffer.data())) {
+    // Encoded in memory first: a failed encoding writes nothing, and a failed write is reported by
+    // the file, not by the encoder (libpng would print its own line).
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer)) {
+        PrintError(QStringLiteral("cannot encode the picture for %1").arg(path));
+        return false;
+    }
+    const QByteArray& content = buffer.data();
+    if (toOutput) {
+        if (!WriteToOutput(content)) {
             PrintError(ErrorOfOutput());
             return false;
         }
         return true;
     }
+    if (target.exists() && !target.isFile())
+        return WriteThrough(path, content);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        PrintError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (!write(file)) {
-        // A failed write (a full disk) also ends the encoding: say which it was.
-        const bool writeFailed = file.error() != QFileDevice::NoError;
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        PrintError(writeFailed ? QStringLiteral("cannot write %1: %2").arg(path, reason)
-                               : QStringLiteral("cannot encode the picture for %1").arg(path));
-        return false;
-    }
-    if (!file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, content) ||
+        !file.commit()) {
         PrintError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
