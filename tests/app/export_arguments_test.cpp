@@ -3,6 +3,8 @@
 // behind and an existing file survives a failed run. Special files (a FIFO, device nodes) are made in
 // the scratch folder, never taken from /dev. The tool runs as its own process with the exact bytes given.
 
+#include "platform/QtConversions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -294,6 +296,17 @@ TEST_F(ExportArgumentsTest, HelpNamesTheToolAndTheCommand) {
                 << command << option << ": " << run.out;
             EXPECT_EQ(run.out.find("help-all"), std::string::npos) << command;
         }
+    }
+}
+
+// The list printer converts each line unit by unit: a leading U+FEFF stays and U+FFFE swaps nothing,
+// where QString::fromStdU16String would drop the one and byte-swap the line after the other.
+TEST(ListLineConversion, KeepsByteOrderMarksAsText) {
+    for (const char16_t mark : {u'\uFEFF', u'\uFFFE'}) {
+        const QString line = ToQString(std::u16string{mark} + u"H-1");
+        ASSERT_EQ(line.size(), 4) << int(mark);
+        EXPECT_EQ(line[0].unicode(), mark);
+        EXPECT_EQ(line.mid(1), QStringLiteral("H-1")) << int(mark);
     }
 }
 
