@@ -39,6 +39,30 @@ std::int32_t TruncateScaled(double value, int scale) {
     return TruncateToInt32(whole);
 }
 
+// ParseInteger keeps the low 32 bits of a decimal magnitude beyond them, which could pass for a code
+// of the legend ("4294967297" for 1); such a number is clamped to the 32-bit range instead, as the
+// decimal conversions clamp theirs.
+namespace {
+
+std::int32_t ClampedInteger(std::u16string_view text) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    std::size_t k = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+'))
+        k = 1;
+    const long long limit = negative ? -static_cast<long long>(lowest) : highest;
+    long long magnitude = 0;
+    for (; k < text.size() && text[k] >= u'0' && text[k] <= u'9'; ++k) {
+        magnitude = magnitude * 10 + (text[k] - u'0');
+        if (magnitude > limit)
+            return negative ? lowest : highest;
+    }
+    return ParseInteger(text).value;
+}
+
+} // namespace
+
 std::int32_t ConvertLine(Conversion conversion, std::u16string_view line) {
     switch (conversion) {
     case Conversion::Tenths:
@@ -60,7 +84,7 @@ std::int32_t ConvertLine(Conversion conversion, std::u16string_view line) {
     case Conversion::Valence:
         return ParseInteger(SubText(line, 1, 2)).value;
     case Conversion::Structure:
-        return ParseInteger(SubText(line, PosOf(u",", line) + 1, 255)).value;
+        return ClampedInteger(SubText(line, PosOf(u",", line) + 1, 255));
     }
     return 0;
 }

@@ -11,7 +11,9 @@ PixelRect HitArea(int cellWidth, int n) {
 }
 
 int ElementAt(int cellWidth, int x, int y) {
-    // No two elements share a cell, so the first match is the only one.
+    // The point is compared with each area's edges and never offset itself, so a point far off the
+    // table (the hit test takes any int) cannot overflow. No two elements share a cell, so the first
+    // match is the only one.
     for (int n = 1; n <= ElementCount; ++n)
         if (HitArea(cellWidth, n).Contains(x, y))
             return n;

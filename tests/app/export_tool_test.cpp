@@ -4,6 +4,8 @@
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "data/BuiltinLists.h"
+#include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 
@@ -97,54 +99,66 @@ TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
     EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.Chart()->Picture()));
 }
 
-TEST_F(ExportToolTest, ListsPrintEveryLine) {
+TEST_F(ExportToolTest, ListsPrintEveryLineAsTheCoreHoldsIt) {
     const struct {
         const char* name;
-        int lines;
-    } lists[] = {{"captions", 207}, {"names", 236}, {"data", 4018}, {"isotopes", 604}};
+        const TextList& lines;
+    } lists[] = {{"captions", CaptionList()},
+                 {"names", NameList()},
+                 {"data", DataList()},
+                 {"isotopes", IsotopeList()}};
     for (const auto& list : lists) {
         const ToolRun run = Export({"list", list.name});
         EXPECT_EQ(run.status, 0) << list.name;
-        EXPECT_EQ(run.out.count(u'\n'), list.lines) << list.name;
+        QString expected;
+        for (const std::u16string& line : list.lines)
+            expected += ToQString(line) + u'\n';
+        EXPECT_EQ(run.out, expected) << list.name;
     }
 }
 
 TEST_F(ExportToolTest, BadInputIsOneLineOfErrorAndWritesNothing) {
     const QString file = Path(QStringLiteral("out.png"));
-    const QStringList cases[] = {
-        {},
-        {"draw"},
-        {"table", "--colour", "1", "--output", file},
-        {"table", "--property", "20", "--output", file},
-        {"table", "--property", "-1", "--output", file},
-        {"table", "--property", "1.5", "--output", file},
-        {"table", "--property", "", "--output", file},
-        {"table", "--hide", "0,9", "--output", file},
-        {"table", "--hide", "0,,1", "--output", file},
-        {"table", "--history", "1800.0", "--output", file},
-        {"table", "--temperature", "99999999999", "--output", file},
-        {"table", "--property", "1"},
-        {"table", "--property", "0,5", "--output", file},
-        {"table", "--property", "all", "--output", file},
-        {"table", "--property", "0,,5", "--output", Path(QStringLiteral("t-%d.png"))},
-        {"table", "--property", "0,20", "--output", Path(QStringLiteral("t-%d.png"))},
-        {"table", "--property", "All", "--output", Path(QStringLiteral("t-%d.png"))},
-        {"table", "--output", Path(QStringLiteral("no/such/folder/out.png"))},
-        {"table", "--output", dir.path()},
-        {"element", "0"},
-        {"element", "119"},
-        {"element", "x"},
-        {"element", "1", "2"},
-        {"element", "1", "--chart", Path(QStringLiteral("missing/chart.png"))},
-        {"list", "colours"},
+    constexpr int Usage = 2;      // the README: bad input
+    constexpr int Unwritable = 1; // a file that cannot be written
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{}, Usage},
+        {{"draw"}, Usage},
+        {{"table", "--colour", "1", "--output", file}, Usage},
+        {{"table", "--property", "20", "--output", file}, Usage},
+        {{"table", "--property", "-1", "--output", file}, Usage},
+        {{"table", "--property", "1.5", "--output", file}, Usage},
+        {{"table", "--property", "", "--output", file}, Usage},
+        {{"table", "--hide", "0,9", "--output", file}, Usage},
+        {{"table", "--hide", "0,,1", "--output", file}, Usage},
+        {{"table", "--history", "1800.0", "--output", file}, Usage},
+        {{"table", "--temperature", "99999999999", "--output", file}, Usage},
+        {{"table", "--property", "1"}, Usage},
+        {{"table", "--property", "0,5", "--output", file}, Usage},
+        {{"table", "--property", "all", "--output", file}, Usage},
+        {{"table", "--property", "0,,5", "--output", Path(QStringLiteral("t-%d.png"))}, Usage},
+        {{"table", "--property", "0,20", "--output", Path(QStringLiteral("t-%d.png"))}, Usage},
+        {{"table", "--property", "All", "--output", Path(QStringLiteral("t-%d.png"))}, Usage},
+        {{"table", "--output", Path(QStringLiteral("no/such/folder/out.png"))}, Unwritable},
+        {{"table", "--output", dir.path()}, Unwritable},
+        {{"element", "0"}, Usage},
+        {{"element", "119"}, Usage},
+        {{"element", "x"}, Usage},
+        {{"element", "1", "2"}, Usage},
+        {{"element", "1", "--chart", Path(QStringLiteral("missing/chart.png"))}, Unwritable},
+        {{"list", "colours"}, Usage},
     };
-    for (const QStringList& arguments : cases) {
-        const ToolRun run = Export(arguments);
-        const QString shown = arguments.join(u' ');
-        EXPECT_NE(run.status, 0) << shown.toStdString();
-        EXPECT_EQ(run.err.count(u'\n'), 1) << shown.toStdString() << ": " << run.err.toStdString();
+    for (const auto& c : cases) {
+        const ToolRun run = Export(c.arguments);
+        const std::string shown = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_EQ(run.err.count(u'\n'), 1) << shown << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("periodic-table-export: "))) << run.err.toStdString();
-        EXPECT_FALSE(QFile::exists(file)) << shown.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << shown;
+        EXPECT_FALSE(QFile::exists(file)) << shown;
     }
     // Nothing is left behind in the folder either (no temporary files).
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -176,7 +190,7 @@ TEST_F(ExportToolTest, FailedRunKeepsTheExistingFile) {
     const QByteArray before = original.readAll();
     original.close();
 
-    EXPECT_NE(Export({"table", "--property", "99", "--output", file}).status, 0);
+    EXPECT_EQ(Export({"table", "--property", "99", "--output", file}).status, 2);
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);

@@ -208,10 +208,9 @@ TEST(DetailSheet, BuiltInLists) {
         }
     }
 
-    for (int n = 1; n <= ElementCount; ++n) {
-        const std::size_t count = BuildDetailSheet(n).lines.size();
-        EXPECT_TRUE(count == 16 || count == 17) << n;
-    }
+    // Every element has the English name line but helium, whose entry in the list is "-".
+    for (int n = 1; n <= ElementCount; ++n)
+        EXPECT_EQ(BuildDetailSheet(n).lines.size(), n == 2 ? 16u : 17u) << n;
 
     const ElementCase cases[] = {
         {26, 17, {{1, u"8.подгруппа Mеталл"}, {5, u"Oткрытие\tизвестны с древних времен"}}},

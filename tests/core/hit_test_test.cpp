@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace ptable {
 namespace {
 
@@ -37,11 +39,30 @@ TEST(ElementAt, PaintersFirstPixelColumnBelongsToThePreviousColumn) {
 
 TEST(ElementAt, NothingOutsideTheTableOrInItsGaps) {
     const HitCase cases[] = {
-        {0, 170, 0},           {69, 170, 0},   {70, 170, 19},   {70 + 18 * W - 1, 170, 36},
-        {70 + 18 * W, 170, 0}, {-5, -5, 0},    {5000, 170, 0},  {90, 310, 0},
-        {90, 311, 0},          {190, 310, 0},  {190, 311, 0},                   // below period 7
-        {190, 352, 0},         {190, 353, 0},  {190, 309, 104}, {190, 312, 58}, // between the separate rows
-        {190, 351, 58},        {190, 354, 90}, {190, 393, 90},  {190, 394, 0},
+        {0, 170, 0},
+        {69, 170, 0},
+        {70, 170, 19},
+        {70 + 18 * W - 1, 170, 36},
+        {70 + 18 * W, 170, 0},
+        {-5, -5, 0},
+        {5000, 170, 0},
+        {90, 310, 0},
+        {90, 311, 0},
+        {190, 310, 0},
+        {190, 311, 0}, // below period 7
+        {190, 352, 0},
+        {190, 353, 0},
+        {190, 309, 104},
+        {190, 312, 58}, // between the separate rows
+        {190, 351, 58},
+        {190, 354, 90},
+        {190, 393, 90},
+        {190, 394, 0},
+        // Points as far off as an int goes: x minus the table's left edge must not overflow.
+        {INT_MIN, 170, 0},
+        {INT_MAX, 170, 0},
+        {90, INT_MIN, 0},
+        {90, INT_MAX, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ElementAt(W, c.x, c.y), c.element) << "(" << c.x << ", " << c.y << ")";

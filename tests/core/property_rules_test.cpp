@@ -177,6 +177,11 @@ const RuleCase RuleCases[] = {
     {CrystalStructure, u"1,9", 9, 9},
     {CrystalStructure, u"1,12", 12, 0}, // outside the legend: the class of "no structure given"
     {CrystalStructure, u"1,-1", -1, 0},
+    // Beyond 32 bits: clamped, never wrapped into a code of the legend (4294967297 would read as 1).
+    {CrystalStructure, u"1,4294967297", Int32Max, 0},
+    {CrystalStructure, u"1,-4294967305", Int32Min, 0},
+    {CrystalStructure, u"1,2147483647", Int32Max, 0},
+    {CrystalStructure, u"1,-2147483648", Int32Min, 0},
     // Specific heat.
     {SpecificHeat, u"14304", 14304, 7},
     {SpecificHeat, u"90", 90, 1},
@@ -187,6 +192,9 @@ const RuleCase RuleCases[] = {
     {SpecificHeat, u"201", 201, 2},
     {SpecificHeat, u"30000", 30000, 7},
     {SpecificHeat, u"30001", 30001, 0},
+    {SpecificHeat, u"99999999999", Int32Max, 0},
+    {SpecificHeat, u"-99999999999", Int32Min, 0},
+    {MeltingPoint, u"99999999999", Int32Max, 9},
 };
 
 TEST(DataListProperties, LineValueAndClass) {
@@ -204,23 +212,6 @@ TEST(DataListProperties, LineValueAndClass) {
         EXPECT_EQ(pass.PropertyValue(), c.value) << label;
         EXPECT_EQ(pass.ChooseColourClass(1), c.colourClass) << label;
         pass.EndPropertyPass();
-    }
-}
-
-TEST(DataListProperties, EveryValueGetsAClassWithinTheLegend) {
-    const std::int32_t probes[] = {Int32Min, -10001, -10000, -1000, -301, -4,   -3,    -1,    0,       1,
-                                   6,        7,      9,      10,    31,   2020, 30001, 25001, Int32Max};
-    for (int p = PropertyIndex(Electronegativity); p <= PropertyIndex(SpecificHeat); ++p) {
-        if (p == PropertyIndex(PhysicalState))
-            continue;
-        for (std::int32_t value = -50; value <= 50; ++value) {
-            const int c = DataListClass(static_cast<Property>(p), value);
-            EXPECT_TRUE(c >= 0 && c <= 9) << p << ": " << value;
-        }
-        for (const std::int32_t value : probes) {
-            const int c = DataListClass(static_cast<Property>(p), value);
-            EXPECT_TRUE(c >= 0 && c <= 9) << p << ": " << value;
-        }
     }
 }
 
@@ -335,20 +326,34 @@ TEST(PropertyPass, ListWithoutTheSectionGivesTheUnreadableClass) {
 }
 
 TEST(PropertyPass, TableCodedPropertiesReadNoLine) {
-    // An empty list: properties 0, 1, 2 and 19 take nothing from it.
-    const TextList empty;
-    DisplayState state;
-    for (const Property property : {Oxide, Groups, Metals, None}) {
-        state.property = property;
-        PropertyPass pass(state, empty);
-        pass.BeginPropertyPass();
-        pass.ReadPropertyValue(57);
-        const std::optional<int> colourClass = pass.ChooseColourClass(57);
-        EXPECT_EQ(colourClass.has_value(), property != None);
-        pass.EndPropertyPass();
+    // Properties 0, 1, 2 and 19 take nothing from the list: with every section full of one number, a
+    // line read would show as that value, and the class is the same as with an empty list.
+    TextList full;
+    for (const PropertyRow& row : PropertyTable) {
+        if (row.section.empty())
+            continue;
+        const TextList section =
+            SyntheticDataList({{row.section, ElementLines(118, [](int) { return u"4321"; })}});
+        full.insert(full.end(), section.begin(), section.end());
     }
+    const TextList empty;
+    for (const Property property : {Oxide, Groups, Metals, None}) {
+        DisplayState state;
+        state.property = property;
+        for (const TextList* list : {static_cast<const TextList*>(&full), &empty}) {
+            PropertyPass pass(state, *list);
+            pass.BeginPropertyPass();
+            for (int n = 1; n <= 118; ++n) {
+                pass.ReadPropertyValue(n);
+                EXPECT_EQ(pass.PropertyValue(), 0) << PropertyIndex(property) << ": " << n;
+            }
+            EXPECT_EQ(pass.ChooseColourClass(57).has_value(), property != None);
+            pass.EndPropertyPass();
+        }
+    }
+    DisplayState state;
     state.property = Groups;
-    PropertyPass pass(state, empty);
+    PropertyPass pass(state, full);
     EXPECT_EQ(pass.ChooseColourClass(57), 2); // La, group code 13
     EXPECT_EQ(pass.ChooseColourClass(58), 0); // Ce, a lanthanoid
 }

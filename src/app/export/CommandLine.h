@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -15,25 +16,45 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitUsage = 2;   // bad command line
 inline constexpr int ExitFailure = 1; // the work itself failed (e.g. the file could not be written)
 
-// Prints "periodic-table-export: <message>" on standard error.
+inline constexpr const char* ToolName = "periodic-table-export";
+
+// The output name that stands for standard output.
+inline constexpr QLatin1String StandardOutputName("-");
+
+// The streams the tool prints to: standard output and error, unless an in-process caller (the fuzz
+// target) gives its own.
+void UseStreams(std::FILE* output, std::FILE* error);
+
+// The text with every control character (C0, DEL, C1, the line and paragraph separators) written as
+// an escape (\n, \t, \x1B, \u2028), so that anything the user typed stays on one line.
+QString EscapeControlCharacters(const QString& text);
+
+// Prints "periodic-table-export: <message>" on one line of standard error, control characters escaped.
 void PrintError(const QString& message);
 
 // Prints the line in UTF-8 on standard output, followed by a line feed.
 void PrintLine(const QString& line);
 
-// A whole decimal integer with an optional sign and nothing else (no blanks, no fraction), within int.
+// Flushes standard output; when anything printed could not be written, says so and gives ExitFailure.
+int FinishOutput();
+
+// A whole decimal integer of ASCII digits with an optional sign and nothing else (no blanks, no
+// fraction, no line feed), within int.
 std::optional<int> ParseWholeNumber(const QString& text);
 
-// Parses the arguments; on failure prints the parser's error and the hint to use --help.
-// Returns false when the caller should exit with `exitStatus`.
+// Adds the help options, parses the arguments (the command's name first) and refuses an unknown or
+// repeated option. Returns false when the caller should exit with `exitStatus`: after the help, or
+// after one line of error.
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int& exitStatus);
 
 // The command's one positional argument; prints `error` and gives nothing when there is not exactly one.
 std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error);
 
-// Writes a file through `write` into a temporary file beside `path` and renames it into place, so
-// a failed run leaves neither a partial file nor a clobbered one. `write` returns false when it
-// cannot encode its content. Reports its own errors.
+// Writes a file through `write`, which returns false when it cannot encode its content. A regular or
+// new file is written into a temporary file beside `path` and renamed into place, so a failed run
+// leaves neither a partial file nor a clobbered one. An existing file that is not a regular one (a
+// device, a FIFO) is written through, never replaced; "-" writes to standard output. Nothing is
+// written unless the content was encoded in full. Reports its own errors.
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Writes the picture as PNG through WriteFileAtomically.

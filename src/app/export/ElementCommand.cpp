@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <cstdio>
 #include <optional>
 
 namespace ptable::exporttool {
@@ -68,6 +67,11 @@ int RunElementCommand(const QStringList& arguments) {
         PrintError(QStringLiteral("--chart needs a file name"));
         return ExitUsage;
     }
+    // The sheet goes to standard output; the picture there too would mix the two.
+    if (chartPath == StandardOutputName) {
+        PrintError(QStringLiteral("--chart cannot be standard output, which shows the sheet"));
+        return ExitUsage;
+    }
     std::optional<PictureOptions> picture;
     if (!chartPath.isEmpty()) {
         picture = ReadPictureOptions(parser, chartPath);
@@ -90,7 +94,7 @@ int RunElementCommand(const QStringList& arguments) {
     PrintLine(ToQString(sheet.heading));
     for (const std::u16string& line : sheet.lines)
         PrintLine(ToQString(line));
-    return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+    return FinishOutput();
 }
 
 } // namespace ptable::exporttool

@@ -2,11 +2,11 @@
 #include "app/export/Commands.h"
 
 #include "data/BuiltinLists.h"
+#include "platform/QtConversions.h"
 
 #include <QString>
 
 #include <array>
-#include <cstdio>
 
 namespace ptable::exporttool {
 
@@ -42,9 +42,10 @@ int RunListCommand(const QStringList& arguments) {
     for (const NamedList& entry : Lists) {
         if (*name != QLatin1String(entry.name))
             continue;
+        // Unit by unit: a line's leading U+FEFF or U+FFFE is text, not a byte-order mark.
         for (const std::u16string& line : entry.list())
-            PrintLine(QString::fromStdU16String(line));
-        return std::fflush(stdout) == 0 ? ExitOk : ExitFailure;
+            PrintLine(ToQString(line));
+        return FinishOutput();
     }
     PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(*name));
     return ExitUsage;

@@ -44,7 +44,13 @@ QString PictureExtensions() {
 }
 
 std::optional<PictureFormat> FormatOfPath(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix();
+    // Standard output and an existing file that is neither a regular file nor a folder (a pipe, a
+    // device) have no name to tell a format by: they take PNG, the format the tool always wrote. A
+    // folder is left to the writer, which refuses it as a place it cannot write.
+    const QFileInfo info(path);
+    if (path == StandardOutputName || (info.exists() && !info.isFile()))
+        return PictureFormat::Png;
+    const QString suffix = info.suffix();
     for (const PictureFormatName& format : PictureFormatNames)
         if (suffix.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
             return format.format;

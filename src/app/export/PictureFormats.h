@@ -37,7 +37,8 @@ inline constexpr std::array<PictureFormatName, 3> PictureFormatNames = {{
 // The extensions, ".png, .svg, .pdf", for help and errors.
 QString PictureExtensions();
 
-// The format of the file's extension (any case), or nothing for another extension or none.
+// The format of the file's extension (any case), or nothing for another extension or none. Standard
+// output ("-") and an existing file that is not a regular one (a folder, a pipe, a device) take PNG.
 std::optional<PictureFormat> FormatOfPath(const QString& path);
 
 // The paper sizes of --page, the first the default.

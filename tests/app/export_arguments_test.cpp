@@ -1,0 +1,314 @@
+// What a user or a script may hand the export tool: each bad argument gets one line naming it and the
+// documented status (2 for bad input, 1 for a file or stream that cannot be written), nothing is left
+// behind and an existing file survives a failed run. Special files (a FIFO, device nodes) are made in
+// the scratch folder, never taken from /dev. The tool runs as its own process with the exact bytes given.
+
+#include "platform/QtConversions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ptable {
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+constexpr uid_t NobodyId = 65534;
+
+struct ToolRun {
+    int status = -1; // 128 + the signal when the tool was killed by one
+    std::string out;
+    std::string err;
+};
+
+// What the child does before it becomes the tool.
+struct ChildSetup {
+    const char* standardOutput = nullptr; // a file to write standard output to instead of the capture
+    rlim_t fileSizeLimit = RLIM_INFINITY; // a write beyond it fails (EFBIG), as on a full disk
+    bool asNobody = false;                // so that permissions hold even for root
+};
+
+std::string ReadAll(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+class ExportArgumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        // Readable by the user nobody, for the runs that drop root's rights.
+        ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
+    }
+
+    std::string Path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
+
+    ToolRun Run(const std::vector<std::string>& arguments, const ChildSetup& setup = {}) const {
+        const std::string outPath = Path(".out"), errPath = Path(".err");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int out = ::open(setup.standardOutput ? setup.standardOutput : outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            if (setup.fileSizeLimit != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (setup.asNobody && ::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+                ::_exit(127);
+            std::vector<char*> argv{const_cast<char*>(PTABLE_EXPORT_TOOL)};
+            for (const std::string& a : arguments)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int waitStatus = 0;
+        ::waitpid(child, &waitStatus, 0);
+        ToolRun run;
+        run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+        run.out = setup.standardOutput ? std::string() : ReadAll(outPath);
+        run.err = ReadAll(errPath);
+        QFile::remove(QString::fromStdString(outPath));
+        QFile::remove(QString::fromStdString(errPath));
+        return run;
+    }
+
+    // The folder's entries besides the capture files, sorted.
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    }
+
+    // Expects a failed run: the status, exactly one line of error naming the tool and holding
+    // `message`, and nothing on standard output.
+    static void ExpectRefused(const ToolRun& run, int status, const std::string& message,
+                              const std::string& shown) {
+        EXPECT_EQ(run.status, status) << shown << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("periodic-table-export: ", 0), 0u) << shown << ": " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << shown << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << shown;
+    }
+
+    QTemporaryDir dir_;
+};
+
+std::string Shown(const std::vector<std::string>& arguments) {
+    std::string shown;
+    for (const std::string& a : arguments)
+        shown += "[" + a + "]";
+    return shown;
+}
+
+TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
+    const std::string out = Path("out.png");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "no command given (see --help)"},
+        {{"draw"}, "unknown command 'draw' (see --help)"},
+        {{"table", "--property", "1"}, "table needs --output FILE.png"},
+        {{"table", "--output"}, "missing value after '--output' (see --help)"},
+        {{"table", "--property", "1", "--property", "2", "--output", out},
+         "--property is given more than once"},
+        {{"table", "--output", out, "--output=" + out}, "--output is given more than once"},
+        {{"table", "--property", "20", "--output", out}, "not '20'"},
+        {{"table", "--property", "-1", "--output", out}, "not '-1'"},
+        {{"table", "--property", "18446744073709551617", "--output", out}, "not '18446744073709551617'"},
+        {{"table", "--temperature", "-99999999999999999999", "--output", out},
+         "--temperature takes a whole number"},
+        {{"table", "--property", "0x5", "--output", out}, "not '0x5'"},
+        {{"table", "--property", " 5", "--output", out}, "not ' 5'"},
+        {{"table", "--history", "1800 ", "--output", out}, "not '1800 '"},
+        {{"table", "--property", "\u0665", "--output", out}, "not '\u0665'"}, // Arabic-Indic five
+        {{"table", "--property", "\uff15", "--output", out}, "not '\uff15'"}, // full-width five
+        {{"table", "--property", "5\n", "--output", out}, "not '5\\n'"},      // one trailing line feed
+        {{"table", "--hide", "1,,2", "--output", out}, "not ''"},
+        {{"table", "--property", "\xff\xfe", "--output", out}, "argument 3 is not valid UTF-8"},
+        {{"table", "--output", Path("\xc3\x28.png")}, "argument 3 is not valid UTF-8"},
+        {{"table", "extra", "--output", out}, "table takes no argument 'extra'"},
+        {{"table", "-platform", "xcb", "--output", out}, "unknown option '-platform' (see --help)"},
+        {{"table", "-reverse", "--output", out}, "unknown option '-reverse'"},
+        {{"table", "-style=fusion", "--output", out}, "unknown option '-style'"},
+        {{"element", "1", "-platform", "captions"}, "unknown option '-platform'"},
+        {{"element", "-display", ":0", "1"}, "unknown option '-display'"},
+        {{"element", "x\ny"}, "not 'x\\ny'"},
+        {{"element", "\x1b[2J\x7f"}, "not '\\x1b[2J\\x7f'"},
+        {{"element", "1\n"}, "not '1\\n'"},
+        {{"element", "0"}, "the element number is a whole number from 1 to 118, not '0'"},
+        {{"element", "119"}, "not '119'"},
+        {{"element"}, "element takes exactly one element number"},
+        {{"element", "1", "2"}, "element takes exactly one element number"},
+        {{"element", "1", "--chart", "-"}, "--chart cannot be standard output"},
+        {{"element", "1", "--chart", ""}, "--chart needs a file name"},
+        {{"list", "colours"}, "unknown list 'colours'"},
+        {{"list", "data", "names"}, "list takes exactly one name"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = Shown(c.arguments);
+        ExpectRefused(Run(c.arguments), ExitUsage, c.message, shown);
+        EXPECT_TRUE(Entries().isEmpty()) << shown << ": " << Entries().join(u' ').toStdString();
+    }
+}
+
+TEST_F(ExportArgumentsTest, UnwritableOutputsFailWithStatusOneAndLeaveNothing) {
+    const std::string folder = Path("folder");
+    const std::string readOnly = Path("read-only");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(readOnly)));
+    ::chmod(readOnly.c_str(), 0555);
+    const std::string existing = Path("existing.png");
+    const std::string keep = "not a picture, but the user's";
+    {
+        QFile file(QString::fromStdString(existing));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    }
+    ::chmod(existing.c_str(), 0444);
+    const QStringList before = Entries();
+
+    const ChildSetup nobody{nullptr, RLIM_INFINITY, true};
+    const ChildSetup smallDisk{nullptr, 100, false};
+    const struct {
+        std::vector<std::string> arguments;
+        ChildSetup setup;
+        std::string message;
+    } cases[] = {
+        {{"table", "--output", folder}, {}, "is a folder"},
+        {{"table", "--output", Path("missing/out.png")}, {}, "the folder of"},
+        {{"element", "1", "--chart", Path("missing/chart.png")}, {}, "the folder of"},
+        {{"table", "--output", readOnly + "/out.png"}, nobody, "cannot write"},
+        {{"table", "--output", existing}, nobody, "cannot write"},
+        // The atomic write itself fails half-way: the temporary file goes, the existing file stays.
+        {{"table", "--output", existing}, smallDisk, "cannot write"},
+        {{"element", "26", "--chart", existing}, smallDisk, "cannot write"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = Shown(c.arguments);
+        ExpectRefused(Run(c.arguments, c.setup), ExitFailure, c.message, shown);
+        EXPECT_EQ(Entries(), before) << shown;
+        EXPECT_EQ(ReadAll(existing), keep) << shown;
+    }
+}
+
+TEST_F(ExportArgumentsTest, OddButValidNamesAreWrittenAsGiven) {
+    const std::string reference = Path("reference.png");
+    ASSERT_EQ(Run({"table", "--property", "3", "--output", reference}).status, ExitOk);
+    const std::string picture = ReadAll(reference);
+    for (const std::string name : {"with spaces.png", "таблица.png", "-dash.png", "existing.png"}) {
+        const std::string path = Path(name);
+        if (name == std::string("existing.png")) {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        const ToolRun run = Run({"table", "--property", "3", "--output", path});
+        EXPECT_EQ(run.status, ExitOk) << name << ": " << run.err;
+        EXPECT_TRUE(run.err.empty()) << name;
+        EXPECT_EQ(ReadAll(path), picture) << name;
+    }
+    // "-" is standard output, byte for byte the file's picture.
+    const ToolRun piped = Run({"table", "--property", "3", "--output", "-"});
+    EXPECT_EQ(piped.status, ExitOk) << piped.err;
+    EXPECT_EQ(piped.out, picture);
+    // Only the files asked for: no temporary file stays.
+    QStringList expected{"-dash.png", "existing.png", "reference.png", "with spaces.png", "таблица.png"};
+    QStringList entries = Entries();
+    expected.sort();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(ExportArgumentsTest, SpecialFilesAreWrittenThroughNeverReplaced) {
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string chart = Path("chart.png");
+    ASSERT_EQ(Run({"element", "26", "--chart", chart}).status, ExitOk);
+
+    // The chart through a FIFO with a reader: smaller than the pipe's buffer, so read after the run.
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ToolRun run = Run({"element", "26", "--chart", fifo});
+    EXPECT_EQ(run.status, ExitOk) << run.err;
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    EXPECT_EQ(received, ReadAll(chart));
+    struct stat node {};
+    ASSERT_EQ(::stat(fifo.c_str(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode));
+
+    // Device nodes with the numbers of the null and the full device, made here (root only).
+    const std::string null = Path("null"), full = Path("full");
+    if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "making device nodes needs root";
+    const ToolRun toNull = Run({"table", "--output", null});
+    EXPECT_EQ(toNull.status, ExitOk) << toNull.err;
+    ExpectRefused(Run({"table", "--output", full}), ExitFailure, "cannot write " + full, "--output full");
+    for (const std::string& device : {null, full}) {
+        ASSERT_EQ(::stat(device.c_str(), &node), 0);
+        EXPECT_TRUE(S_ISCHR(node.st_mode)) << device << " was replaced";
+    }
+    // A full standard output is a failure that says what failed.
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"list", "data"},
+                                               {"element", "1"},
+                                               {"table", "--output", "-"},
+                                               {"--help"},
+                                               {"table", "--help"}}) {
+        const ToolRun run = Run(arguments, {full.c_str(), RLIM_INFINITY, false});
+        ExpectRefused(run, ExitFailure, "cannot write to standard output: No space left on device",
+                      Shown(arguments));
+    }
+}
+
+TEST_F(ExportArgumentsTest, HelpNamesTheToolAndTheCommand) {
+    for (const std::string command : {"table", "element", "list"}) {
+        for (const std::string option : {"--help", "-h", "--help-all"}) {
+            const ToolRun run = Run({command, option});
+            EXPECT_EQ(run.status, ExitOk) << command << option << run.err;
+            EXPECT_EQ(run.out.rfind("Usage: periodic-table-export " + command + " [options]", 0), 0u)
+                << command << option << ": " << run.out;
+            EXPECT_EQ(run.out.find("help-all"), std::string::npos) << command;
+        }
+    }
+}
+
+// The list printer converts each line unit by unit: a leading U+FEFF stays and U+FFFE swaps nothing,
+// where QString::fromStdU16String would drop the one and byte-swap the line after the other.
+TEST(ListLineConversion, KeepsByteOrderMarksAsText) {
+    for (const char16_t mark : {u'\uFEFF', u'\uFFFE'}) {
+        const QString line = ToQString(std::u16string{mark} + u"H-1");
+        ASSERT_EQ(line.size(), 4) << int(mark);
+        EXPECT_EQ(line[0].unicode(), mark);
+        EXPECT_EQ(line.mid(1), QStringLiteral("H-1")) << int(mark);
+    }
+}
+
+} // namespace
+} // namespace ptable
