@@ -18,6 +18,8 @@ for source in fuzz/*_fuzzer.cpp; do
 done
 cmake --build $build --target "${targets[@]/#/replay_}"
 
+# The display and export-argument targets draw with Qt, off-screen.
+export QT_QPA_PLATFORM=offscreen
 rm -rf $build/profiles
 mkdir -p $build/profiles
 objects=()
