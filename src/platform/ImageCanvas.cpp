@@ -2,6 +2,7 @@
 
 #include "platform/AreaStore.h"
 #include "platform/CachedFont.h"
+#include "platform/FigureBox.h"
 #include "platform/QtConversions.h"
 
 #include <QPainter>
@@ -20,30 +21,13 @@ namespace ptable {
 
 namespace {
 
-// A figure's box with its corners in order; it covers x1..x2-1 and y1..y2-1.
-struct Box {
-    int x1, y1, x2, y2;
-    int Width() const { return x2 - x1; }
-    int Height() const { return y2 - y1; }
-    bool IsEmpty() const { return x2 <= x1 || y2 <= y1; }
-    QRect Area() const { return QRect(x1, y1, Width(), Height()); }
-    // Qt strokes a rectangle of width w with a one-pixel pen over w + 1 pixels, so the curve that
-    // outlines our box runs through the centres of its border pixels.
-    QRect Outline() const { return QRect(x1, y1, Width() - 1, Height() - 1); }
-};
-
-Box Ordered(int x1, int y1, int x2, int y2) {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    return {x1, y1, x2, y2};
+QRect Area(const FigureBox& box) {
+    return QRect(box.x1, box.y1, box.Width(), box.Height());
 }
-
-// Angle in degrees of direction (dx, dy) (screen axes, y down), counter-clockwise on screen from
-// 3 o'clock.
-double ScreenAngle(double dx, double dy) {
-    return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
+// Qt strokes a rectangle of width w with a one-pixel pen over w + 1 pixels, so the curve that
+// outlines our box runs through the centres of its border pixels.
+QRect Outline(const FigureBox& box) {
+    return QRect(box.x1, box.y1, box.Width() - 1, box.Height() - 1);
 }
 
 QPointF Direction(double degrees) {
@@ -54,7 +38,7 @@ QPointF Direction(double degrees) {
 // The area between the rays from the box centre at `start` and `start + span` degrees, far enough
 // out to hold the whole ellipse. Coordinates here are pixel edges: the box centre (x1 + x2) / 2
 // is where the rays meet, and a pixel belongs to the area when its centre does.
-QPainterPath Sector(const Box& box, double start, double span) {
+QPainterPath Sector(const FigureBox& box, double start, double span) {
     const QPointF apex((box.x1 + box.x2) / 2.0, (box.y1 + box.y2) / 2.0);
     const double reach = 2.0 * std::max(box.Width(), box.Height());
     const int steps = static_cast<int>(std::ceil(span / 45.0));
@@ -67,12 +51,12 @@ QPainterPath Sector(const Box& box, double start, double span) {
 
 // The pixels of the box's centre and of the point where the ray at `degrees` meets the curve that
 // Ellipse draws through the centres of the box's border pixels.
-QPoint CentrePixel(const Box& box) {
+QPoint CentrePixel(const FigureBox& box) {
     return {static_cast<int>(std::floor((box.x1 + box.x2) / 2.0)),
             static_cast<int>(std::floor((box.y1 + box.y2) / 2.0))};
 }
 
-QPoint RimPixel(const Box& box, double degrees) {
+QPoint RimPixel(const FigureBox& box, double degrees) {
     const QPointF centre((box.x1 + box.x2 - 1) / 2.0, (box.y1 + box.y2 - 1) / 2.0);
     const double a = (box.Width() - 1) / 2.0;
     const double b = (box.Height() - 1) / 2.0;
@@ -206,10 +190,10 @@ bool ImageCanvas::SetUpFigure() {
 }
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
-    const QRect area = box.Area();
+    const QRect area = Area(box);
     if (GetPenStyle() == PenStyle::Clear) {
         if (GetBrushStyle() == BrushStyle::Solid)
             Fill(area, GetBrushColour());
@@ -226,21 +210,21 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
     if (!SetUpFigure())
         return;
     if (box.Width() <= 2 || box.Height() <= 2) {
         // Too thin to have an inside: the outline is the whole box.
-        Fill(box.Area(), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
+        Fill(Area(box), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
         return;
     }
-    painter_.drawEllipse(box.Outline());
+    painter_.drawEllipse(Outline(box));
 }
 
 void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
     // Directions from the box centre, doubled so that a half-pixel centre stays an integer and
@@ -265,7 +249,7 @@ void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
     // those of the whole ellipse, and wedges that make up a full circle show an even rim.
     painter_.save();
     painter_.setClipPath(Sector(box, start, span));
-    painter_.drawEllipse(box.Outline());
+    painter_.drawEllipse(Outline(box));
     painter_.restore();
     const QPoint centre = CentrePixel(box);
     QPolygon radii = LinePixels(centre, RimPixel(box, start), true, image_.rect());

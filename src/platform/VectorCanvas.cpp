@@ -1,6 +1,7 @@
 #include "platform/VectorCanvas.h"
 
 #include "platform/CachedFont.h"
+#include "platform/FigureBox.h"
 #include "platform/QtConversions.h"
 
 #include <QPainter>
@@ -16,32 +17,19 @@ namespace ptable {
 
 namespace {
 
-struct Box {
-    int x1, y1, x2, y2;
-    int Width() const { return x2 - x1; }
-    int Height() const { return y2 - y1; }
-    bool IsEmpty() const { return x2 <= x1 || y2 <= y1; }
-    bool IsThin() const { return Width() <= 2 || Height() <= 2; }
-    QRectF Area() const { return QRectF(x1, y1, Width(), Height()); }
-    // The curve through the centres of the border pixels.
-    QRectF Outline() const { return QRectF(x1 + 0.5, y1 + 0.5, Width() - 1, Height() - 1); }
-};
-
-Box Ordered(int x1, int y1, int x2, int y2) {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    return {x1, y1, x2, y2};
+QRectF Area(const FigureBox& box) {
+    return QRectF(box.x1, box.y1, box.Width(), box.Height());
+}
+// The curve through the centres of the border pixels.
+QRectF Outline(const FigureBox& box) {
+    return QRectF(box.x1 + 0.5, box.y1 + 0.5, box.Width() - 1, box.Height() - 1);
+}
+bool IsThin(const FigureBox& box) {
+    return box.Width() <= 2 || box.Height() <= 2;
 }
 
 double ToDegrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
-}
-
-// The angle, counter-clockwise on screen from 3 o'clock, of the direction (dx, dy) (y down).
-double ScreenAngle(double dx, double dy) {
-    return ToDegrees(std::atan2(-dy, dx));
 }
 
 // QPainterPath::arcTo measures its angles on the ellipse's parameter, not as directions from its
@@ -80,23 +68,23 @@ void VectorCanvas::DrawFigure(const QPainterPath& figure) {
 }
 
 void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty())
         return;
     if (GetPenStyle() == PenStyle::Clear) {
         if (GetBrushStyle() == BrushStyle::Solid)
-            Fill(box.Area(), GetBrushColour());
+            Fill(Area(box), GetBrushColour());
         return;
     }
-    if (box.IsThin()) {
-        Fill(box.Area(), GetPenColour());
+    if (IsThin(box)) {
+        Fill(Area(box), GetPenColour());
         return;
     }
     if (GetBrushStyle() == BrushStyle::Solid)
-        Fill(box.Area().adjusted(1, 1, -1, -1), GetBrushColour());
+        Fill(Area(box).adjusted(1, 1, -1, -1), GetBrushColour());
     // The border as four strips, as the pixel canvas draws it, so that no stroking rule decides
     // which pixels it covers at any scale.
-    const QRectF area = box.Area();
+    const QRectF area = Area(box);
     const Colour pen = GetPenColour();
     Fill(QRectF(area.left(), area.top(), area.width(), 1), pen);
     Fill(QRectF(area.left(), area.bottom() - 1, area.width(), 1), pen);
@@ -105,22 +93,22 @@ void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void VectorCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty())
         return;
-    if (box.IsThin()) {
+    if (IsThin(box)) {
         // Too thin to have an inside: the outline is the whole box.
         if (GetPenStyle() == PenStyle::Solid || GetBrushStyle() == BrushStyle::Solid)
-            Fill(box.Area(), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
+            Fill(Area(box), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
         return;
     }
     QPainterPath figure;
-    figure.addEllipse(box.Outline());
+    figure.addEllipse(Outline(box));
     DrawFigure(figure);
 }
 
 void VectorCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    const Box box = Ordered(x1, y1, x2, y2);
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty())
         return;
     // As ImageCanvas decides it: directions from the box centre, doubled to stay whole numbers.
@@ -129,7 +117,7 @@ void VectorCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     const std::int64_t dx4 = 2 * std::int64_t{x4} - box.x1 - box.x2;
     const std::int64_t dy4 = 2 * std::int64_t{y4} - box.y1 - box.y2;
     const bool sameRadial = dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 >= 0;
-    if (sameRadial || box.IsThin()) {
+    if (sameRadial || IsThin(box)) {
         Ellipse(box.x1, box.y1, box.x2, box.y2);
         return;
     }
@@ -137,7 +125,7 @@ void VectorCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
     if (span <= 0.0)
         span += 360.0;
-    const QRectF outline = box.Outline();
+    const QRectF outline = Outline(box);
     const double startParameter = ArcParameter(outline, start);
     double parameterSpan = std::fmod(ArcParameter(outline, start + span) - startParameter, 360.0);
     if (parameterSpan <= 0.0)
