@@ -6,10 +6,10 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     qt6-svg-dev                # the export tool's SVG output; the tests read it back
-    poppler-utils librsvg2-bin # the tests render the PDF and SVG output with independent readers
+    poppler-utils              # the tests render the PDF output with an independent reader
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
-    librsvg2-bin               # renders the icon's PNG sizes from its SVG
+    librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
     xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
     libx11-dev                 # the start-up benchmark watches for the mapped window
