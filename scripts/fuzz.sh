@@ -31,17 +31,20 @@ cmake --build build-fuzz --target fuzzers
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Absolute paths: the export-argument target works in a scratch folder of its own.
+top=$PWD
+export QT_QPA_PLATFORM=offscreen # the display and export-argument targets draw with Qt
 for source in fuzz/*_fuzzer.cpp; do
     target=$(basename "$source" _fuzzer.cpp)
-    work=build-fuzz/corpus/$target
-    findings=build-fuzz/findings/$target
+    work=$top/build-fuzz/corpus/$target
+    findings=$top/build-fuzz/findings/$target
     mkdir -p "$work" "$findings"
     # fuzz/<target>.options: further libFuzzer flags, one a line (the longest input, at least).
     options=()
     [ -f "fuzz/$target.options" ] && mapfile -t options < "fuzz/$target.options"
-    [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
+    [ -f "fuzz/$target.dict" ] && options+=(-dict="$top/fuzz/$target.dict")
     echo "=== $target: ${seconds} s or $runs runs"
-    nice -n 10 "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
+    nice -n 10 "$top/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "${options[@]}" \
-        "$work" "fuzz/corpus/$target"
+        "$work" "$top/fuzz/corpus/$target"
 done
