@@ -139,10 +139,13 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
         result += digits.front();
         if (digits.size() > 1)
             result += decimalSeparator + digits.substr(1);
-        result += u"E" + IntToText(exponent);
+        result += u'E';
+        result += IntToText(exponent);
     } else if (exponent < 0) {
-        result += u"0" + std::u16string(1, decimalSeparator) +
-                  std::u16string(static_cast<std::size_t>(-exponent - 1), u'0') + digits;
+        result += u'0';
+        result += decimalSeparator;
+        result.append(static_cast<std::size_t>(-exponent - 1), u'0');
+        result += digits;
     } else {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
