@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace ptable {
@@ -13,6 +15,8 @@ struct FigureBox {
     int Width() const { return x2 - x1; }
     int Height() const { return y2 - y1; }
     bool IsEmpty() const { return x2 <= x1 || y2 <= y1; }
+    // Too narrow or too low for a curve: drawn as a plain block.
+    bool IsThin() const { return Width() <= 2 || Height() <= 2; }
 };
 
 // The box of a figure given by two opposite corners in any order.
@@ -28,6 +32,31 @@ inline FigureBox OrderedBox(int x1, int y1, int x2, int y2) {
 // 3 o'clock.
 inline double ScreenAngle(double dx, double dy) {
     return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
+}
+
+// A pie wedge's rays from its box's centre, as degrees counter-clockwise on screen from 3 o'clock:
+// the first ray's angle and the span to the second, in (0, 360].
+struct WedgeAngles {
+    double start;
+    double span;
+};
+
+// The wedge whose rays run from the box's centre through (x3, y3) and (x4, y4); none when both
+// points give the same radial, which makes the whole ellipse.
+inline std::optional<WedgeAngles> PieAngles(const FigureBox& box, int x3, int y3, int x4, int y4) {
+    // Directions from the box centre, doubled so that a half-pixel centre stays an integer and the
+    // same-radial test is exact.
+    const std::int64_t dx3 = 2 * std::int64_t{x3} - box.x1 - box.x2;
+    const std::int64_t dy3 = 2 * std::int64_t{y3} - box.y1 - box.y2;
+    const std::int64_t dx4 = 2 * std::int64_t{x4} - box.x1 - box.x2;
+    const std::int64_t dy4 = 2 * std::int64_t{y4} - box.y1 - box.y2;
+    if (dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 >= 0)
+        return std::nullopt;
+    const double start = ScreenAngle(static_cast<double>(dx3), static_cast<double>(dy3));
+    double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
+    if (span <= 0.0)
+        span += 360.0;
+    return WedgeAngles{start, span};
 }
 
 } // namespace ptable

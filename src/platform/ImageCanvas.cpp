@@ -215,7 +215,7 @@ void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         return;
     if (!SetUpFigure())
         return;
-    if (box.Width() <= 2 || box.Height() <= 2) {
+    if (box.IsThin()) {
         // Too thin to have an inside: the outline is the whole box.
         Fill(Area(box), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
         return;
@@ -227,23 +227,15 @@ void ImageCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
     const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty() || image_.isNull())
         return;
-    // Directions from the box centre, doubled so that a half-pixel centre stays an integer and
-    // the same-radial test is exact.
-    const std::int64_t dx3 = 2 * std::int64_t{x3} - box.x1 - box.x2;
-    const std::int64_t dy3 = 2 * std::int64_t{y3} - box.y1 - box.y2;
-    const std::int64_t dx4 = 2 * std::int64_t{x4} - box.x1 - box.x2;
-    const std::int64_t dy4 = 2 * std::int64_t{y4} - box.y1 - box.y2;
-    const bool sameRadial = dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 >= 0;
-    if (sameRadial || box.Width() <= 2 || box.Height() <= 2) {
+    const std::optional<WedgeAngles> wedge = PieAngles(box, x3, y3, x4, y4);
+    if (!wedge || box.IsThin()) {
         Ellipse(box.x1, box.y1, box.x2, box.y2);
         return;
     }
     if (!SetUpFigure())
         return;
-    const double start = ScreenAngle(static_cast<double>(dx3), static_cast<double>(dy3));
-    double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
-    if (span <= 0.0)
-        span += 360.0;
+    const double start = wedge->start;
+    const double span = wedge->span;
     // The wedge is the ellipse as Ellipse draws it, fill and curve, cut to the sector between
     // the two rays; then the two radii close it. So a wedge's pixels on the curve are exactly
     // those of the whole ellipse, and wedges that make up a full circle show an even rim.

@@ -24,9 +24,6 @@ QRectF Area(const FigureBox& box) {
 QRectF Outline(const FigureBox& box) {
     return QRectF(box.x1 + 0.5, box.y1 + 0.5, box.Width() - 1, box.Height() - 1);
 }
-bool IsThin(const FigureBox& box) {
-    return box.Width() <= 2 || box.Height() <= 2;
-}
 
 double ToDegrees(double radians) {
     return radians * 180.0 / std::numbers::pi;
@@ -76,7 +73,7 @@ void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
             Fill(Area(box), GetBrushColour());
         return;
     }
-    if (IsThin(box)) {
+    if (box.IsThin()) {
         Fill(Area(box), GetPenColour());
         return;
     }
@@ -96,7 +93,7 @@ void VectorCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty())
         return;
-    if (IsThin(box)) {
+    if (box.IsThin()) {
         // Too thin to have an inside: the outline is the whole box.
         if (GetPenStyle() == PenStyle::Solid || GetBrushStyle() == BrushStyle::Solid)
             Fill(Area(box), GetPenStyle() == PenStyle::Solid ? GetPenColour() : GetBrushColour());
@@ -111,20 +108,13 @@ void VectorCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     const FigureBox box = OrderedBox(x1, y1, x2, y2);
     if (box.IsEmpty())
         return;
-    // As ImageCanvas decides it: directions from the box centre, doubled to stay whole numbers.
-    const std::int64_t dx3 = 2 * std::int64_t{x3} - box.x1 - box.x2;
-    const std::int64_t dy3 = 2 * std::int64_t{y3} - box.y1 - box.y2;
-    const std::int64_t dx4 = 2 * std::int64_t{x4} - box.x1 - box.x2;
-    const std::int64_t dy4 = 2 * std::int64_t{y4} - box.y1 - box.y2;
-    const bool sameRadial = dx3 * dy4 == dy3 * dx4 && dx3 * dx4 + dy3 * dy4 >= 0;
-    if (sameRadial || IsThin(box)) {
+    const std::optional<WedgeAngles> angles = PieAngles(box, x3, y3, x4, y4);
+    if (!angles || box.IsThin()) {
         Ellipse(box.x1, box.y1, box.x2, box.y2);
         return;
     }
-    const double start = ScreenAngle(static_cast<double>(dx3), static_cast<double>(dy3));
-    double span = std::fmod(ScreenAngle(static_cast<double>(dx4), static_cast<double>(dy4)) - start, 360.0);
-    if (span <= 0.0)
-        span += 360.0;
+    const double start = angles->start;
+    const double span = angles->span;
     const QRectF outline = Outline(box);
     const double startParameter = ArcParameter(outline, start);
     double parameterSpan = std::fmod(ArcParameter(outline, start + span) - startParameter, 360.0);
