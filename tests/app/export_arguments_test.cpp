@@ -57,6 +57,13 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         // Readable by the user nobody, for the runs that drop root's rights.
         ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
+        // The build tree may lie in a folder that only root may enter, so nobody runs a copy of the
+        // tool from a folder of its own.
+        ASSERT_TRUE(toolCopyDir_.isValid());
+        ::chmod(toolCopyDir_.path().toLocal8Bit().constData(), 0755);
+        toolCopy_ = toolCopyDir_.filePath(QStringLiteral("periodic-table-export")).toStdString();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PTABLE_EXPORT_TOOL), QString::fromStdString(toolCopy_)));
+        ::chmod(toolCopy_.c_str(), 0755);
     }
 
     std::string Path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
@@ -77,7 +84,8 @@ protected:
             }
             if (setup.asNobody && ::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
                 ::_exit(127);
-            std::vector<char*> argv{const_cast<char*>(PTABLE_EXPORT_TOOL)};
+            std::vector<char*> argv{
+                const_cast<char*>(setup.asNobody ? toolCopy_.c_str() : PTABLE_EXPORT_TOOL)};
             for (const std::string& a : arguments)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -112,6 +120,8 @@ protected:
     }
 
     QTemporaryDir dir_;
+    QTemporaryDir toolCopyDir_;
+    std::string toolCopy_;
 };
 
 std::string Shown(const std::vector<std::string>& arguments) {
