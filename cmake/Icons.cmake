@@ -19,10 +19,18 @@ foreach(size IN LISTS PTABLE_ICON_SIZES)
     list(APPEND PTABLE_ICON_PNGS ${png})
 endforeach()
 
-# The window carries the sizes a window manager shows: decoding the larger ones would delay the
-# first frame for nothing.
+# The window carries the sizes a window manager shows, as raw pixels: decoding the larger ones, or
+# decoding at all, would delay the first frame for nothing.
 set(PTABLE_WINDOW_ICON_PNGS)
 foreach(size 16 22 24 32 48 64)
     list(APPEND PTABLE_WINDOW_ICON_PNGS ${PTABLE_ICON_DIR}/${size}/${PTABLE_APP_ID}.png)
 endforeach()
-qt_add_resources(ptable_app program_icon PREFIX /icons BASE ${PTABLE_ICON_DIR} FILES ${PTABLE_WINDOW_ICON_PNGS})
+add_executable(icon_pixels tools/icon_pixels.cpp)
+target_link_libraries(icon_pixels PRIVATE Qt6::Gui)
+set(PTABLE_ICON_PIXELS ${CMAKE_BINARY_DIR}/generated/ProgramIconPixels.cpp)
+add_custom_command(
+    OUTPUT ${PTABLE_ICON_PIXELS}
+    COMMAND icon_pixels ${PTABLE_ICON_PIXELS} ${PTABLE_WINDOW_ICON_PNGS}
+    DEPENDS icon_pixels ${PTABLE_WINDOW_ICON_PNGS}
+    COMMENT "Writing the window icon's pixels")
+target_sources(ptable_app PRIVATE ${PTABLE_ICON_PIXELS})

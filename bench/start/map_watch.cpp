@@ -1,5 +1,6 @@
 // Measures programs from their start until their first window is mapped on the X display: the
-// CPU time of all their threads and their peak resident memory at that moment. The programs are
+// CPU time of all their threads and their peak resident memory at that moment; then, as the first
+// frame is painted after the map, the same once the program has gone idle. The programs are
 // started in turn, run after run, so that a change of the machine's load falls on all alike; each
 // is killed once measured.
 //
@@ -30,6 +31,8 @@ struct Sample {
     double cpuMs = 0;
     double wallMs = 0;
     double peakMiB = 0;
+    double idleCpuMs = 0;
+    double idlePeakMiB = 0;
 };
 
 // The run time of every thread of the process, from the scheduler's nanosecond counts.
@@ -81,6 +84,16 @@ bool Measure(Display* display, const char* program, Sample& sample) {
     sample.peakMiB = PeakMiB(pid);
     sample.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // Idle: no thread ran for 50 ms on end, which a program painting its first frame never is.
+    double last = sample.cpuMs;
+    for (int quiet = 0, waited = 0; quiet < 5 && waited < 300; ++waited) {
+        usleep(10'000);
+        const double now = CpuMilliseconds(pid);
+        quiet = now - last < 0.01 ? quiet + 1 : 0;
+        last = now;
+    }
+    sample.idleCpuMs = last;
+    sample.idlePeakMiB = PeakMiB(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     // Let the display forget the window before the next program starts.
@@ -120,16 +133,19 @@ int main(int argc, char** argv) {
             samples[static_cast<std::size_t>(p)].push_back(sample);
         }
 
-    std::printf("%-40s %10s %10s %10s   (medians of %d runs)\n", "program", "cpu ms", "wall ms", "peak MiB",
-                runs);
+    std::printf("%-36s %8s %8s %9s   %13s %14s   (medians of %d runs)\n", "program", "cpu ms", "wall ms",
+                "peak MiB", "idle: cpu ms", "idle: peak MiB", runs);
     for (int p = 0; p < programs; ++p) {
-        std::vector<double> cpu, wall, peak;
+        std::vector<double> cpu, wall, peak, idleCpu, idlePeak;
         for (const Sample& s : samples[static_cast<std::size_t>(p)]) {
             cpu.push_back(s.cpuMs);
             wall.push_back(s.wallMs);
             peak.push_back(s.peakMiB);
+            idleCpu.push_back(s.idleCpuMs);
+            idlePeak.push_back(s.idlePeakMiB);
         }
-        std::printf("%-40s %10.1f %10.1f %10.1f\n", argv[2 + p], Median(cpu), Median(wall), Median(peak));
+        std::printf("%-36s %8.1f %8.1f %9.1f   %13.1f %14.1f\n", argv[2 + p], Median(cpu), Median(wall),
+                    Median(peak), Median(idleCpu), Median(idlePeak));
     }
     XCloseDisplay(display);
     return 0;

@@ -10,9 +10,10 @@ namespace ptable {
 // from the same drawing the installed theme carries. Cheap enough to load before the first frame.
 QIcon ProgramIcon();
 
-// Gives the window the installed theme's icon of the program when there is one, so that it shows
-// the icon of its menu entry. Looking a theme up costs several milliseconds, so the window asks
-// once it is on the screen with the compiled-in icon.
-void UseThemeIcon(QWidget& window);
+// Gives the window the installed theme's icon of the program, when there is one, once its first
+// frame is on the screen, so that it shows the icon of its menu entry. Looking a theme up costs
+// several milliseconds, which the first frame need not wait for: until then the window shows the
+// compiled-in icon, the same drawing.
+void UseThemeIconAfterFirstFrame(QWidget& window);
 
 } // namespace ptable

@@ -4,7 +4,6 @@
 #include "app/ProgramIcon.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     // The window is laid out in screen pixels at 96 pixels per inch and does not grow with the
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ptable::DisplayOpened();
     ptable::MainWindow window;
+    ptable::UseThemeIconAfterFirstFrame(window);
     window.show();
-    QTimer::singleShot(0, &window, [&window] { ptable::UseThemeIcon(window); });
     return app.exec();
 }
