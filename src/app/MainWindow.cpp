@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -275,8 +276,17 @@ void MainWindow::ApplyCheckList() {
 void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
         return;
-    ImageCanvas chart(ChartWidth, ChartHeight);
-    const DetailSheet sheet = DescribeElement(n, chart, LocaleDecimalSeparator());
+    // One call gives the sheet and draws the chart, at the screen's density.
+    const char16_t separator = LocaleDecimalSeparator();
+    std::optional<DetailSheet> described;
+    const QImage chartPicture =
+        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(),
+                           [&](Canvas& canvas) { described = DescribeElement(n, canvas, separator); });
+    if (!described) { // no memory for the picture: the sheet is shown all the same
+        ImageCanvas unused(ChartWidth, ChartHeight);
+        described = DescribeElement(n, unused, separator);
+    }
+    const DetailSheet& sheet = *described;
 
     heading_->setText(ToQString(sheet.heading));
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
@@ -285,11 +295,7 @@ void MainWindow::SelectElement(int n) {
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
     sheet_->SetLines(lines);
-    // On a high-density screen the chart is drawn once more at the screen's density.
-    const qreal scale = chart_->devicePixelRatioF();
-    const auto drawChart = [n](Canvas& canvas) { DescribeElement(n, canvas, LocaleDecimalSeparator()); };
-    chart_->SetPicture(scale > 1.0 ? PaintScaledPicture(ChartWidth, ChartHeight, scale, drawChart)
-                                   : chart.Image());
+    chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
 }

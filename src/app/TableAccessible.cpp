@@ -6,6 +6,7 @@
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
+#include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
@@ -35,6 +36,15 @@ constexpr int LegendFontPoints = 8;
 
 QRect OnScreen(const QWidget* view, PixelRect area) {
     return {view->mapToGlobal(QPoint(area.left, area.top)), QSize(area.width, area.height)};
+}
+
+QFontMetrics LegendFontMetrics() {
+    return QFontMetrics(PointFont(QStringLiteral("Verdana"), LegendFontPoints));
+}
+
+QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QFontMetrics& metrics) {
+    return OnScreen(
+        view, {legend.x, legend.y, metrics.horizontalAdvance(ToQString(legend.text)), metrics.height()});
 }
 
 // Common to the children: they have no object or children of their own and live in the table.
@@ -135,11 +145,7 @@ public:
     QRect rect() const override {
         if (!isValid())
             return {};
-        const LegendText legend = LegendTexts(State())[Slot()];
-        const QFontMetrics metrics(PointFont(QStringLiteral("Verdana"), LegendFontPoints));
-        return OnScreen(
-            table_->View(),
-            {legend.x, legend.y, metrics.horizontalAdvance(ToQString(legend.text)), metrics.height()});
+        return LegendTextOnScreen(table_->View(), LegendTexts(State())[Slot()], LegendFontMetrics());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
@@ -186,11 +192,8 @@ int TableAccessible::ChildIndexOf(int n) {
 
 QString TableAccessible::ElementDescription(int n) const {
     const DisplayState& state = View()->State();
-    if (classesState_ != state) {
-        classes_ = ColourClassesOf(state);
-        classesState_ = state;
-    }
-    return ToQString(SpokenElementDescription(state, n, classes_[static_cast<std::size_t>(n - 1)]));
+    return ToQString(
+        SpokenElementDescription(state, n, ColourClassesOf(state)[static_cast<std::size_t>(n - 1)]));
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -233,9 +236,12 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const QPoint point = View()->mapFromGlobal(QPoint(x, y));
     if (const int n = ElementAt(View()->State().cellWidth, point.x(), point.y()); n != 0)
         return Child(ChildIndexOf(n));
-    for (int index = ElementCount; index < childCount(); ++index)
-        if (Child(index)->rect().contains(x, y))
-            return Child(index);
+    // The legend's texts and font are worked out once for all of its children.
+    const std::vector<LegendText> legend = LegendTexts(View()->State());
+    const QFontMetrics metrics = LegendFontMetrics();
+    for (std::size_t slot = 0; slot < legend.size(); ++slot)
+        if (LegendTextOnScreen(View(), legend[slot], metrics).contains(x, y))
+            return Child(ElementCount + static_cast<int>(slot));
     return nullptr;
 }
 

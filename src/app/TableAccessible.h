@@ -2,13 +2,10 @@
 
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
-#include "properties/ColourClasses.h"
-#include "properties/DisplayState.h"
 
 #include <QAccessibleWidget>
 
 #include <array>
-#include <optional>
 
 namespace ptable {
 
@@ -62,9 +59,6 @@ private:
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
     mutable std::array<QAccessible::Id, ElementCount + LegendSlotCount> childIds_{};
-    // The colour classes of the last state a description was asked under.
-    mutable std::optional<DisplayState> classesState_;
-    mutable ColourClassTable classes_{};
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when

@@ -16,8 +16,8 @@ using ColourClassTable = std::array<std::optional<int>, ElementCount>;
 // One property pass over the data list, as a paint of the table runs it.
 ColourClassTable ReadColourClasses(const DisplayState& state, const TextList& dataList);
 
-// The classes over the built-in data list for the state's property and temperature. A pass copies
-// and parses a whole section, so the classes are read once for each property and temperature and
+// The classes over the built-in data list for the state's property and temperature. A pass parses
+// a whole section, so the classes are read once for each property and temperature and
 // kept, per thread, until the same property is asked for at another temperature.
 const ColourClassTable& ColourClassesOf(const DisplayState& state);
 

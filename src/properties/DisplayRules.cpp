@@ -51,9 +51,11 @@ bool PassesFilters(const DisplayState& state, int n) {
 }
 
 bool IsElementShown(const DisplayState& state, int n) {
+    return PassesFilters(state, n) && PassesHistoryMode(state, n);
+}
+
+bool PassesHistoryMode(const DisplayState& state, int n) {
     // The discovery years are read from the data list only once history mode asks for them.
-    if (!PassesFilters(state, n))
-        return false;
     return !state.historyMode || PassesHistoryTest(state, BuiltinDiscoveryYears(), n);
 }
 

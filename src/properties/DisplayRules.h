@@ -26,5 +26,7 @@ DisplayState TakeSpinValues(DisplayState state, int year, int temperature);
 bool IsElementShown(const DisplayState& state, int n);
 // The kind and position part of that test alone.
 bool PassesFilters(const DisplayState& state, int n);
+// The history part alone: true outside history mode.
+bool PassesHistoryMode(const DisplayState& state, int n);
 
 } // namespace ptable

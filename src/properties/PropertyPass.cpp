@@ -13,8 +13,7 @@ void PropertyPass::BeginPropertyPass() {
     temperature_ = state_.temperature;
     if (!ReadsDataList(state_.property))
         return;
-    copy_ = dataList_;
-    cursor_.emplace(copy_, PropertyInfo(state_.property).section);
+    cursor_.emplace(dataList_, PropertyInfo(state_.property).section);
 }
 
 void PropertyPass::ReadPropertyValue(int n) {
@@ -56,7 +55,6 @@ std::optional<int> PropertyPass::ChooseColourClass(int n) const {
 
 void PropertyPass::EndPropertyPass() {
     cursor_.reset();
-    copy_ = TextList{};
 }
 
 } // namespace ptable

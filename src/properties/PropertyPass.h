@@ -19,15 +19,15 @@ public:
     PropertyPass(const PropertyPass&) = delete;
     PropertyPass& operator=(const PropertyPass&) = delete;
 
-    // For the properties read from the data list (3..18): copies the list and puts the read cursor
-    // on the line after the property's section header. Takes the temperature for the whole pass.
+    // For the properties read from the data list (3..18): puts the read cursor on the line after
+    // the property's section header. Takes the temperature for the whole pass.
     void BeginPropertyPass();
     // Brings the property value of element n up to date; runs for every element, shown or not,
     // in ascending order, so that element n reads the n-th line of the section.
     void ReadPropertyValue(int n);
     // Colour class 0..9 of element n, or none for a property without colours.
     std::optional<int> ChooseColourClass(int n) const;
-    // Releases the copy of the data list.
+    // Lets go of the data list.
     void EndPropertyPass();
 
     // The integer value of the current element (properties 3..16 and 18).
@@ -38,8 +38,7 @@ public:
 private:
     const DisplayState& state_;
     const TextList& dataList_;
-    TextList copy_;
-    std::optional<SectionCursor> cursor_; // reads copy_
+    std::optional<SectionCursor> cursor_; // reads dataList_, which outlives the pass
     double temperature_ = 0.0;
     std::int32_t value_ = 0;
     StateReading stateReading_;

@@ -19,7 +19,7 @@ std::u16string SpokenElementName(int n) {
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {
     if (!PassesFilters(state, n))
         return u"Скрыт фильтрами";
-    if (!IsElementShown(state, n))
+    if (!PassesHistoryMode(state, n))
         return u"Скрыт: открыт позже " + IntToText(state.historyYear) + u" года";
     std::u16string description = LegendTitle(state);
     if (colourClass && *colourClass >= 0 && *colourClass < ColourClassCount) {
