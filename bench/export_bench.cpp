@@ -77,7 +77,3 @@ void BM_ExportList(benchmark::State& bench) {
 BENCHMARK(BM_ExportList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-bool RunAsChild(int, char**) {
-    return false;
-}

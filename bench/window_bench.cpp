@@ -127,7 +127,3 @@ void BM_PressEveryElement(benchmark::State& bench) {
 BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-bool RunAsChild(int, char**) {
-    return false;
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,11 @@ inline void Require(bool holds, const char* property) {
         return;
     std::fprintf(stderr, "Broken property: %s\n", property);
     std::abort();
+}
+
+// The same double, the sign of a zero included.
+inline bool Identical(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 } // namespace ptable::fuzz

@@ -6,7 +6,6 @@
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +17,6 @@
 
 namespace ptable::fuzz {
 namespace {
-
-bool Identical(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 std::vector<IsotopeRecord> ExpectedRecords(std::u16string_view symbol, const TextList& list) {
     std::vector<IsotopeRecord> records;

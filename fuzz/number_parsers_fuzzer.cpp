@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -133,11 +132,6 @@ DecimalParse ExpectedDecimal(std::u16string_view text) {
         return failAt();
     const double magnitude = anyDigit ? Strtod(number) : 0.0;
     return {negative ? -magnitude : magnitude, 0};
-}
-
-// The same double, the sign of a zero included.
-bool Identical(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 void CheckRoundTrip(std::int64_t value) {

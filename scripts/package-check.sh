@@ -18,9 +18,9 @@ dpkg-deb -x "$package" "$scratch/tree"
 desktopEntries=("$scratch"/tree/usr/share/applications/*.desktop)
 [ ${#desktopEntries[@]} -eq 1 ] || { echo "expected one desktop entry, found ${#desktopEntries[@]}"; exit 1; }
 appId=$(basename "${desktopEntries[0]}" .desktop)
-validation=$(desktop-file-validate "${desktopEntries[0]}" 2>&1)
-if grep -E "error:|warning:" <<<"$validation"; then exit 1; fi
-appstreamcli validate --no-net "$scratch/tree/usr/share/metainfo/$appId.metainfo.xml"
+cmake -DDESKTOP_FILE_VALIDATE="$(command -v desktop-file-validate)" -DAPPSTREAMCLI="$(command -v appstreamcli)" \
+    -DDESKTOP_ENTRY="${desktopEntries[0]}" -DMETAINFO="$scratch/tree/usr/share/metainfo/$appId.metainfo.xml" \
+    -P tests/packaging/Validators.cmake
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get -o DPkg::Lock::Timeout=300 install -y -q "./$package"
@@ -33,13 +33,12 @@ periodic-table-export table --property 5 --output "$scratch/table.png"
 [ "$(head -c 8 "$scratch/table.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
 periodic-table-export element 26 | grep -q .
 
-test -f "/usr/share/applications/$appId.desktop"
-test -f "/usr/share/icons/hicolor/scalable/apps/$appId.svg"
-for size in 16 22 24 32 48 64 128 256; do
-    test -f "/usr/share/icons/hicolor/${size}x${size}/apps/$appId.png"
-done
-test -f /usr/share/man/man1/periodic-table.1.gz
-test -f /usr/share/man/man1/periodic-table-export.1.gz
+# Every file a plain install lays out, but the licence, which the package carries in its copyright file.
+while read -r path; do
+    path=/${path//@APP_ID@/$appId}
+    [ "$path" = /usr/share/doc/periodic-table/LICENSE ] && path=/usr/share/doc/periodic-table/copyright
+    test -f "$path" || { echo "not installed: $path"; exit 1; }
+done <tests/packaging/installed-files.txt
 
 apt-get -o DPkg::Lock::Timeout=300 purge -y -q periodic-table
 if dpkg-query -W -f='${Status}' periodic-table 2>/dev/null | grep -q installed; then
