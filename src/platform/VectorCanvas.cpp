@@ -147,15 +147,13 @@ void VectorCanvas::DrawLine(Point from, Point to) {
 }
 
 int VectorCanvas::DrawText(int x, int y, std::u16string_view text) {
-    const std::shared_ptr<CachedFont> metrics = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
-    const CachedFont::Text& laid = metrics->Lay(text);
+    const std::shared_ptr<CachedFont> font = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
+    const CachedFont::Text& laid = font->Lay(text);
     if (GetBrushStyle() == BrushStyle::Solid)
-        Fill(QRectF(x, y, laid.advance, metrics->Height()), GetBrushColour());
-    QFont font = PointFont(ToQString(GetFontName()), GetFontSize());
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    painter_.setFont(font);
+        Fill(QRectF(x, y, laid.advance, font->Height()), GetBrushColour());
+    painter_.setFont(font->PlainFont());
     painter_.setPen(Qt::black);
-    painter_.drawText(QPointF(x, y + metrics->Ascent()), laid.line);
+    painter_.drawText(QPointF(x, y + font->Ascent()), laid.line);
     return laid.advance;
 }
 
