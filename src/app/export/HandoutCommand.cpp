@@ -2,10 +2,10 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/WindowState.h"
 
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
-#include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
@@ -35,12 +35,6 @@ QFont PageFont(int points, bool bold) {
     return font;
 }
 
-// The window's state after choosing the property and typing the temperature, nothing else changed.
-DisplayState StateOfPage(Property property, int temperature) {
-    const DisplayState chosen = ChooseProperty(DisplayState{}, property);
-    return TakeSpinValues(ApplyFilterTicks(chosen, TicksOf(chosen)), YearRange.initial, temperature);
-}
-
 void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature) {
     const QRectF inside = AreaInsideMargins(page);
     const int number = static_cast<int>(property) + 1;
@@ -61,7 +55,7 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.translate(placement.origin);
     painter.scale(placement.pixelSize, placement.pixelSize);
     VectorCanvas canvas(painter, TableWidth, TableHeight);
-    PaintTable(canvas, StateOfPage(property, temperature));
+    PaintTable(canvas, StateOfWindow(property, {}, std::nullopt, temperature));
     painter.restore();
 }
 

@@ -1,13 +1,13 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/WindowState.h"
 
-#include "properties/DisplayRules.h"
+#include "properties/FilterItems.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <set>
 #include <utility>
@@ -111,20 +111,6 @@ QString OutputOf(const TableOptions& options, int property) {
     return path.replace(PropertyMark, QString::number(property));
 }
 
-// The state the window reaches when the user chooses the property, types the temperature, unticks
-// the items, ticks "История" and types the year.
-DisplayState StateOf(const TableOptions& options, int property) {
-    DisplayState state = ChooseProperty(DisplayState{}, static_cast<Property>(property));
-    FilterTicks ticks = TicksOf(state);
-    for (int item : options.hiddenItems)
-        ticks[static_cast<std::size_t>(item)] = false;
-    if (options.historyYear)
-        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
-    state = ApplyFilterTicks(state, ticks);
-    return TakeSpinValues(state, options.historyYear.value_or(YearRange.initial),
-                          options.temperature.value_or(TemperatureRange.initial));
-}
-
 } // namespace
 
 int RunTableCommand(const QStringList& arguments) {
@@ -168,7 +154,9 @@ int RunTableCommand(const QStringList& arguments) {
     // others from being written.
     status = ExitOk;
     for (const int property : options.properties) {
-        const DisplayState state = StateOf(options, property);
+        const DisplayState state =
+            StateOfWindow(static_cast<Property>(property), options.hiddenItems, options.historyYear,
+                          options.temperature.value_or(TemperatureRange.initial));
         if (!WritePicture(OutputOf(options, property), *picture, TableWidth, TableHeight,
                           [&state](Canvas& canvas) { PaintTable(canvas, state); }))
             status = ExitFailure;
