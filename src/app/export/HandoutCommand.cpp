@@ -112,16 +112,10 @@ int RunHandoutCommand(const QStringList& arguments) {
     const std::optional<PictureOptions> picture = ReadPictureOptions(parser, output);
     if (!picture)
         return ExitUsage;
-    int temperature = TemperatureRange.initial;
-    if (parser.isSet(QStringLiteral("temperature"))) {
-        const QString text = parser.value(QStringLiteral("temperature"));
-        const std::optional<int> value = ParseWholeNumber(text);
-        if (!value) {
-            PrintError(QStringLiteral("--temperature takes a whole number, not '%1'").arg(text));
-            return ExitUsage;
-        }
-        temperature = *value;
-    }
+    std::optional<int> typedTemperature;
+    if (!ReadWholeNumberOption(parser, QStringLiteral("temperature"), typedTemperature))
+        return ExitUsage;
+    const int temperature = typedTemperature.value_or(TemperatureRange.initial);
 
     return WriteFileAtomically(
                output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace ptable::exporttool {
@@ -81,17 +80,9 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     }
     // The year and the temperature are taken as the spin edits take typed text: any whole number,
     // not limited to their ranges.
-    for (auto [name, value] : {std::pair{QStringLiteral("history"), &options.historyYear},
-                               std::pair{QStringLiteral("temperature"), &options.temperature}}) {
-        if (!parser.isSet(name))
-            continue;
-        const QString text = parser.value(name);
-        *value = ParseWholeNumber(text);
-        if (!*value) {
-            PrintError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, text));
-            return false;
-        }
-    }
+    if (!ReadWholeNumberOption(parser, QStringLiteral("history"), options.historyYear) ||
+        !ReadWholeNumberOption(parser, QStringLiteral("temperature"), options.temperature))
+        return false;
     options.output = parser.value(QStringLiteral("output"));
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
