@@ -5,7 +5,6 @@
 #include "app/export/WindowState.h"
 
 #include "platform/QtConversions.h"
-#include "platform/VectorCanvas.h"
 #include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
@@ -49,13 +48,10 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
 
-    const QRectF tableArea = inside.adjusted(0, TitleBand, 0, -FooterBand);
-    const PagePlacement placement = PlaceOnPage(page, tableArea, QSizeF(TableWidth, TableHeight));
+    const DisplayState state = StateOfWindow(property, {}, std::nullopt, temperature);
     painter.save();
-    painter.translate(placement.origin);
-    painter.scale(placement.pixelSize, placement.pixelSize);
-    VectorCanvas canvas(painter, TableWidth, TableHeight);
-    PaintTable(canvas, StateOfWindow(property, {}, std::nullopt, temperature));
+    PaintOnPage(painter, page, inside.adjusted(0, TitleBand, 0, -FooterBand), TableWidth, TableHeight,
+                [&state](Canvas& canvas) { PaintTable(canvas, state); });
     painter.restore();
 }
 
