@@ -320,14 +320,7 @@ bool ImageCanvas::CopyKept(const Key& key, int x, int y) {
                             ((clipped.left() - x) * qsizetype{sizeof(QRgb)}),
                         static_cast<std::size_t>(rowBytes));
     }
-    SetPenStyle(kept->penStyle);
-    SetPenColour(kept->penColour);
-    if (kept->brushStyle == BrushStyle::Clear)
-        SetBrushStyle(BrushStyle::Clear);
-    else
-        SetBrushColour(kept->brushColour);
-    SetFontName(kept->fontName);
-    SetFontSize(kept->fontSize);
+    RestoreState(kept->state);
     MoveTo(x + kept->penOffset.x, y + kept->penOffset.y);
     return true;
 }
@@ -337,21 +330,8 @@ void ImageCanvas::Keep(const Key& key, int x, int y, int width, int height) {
     const QRect area(x, y, width, height);
     if (area.isEmpty() || !image_.rect().contains(area))
         return;
-    KeptArea kept;
-    kept.picture = QImage(width, height, QImage::Format_RGB32);
-    const qsizetype rowBytes = qsizetype{width} * qsizetype{sizeof(QRgb)};
-    for (int row = 0; row < height; ++row)
-        std::memcpy(kept.picture.scanLine(row), image_.constScanLine(y + row) + (x * qsizetype{sizeof(QRgb)}),
-                    static_cast<std::size_t>(rowBytes));
     const Point pen = PenPos();
-    kept.penOffset = {pen.x - x, pen.y - y};
-    kept.penStyle = GetPenStyle();
-    kept.penColour = GetPenColour();
-    kept.brushStyle = GetBrushStyle();
-    kept.brushColour = GetBrushColour();
-    kept.fontName = GetFontName();
-    kept.fontSize = GetFontSize();
-    SharedAreaStore(image_).Add(key, std::move(kept));
+    SharedAreaStore(image_).Add(key, {image_.copy(area), {pen.x - x, pen.y - y}, State()});
 }
 
 } // namespace ptable
