@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <cstddef>
-#include <string>
 #include <unordered_map>
 
 class QPaintDevice;
@@ -16,12 +15,7 @@ namespace ptable {
 struct KeptArea {
     QImage picture;
     Point penOffset; // the pen position relative to the area's top-left corner
-    PenStyle penStyle = PenStyle::Solid;
-    Colour penColour = Black;
-    BrushStyle brushStyle = BrushStyle::Solid;
-    Colour brushColour = White;
-    std::u16string fontName;
-    int fontSize = 0;
+    DrawingState state;
 };
 
 // The kept areas of the image canvases that draw at one resolution (glyphs differ between

@@ -57,11 +57,11 @@ void ForgetFonts() {
 
 } // namespace
 
-CachedFont::CachedFont(const QString& family, int points, const QPaintDevice& device) {
-    QFont font = PointFont(family, points);
+CachedFont::CachedFont(const QString& family, int points, const QPaintDevice& device)
+    : plainFont_(PointFont(family, points)) {
     // Grey glyph edges, never coloured fringes: the picture is copied to screens of any layout.
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    font_ = QFont(font, &device);
+    plainFont_.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font_ = QFont(plainFont_, &device);
     const QFontMetrics metrics(font_);
     ascent_ = metrics.ascent();
     height_ = metrics.ascent() + metrics.descent();

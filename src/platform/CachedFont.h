@@ -41,6 +41,8 @@ public:
     // The text's box: the font's ascent and line height, rounded as QFontMetrics rounds them.
     int Ascent() const { return ascent_; }
     int Height() const { return height_; }
+    // The same font bound to no device, for a painter that takes it on a device of its own.
+    const QFont& PlainFont() const { return plainFont_; }
 
     // The text laid out; the reference holds until the next call of Lay.
     const Text& Lay(std::u16string_view text);
@@ -55,6 +57,7 @@ private:
         }
     };
 
+    QFont plainFont_;
     QFont font_;
     int ascent_ = 0;
     int height_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -18,6 +19,26 @@ struct FigureBox {
     // Too narrow or too low for a curve: drawn as a plain block.
     bool IsThin() const { return Width() <= 2 || Height() <= 2; }
 };
+
+// The box's border as four one-pixel strips, top, bottom, left and right, which both canvases fill
+// so that no stroking rule decides the border's pixels.
+inline std::array<FigureBox, 4> BorderStrips(const FigureBox& box) {
+    return {{{box.x1, box.y1, box.x2, box.y1 + 1},
+             {box.x1, box.y2 - 1, box.x2, box.y2},
+             {box.x1, box.y1, box.x1 + 1, box.y2},
+             {box.x2 - 1, box.y1, box.x2, box.y2}}};
+}
+
+// Along one axis, the first and the last pixel of a level or upright line from `start` up to the
+// one before `end`; the one pixel `start` where the line does not move along the axis. The last
+// pixel itself, not one past it, so that no line overflows at INT_MAX.
+inline std::pair<int, int> LinePixelSpan(int start, int end) {
+    if (start < end)
+        return {start, end - 1};
+    if (start > end)
+        return {end + 1, start};
+    return {start, start};
+}
 
 // The box of a figure given by two opposite corners in any order.
 inline FigureBox OrderedBox(int x1, int y1, int x2, int y2) {

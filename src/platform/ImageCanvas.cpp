@@ -201,12 +201,8 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     if (GetBrushStyle() == BrushStyle::Solid && box.Width() > 2 && box.Height() > 2)
         Fill(area.adjusted(1, 1, -1, -1), GetBrushColour());
-    // The border as four strips, so that no stroking rule decides its pixels.
-    const Colour pen = GetPenColour();
-    Fill(QRect(area.left(), area.top(), area.width(), 1), pen);
-    Fill(QRect(area.left(), area.bottom(), area.width(), 1), pen);
-    Fill(QRect(area.left(), area.top(), 1, area.height()), pen);
-    Fill(QRect(area.right(), area.top(), 1, area.height()), pen);
+    for (const FigureBox& strip : BorderStrips(box))
+        Fill(Area(strip), GetPenColour());
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -257,16 +253,11 @@ void ImageCanvas::DrawLine(Point from, Point to) {
     if (from == to)
         return;
     if (from.x == to.x || from.y == to.y) {
-        const auto cut = [](int first, int last, int size) {
-            return std::pair(std::max(first, 0), std::min(last, size - 1));
+        const auto cut = [](std::pair<int, int> span, int size) {
+            return std::pair(std::max(span.first, 0), std::min(span.second, size - 1));
         };
-        const auto walked = [&](int start, int end, int size) {
-            return start < end ? cut(start, end - 1, size) : cut(end + 1, start, size);
-        };
-        const auto [left, right] =
-            from.y == to.y ? walked(from.x, to.x, Width()) : cut(from.x, from.x, Width());
-        const auto [top, bottom] =
-            from.x == to.x ? walked(from.y, to.y, Height()) : cut(from.y, from.y, Height());
+        const auto [left, right] = cut(LinePixelSpan(from.x, to.x), Width());
+        const auto [top, bottom] = cut(LinePixelSpan(from.y, to.y), Height());
         if (left <= right && top <= bottom)
             Fill(QRect(QPoint(left, top), QPoint(right, bottom)), GetPenColour());
         return;
@@ -320,14 +311,7 @@ bool ImageCanvas::CopyKept(const Key& key, int x, int y) {
                             ((clipped.left() - x) * qsizetype{sizeof(QRgb)}),
                         static_cast<std::size_t>(rowBytes));
     }
-    SetPenStyle(kept->penStyle);
-    SetPenColour(kept->penColour);
-    if (kept->brushStyle == BrushStyle::Clear)
-        SetBrushStyle(BrushStyle::Clear);
-    else
-        SetBrushColour(kept->brushColour);
-    SetFontName(kept->fontName);
-    SetFontSize(kept->fontSize);
+    RestoreState(kept->state);
     MoveTo(x + kept->penOffset.x, y + kept->penOffset.y);
     return true;
 }
@@ -337,21 +321,8 @@ void ImageCanvas::Keep(const Key& key, int x, int y, int width, int height) {
     const QRect area(x, y, width, height);
     if (area.isEmpty() || !image_.rect().contains(area))
         return;
-    KeptArea kept;
-    kept.picture = QImage(width, height, QImage::Format_RGB32);
-    const qsizetype rowBytes = qsizetype{width} * qsizetype{sizeof(QRgb)};
-    for (int row = 0; row < height; ++row)
-        std::memcpy(kept.picture.scanLine(row), image_.constScanLine(y + row) + (x * qsizetype{sizeof(QRgb)}),
-                    static_cast<std::size_t>(rowBytes));
     const Point pen = PenPos();
-    kept.penOffset = {pen.x - x, pen.y - y};
-    kept.penStyle = GetPenStyle();
-    kept.penColour = GetPenColour();
-    kept.brushStyle = GetBrushStyle();
-    kept.brushColour = GetBrushColour();
-    kept.fontName = GetFontName();
-    kept.fontSize = GetFontSize();
-    SharedAreaStore(image_).Add(key, std::move(kept));
+    SharedAreaStore(image_).Add(key, {image_.copy(area), {pen.x - x, pen.y - y}, State()});
 }
 
 } // namespace ptable

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <utility>
 
 namespace ptable {
 
@@ -79,14 +78,9 @@ void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     if (GetBrushStyle() == BrushStyle::Solid)
         Fill(Area(box).adjusted(1, 1, -1, -1), GetBrushColour());
-    // The border as four strips, as the pixel canvas draws it, so that no stroking rule decides
-    // which pixels it covers at any scale.
-    const QRectF area = Area(box);
-    const Colour pen = GetPenColour();
-    Fill(QRectF(area.left(), area.top(), area.width(), 1), pen);
-    Fill(QRectF(area.left(), area.bottom() - 1, area.width(), 1), pen);
-    Fill(QRectF(area.left(), area.top(), 1, area.height()), pen);
-    Fill(QRectF(area.right() - 1, area.top(), 1, area.height()), pen);
+    // Strips, as the pixel canvas draws them, so that the border covers its pixels at any scale.
+    for (const FigureBox& strip : BorderStrips(box))
+        Fill(Area(strip), GetPenColour());
 }
 
 void VectorCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -131,13 +125,9 @@ void VectorCanvas::DrawLine(Point from, Point to) {
         return;
     // A level or upright line is the strip of pixels from `from` up to the one before `to`.
     if (from.x == to.x || from.y == to.y) {
-        // The first and one past the last pixel walked along one axis.
-        const auto walked = [](int start, int end) {
-            return start <= end ? std::pair(start, std::max(end, start + 1)) : std::pair(end + 1, start + 1);
-        };
-        const auto [left, right] = walked(from.x, to.x);
-        const auto [top, bottom] = walked(from.y, to.y);
-        Fill(QRectF(left, top, right - left, bottom - top), GetPenColour());
+        const auto [left, right] = LinePixelSpan(from.x, to.x);
+        const auto [top, bottom] = LinePixelSpan(from.y, to.y);
+        Fill(QRectF(QPointF(left, top), QPointF(right + 1.0, bottom + 1.0)), GetPenColour());
         return;
     }
     // A slanted line runs between the centres of its end pixels; the drawing code uses none.
@@ -147,15 +137,13 @@ void VectorCanvas::DrawLine(Point from, Point to) {
 }
 
 int VectorCanvas::DrawText(int x, int y, std::u16string_view text) {
-    const std::shared_ptr<CachedFont> metrics = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
-    const CachedFont::Text& laid = metrics->Lay(text);
+    const std::shared_ptr<CachedFont> font = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
+    const CachedFont::Text& laid = font->Lay(text);
     if (GetBrushStyle() == BrushStyle::Solid)
-        Fill(QRectF(x, y, laid.advance, metrics->Height()), GetBrushColour());
-    QFont font = PointFont(ToQString(GetFontName()), GetFontSize());
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    painter_.setFont(font);
+        Fill(QRectF(x, y, laid.advance, font->Height()), GetBrushColour());
+    painter_.setFont(font->PlainFont());
     painter_.setPen(Qt::black);
-    painter_.drawText(QPointF(x, y + metrics->Ascent()), laid.line);
+    painter_.drawText(QPointF(x, y + font->Ascent()), laid.line);
     return laid.advance;
 }
 

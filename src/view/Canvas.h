@@ -37,6 +37,17 @@ protected:
     ~KeptAreas() = default;
 };
 
+// The pen, brush and font that drawing code sets; a new canvas has a solid black pen of width 1, a
+// solid white brush and the platform's default font.
+struct DrawingState {
+    PenStyle penStyle = PenStyle::Solid;
+    Colour penColour = Black;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Colour brushColour = White;
+    std::u16string fontName;
+    int fontSize = 8;
+};
+
 // A drawing surface with the pen, brush and font state that drawing code sets step by step and
 // never saves or restores: later steps rely on what earlier ones left. The state and its rules
 // live here; a platform supplies the pixels.
@@ -53,29 +64,29 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    PenStyle GetPenStyle() const { return penStyle_; }
-    Colour GetPenColour() const { return penColour_; }
-    void SetPenStyle(PenStyle style) { penStyle_ = style; }
-    void SetPenColour(Colour colour) { penColour_ = colour; }
+    PenStyle GetPenStyle() const { return state_.penStyle; }
+    Colour GetPenColour() const { return state_.penColour; }
+    void SetPenStyle(PenStyle style) { state_.penStyle = style; }
+    void SetPenColour(Colour colour) { state_.penColour = colour; }
 
-    BrushStyle GetBrushStyle() const { return brushStyle_; }
-    Colour GetBrushColour() const { return brushColour_; }
+    BrushStyle GetBrushStyle() const { return state_.brushStyle; }
+    Colour GetBrushColour() const { return state_.brushColour; }
     // Setting a colour makes a clear brush solid.
     void SetBrushColour(Colour colour) {
-        brushColour_ = colour;
-        brushStyle_ = BrushStyle::Solid;
+        state_.brushColour = colour;
+        state_.brushStyle = BrushStyle::Solid;
     }
     // Setting the style to clear makes the colour white.
     void SetBrushStyle(BrushStyle style) {
-        brushStyle_ = style;
+        state_.brushStyle = style;
         if (style == BrushStyle::Clear)
-            brushColour_ = White;
+            state_.brushColour = White;
     }
 
-    const std::u16string& GetFontName() const { return fontName_; }
-    int GetFontSize() const { return fontSize_; }
-    void SetFontName(std::u16string_view name) { fontName_ = name; }
-    void SetFontSize(int points) { fontSize_ = points; }
+    const std::u16string& GetFontName() const { return state_.fontName; }
+    int GetFontSize() const { return state_.fontSize; }
+    void SetFontName(std::u16string_view name) { state_.fontName = name; }
+    void SetFontSize(int points) { state_.fontSize = points; }
 
     Point PenPos() const { return penPos_; }
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -102,14 +113,13 @@ protected:
     // Draws the text and returns its advance width in pixels.
     virtual int DrawText(int x, int y, std::u16string_view text) = 0;
 
+    // The pen, brush and font as a whole, for a canvas that keeps them with a finished area.
+    const DrawingState& State() const { return state_; }
+    // Puts back a state that State() gave, field for field: it already obeys the brush's rules.
+    void RestoreState(const DrawingState& state) { state_ = state; }
+
 private:
-    // A new canvas: solid black pen of width 1, solid white brush, the platform's default font.
-    PenStyle penStyle_ = PenStyle::Solid;
-    Colour penColour_ = Black;
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    Colour brushColour_ = White;
-    std::u16string fontName_;
-    int fontSize_ = 8;
+    DrawingState state_;
     Point penPos_;
 };
 

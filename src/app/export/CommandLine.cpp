@@ -157,6 +157,18 @@ std::optional<int> ParseWholeNumber(const QString& text) {
     return value;
 }
 
+bool ReadWholeNumberOption(const QCommandLineParser& parser, const QString& name, std::optional<int>& value) {
+    if (!parser.isSet(name))
+        return true;
+    const QString text = parser.value(name);
+    value = ParseWholeNumber(text);
+    if (!value) {
+        PrintError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, text));
+        return false;
+    }
+    return true;
+}
+
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int& exitStatus) {
     // "-platform" is one unknown option, not the letters p, l, a, t, f, o, r, m.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -42,6 +42,10 @@ int FinishOutput();
 // fraction, no line feed), within int.
 std::optional<int> ParseWholeNumber(const QString& text);
 
+// The value of the option `name`, when given, read by ParseWholeNumber into `value`, which is left
+// alone otherwise; prints one line and gives false when the value is not a whole number.
+bool ReadWholeNumberOption(const QCommandLineParser& parser, const QString& name, std::optional<int>& value);
+
 // Adds the help options, parses the arguments (the command's name first) and refuses an unknown or
 // repeated option. Returns false when the caller should exit with `exitStatus`: after the help, or
 // after one line of error.

@@ -2,10 +2,9 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/WindowState.h"
 
 #include "platform/QtConversions.h"
-#include "platform/VectorCanvas.h"
-#include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
@@ -35,12 +34,6 @@ QFont PageFont(int points, bool bold) {
     return font;
 }
 
-// The window's state after choosing the property and typing the temperature, nothing else changed.
-DisplayState StateOfPage(Property property, int temperature) {
-    const DisplayState chosen = ChooseProperty(DisplayState{}, property);
-    return TakeSpinValues(ApplyFilterTicks(chosen, TicksOf(chosen)), YearRange.initial, temperature);
-}
-
 void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature) {
     const QRectF inside = AreaInsideMargins(page);
     const int number = static_cast<int>(property) + 1;
@@ -55,13 +48,10 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
 
-    const QRectF tableArea = inside.adjusted(0, TitleBand, 0, -FooterBand);
-    const PagePlacement placement = PlaceOnPage(page, tableArea, QSizeF(TableWidth, TableHeight));
+    const DisplayState state = StateOfWindow(property, {}, std::nullopt, temperature);
     painter.save();
-    painter.translate(placement.origin);
-    painter.scale(placement.pixelSize, placement.pixelSize);
-    VectorCanvas canvas(painter, TableWidth, TableHeight);
-    PaintTable(canvas, StateOfPage(property, temperature));
+    PaintOnPage(painter, page, inside.adjusted(0, TitleBand, 0, -FooterBand), TableWidth, TableHeight,
+                [&state](Canvas& canvas) { PaintTable(canvas, state); });
     painter.restore();
 }
 
@@ -118,16 +108,10 @@ int RunHandoutCommand(const QStringList& arguments) {
     const std::optional<PictureOptions> picture = ReadPictureOptions(parser, output);
     if (!picture)
         return ExitUsage;
-    int temperature = TemperatureRange.initial;
-    if (parser.isSet(QStringLiteral("temperature"))) {
-        const QString text = parser.value(QStringLiteral("temperature"));
-        const std::optional<int> value = ParseWholeNumber(text);
-        if (!value) {
-            PrintError(QStringLiteral("--temperature takes a whole number, not '%1'").arg(text));
-            return ExitUsage;
-        }
-        temperature = *value;
-    }
+    std::optional<int> typedTemperature;
+    if (!ReadWholeNumberOption(parser, QStringLiteral("temperature"), typedTemperature))
+        return ExitUsage;
+    const int temperature = typedTemperature.value_or(TemperatureRange.initial);
 
     return WriteFileAtomically(
                output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })

@@ -90,6 +90,15 @@ PagePlacement PlaceOnPage(QSizeF pageSize, QRectF area, QSizeF pictureSize) {
     }
 }
 
+void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
+                 const std::function<void(Canvas&)>& paint) {
+    const PagePlacement placement = PlaceOnPage(pageSize, area, QSizeF(width, height));
+    painter.translate(placement.origin);
+    painter.scale(placement.pixelSize, placement.pixelSize);
+    VectorCanvas canvas(painter, width, height);
+    paint(canvas);
+}
+
 bool BeginPdfInPoints(QPdfWriter& pdf, QPageSize::PageSizeId paper, QPainter& painter) {
     pdf.setCreator(ToQString(ProgramTitle));
     pdf.setTitle(ToQString(ProgramTitle));
@@ -192,12 +201,10 @@ bool WritePdf(QIODevice& file, QPageSize::PageSizeId paper, int width, int heigh
     if (!BeginPdfInPoints(pdf, paper, painter))
         return false;
     const QSizeF page = LandscapePagePoints(paper);
-    const PagePlacement placement = PlaceOnPage(page, AreaInsideMargins(page), QSizeF(width, height));
-    painter.translate(placement.origin);
-    painter.scale(placement.pixelSize, placement.pixelSize);
-    painter.fillRect(QRect(0, 0, width, height), Qt::white);
-    VectorCanvas canvas(painter, width, height);
-    paint(canvas);
+    PaintOnPage(painter, page, AreaInsideMargins(page), width, height, [&](Canvas& canvas) {
+        painter.fillRect(QRect(0, 0, width, height), Qt::white);
+        paint(canvas);
+    });
     return painter.end();
 }
 

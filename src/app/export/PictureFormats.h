@@ -75,6 +75,12 @@ PagePlacement PlaceOnPage(QSizeF pageSize, QRectF area, QSizeF pictureSize);
 // The area inside the margins of a page of `pageSize` points.
 QRectF AreaInsideMargins(QSizeF pageSize);
 
+// Paints the picture of `width` x `height` canvas pixels that `paint` draws on a vector canvas,
+// placed by PlaceOnPage inside `area` of a page of `pageSize` points. The painter works in points
+// and is left working in the picture's pixels: a caller that draws on saves and restores it.
+void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
+                 const std::function<void(Canvas&)>& paint);
+
 // How a picture is written: its format, the paper of a PDF and the scale of a PNG.
 struct PictureOptions {
     PictureFormat format = PictureFormat::Png;

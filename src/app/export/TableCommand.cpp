@@ -1,16 +1,15 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/WindowState.h"
 
-#include "properties/DisplayRules.h"
+#include "properties/FilterItems.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace ptable::exporttool {
@@ -81,17 +80,9 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     }
     // The year and the temperature are taken as the spin edits take typed text: any whole number,
     // not limited to their ranges.
-    for (auto [name, value] : {std::pair{QStringLiteral("history"), &options.historyYear},
-                               std::pair{QStringLiteral("temperature"), &options.temperature}}) {
-        if (!parser.isSet(name))
-            continue;
-        const QString text = parser.value(name);
-        *value = ParseWholeNumber(text);
-        if (!*value) {
-            PrintError(QStringLiteral("--%1 takes a whole number, not '%2'").arg(name, text));
-            return false;
-        }
-    }
+    if (!ReadWholeNumberOption(parser, QStringLiteral("history"), options.historyYear) ||
+        !ReadWholeNumberOption(parser, QStringLiteral("temperature"), options.temperature))
+        return false;
     options.output = parser.value(QStringLiteral("output"));
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
@@ -109,20 +100,6 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
 QString OutputOf(const TableOptions& options, int property) {
     QString path = options.output;
     return path.replace(PropertyMark, QString::number(property));
-}
-
-// The state the window reaches when the user chooses the property, types the temperature, unticks
-// the items, ticks "История" and types the year.
-DisplayState StateOf(const TableOptions& options, int property) {
-    DisplayState state = ChooseProperty(DisplayState{}, static_cast<Property>(property));
-    FilterTicks ticks = TicksOf(state);
-    for (int item : options.hiddenItems)
-        ticks[static_cast<std::size_t>(item)] = false;
-    if (options.historyYear)
-        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
-    state = ApplyFilterTicks(state, ticks);
-    return TakeSpinValues(state, options.historyYear.value_or(YearRange.initial),
-                          options.temperature.value_or(TemperatureRange.initial));
 }
 
 } // namespace
@@ -168,7 +145,9 @@ int RunTableCommand(const QStringList& arguments) {
     // others from being written.
     status = ExitOk;
     for (const int property : options.properties) {
-        const DisplayState state = StateOf(options, property);
+        const DisplayState state =
+            StateOfWindow(static_cast<Property>(property), options.hiddenItems, options.historyYear,
+                          options.temperature.value_or(TemperatureRange.initial));
         if (!WritePicture(OutputOf(options, property), *picture, TableWidth, TableHeight,
                           [&state](Canvas& canvas) { PaintTable(canvas, state); }))
             status = ExitFailure;

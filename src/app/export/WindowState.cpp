@@ -1,0 +1,21 @@
+#include "app/export/WindowState.h"
+
+#include "properties/DisplayRules.h"
+
+#include <cstddef>
+
+namespace ptable::exporttool {
+
+DisplayState StateOfWindow(Property property, const std::set<int>& hiddenItems,
+                           std::optional<int> historyYear, int temperature) {
+    DisplayState state = ChooseProperty(DisplayState{}, property);
+    FilterTicks ticks = TicksOf(state);
+    for (const int item : hiddenItems)
+        ticks[static_cast<std::size_t>(item)] = false;
+    if (historyYear)
+        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
+    state = ApplyFilterTicks(state, ticks);
+    return TakeSpinValues(state, historyYear.value_or(YearRange.initial), temperature);
+}
+
+} // namespace ptable::exporttool
