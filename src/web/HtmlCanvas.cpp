@@ -57,8 +57,13 @@ EM_JS(int, WriteText,
        int points, int brush),
       {
           const context = Module.surfaces[surface];
-          context.font =
+          // Setting a font parses it, so only a change of font is set.
+          const wanted =
               points + 'pt "' + UTF16ToString(font, 2 * fontLength) + '", "DejaVu Sans", sans-serif';
+          if (context.lastFont != wanted) {
+              context.font = wanted;
+              context.lastFont = wanted;
+          }
           const string = UTF16ToString(text, 2 * length);
           const metrics = context.measureText(string);
           const advance = Math.round(metrics.width);
