@@ -156,9 +156,11 @@ class PageTest(unittest.TestCase):
             "document.querySelectorAll('[role=gridcell][tabindex=\"0\"]').length"), 1)
 
     def test_a_phones_width_spills_nothing_out_of_reach(self):
-        self.browser.call("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=1,
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=2,
                           mobile=True)
         self.browser.open("file://" + PAGE, READY)
+        # A phone's screen has two device pixels to the CSS pixel, and so has the picture.
+        self.assertEqual(self.browser.evaluate("document.getElementById('table').width"), 2 * 889)
         stray = self.browser.evaluate("""(() => {
             const width = document.documentElement.clientWidth;
             const scrolls = (e) => ['auto', 'scroll'].includes(getComputedStyle(e).overflowX);
