@@ -2,8 +2,10 @@
 
 #include <fast_float/fast_float.h>
 
-// {fmt} is used header-only, so neither build links a library for it.
+// {fmt} is used header-only, so neither build links a library for it, and without the C++
+// locales: nothing here is formatted by locale, and they made the web edition 40 % larger.
 #define FMT_HEADER_ONLY
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fmt/format.h>
 
 namespace ptable {
