@@ -123,6 +123,18 @@ class PageTest(unittest.TestCase):
             return seen.size; })()""")
         self.assertGreater(chart_colours, 4)
 
+    def test_a_spread_of_elements_sheets_is_the_desktops(self):
+        # Every number the sheets show is read from the lists and written again by the core's
+        # double conversions, which the web edition compiles from the same code as the desktop.
+        # Every sixth element, from hydrogen to livermorium, keeps the tool's runs few.
+        numbers = list(range(1, 119, 6))
+        sheets = self.browser.evaluate(f"""{numbers}.map((n) => {{
+            const described = Module.describeElement(n, '.'.charCodeAt(0));
+            return [described.heading, ...described.lines]; }})""")
+        for n, shown in zip(numbers, sheets):
+            with self.subTest(element=n):
+                self.assertEqual(shown, export("element", str(n)).decode().rstrip("\n").split("\n"))
+
     def test_grid_is_named_and_walked_by_the_keys(self):
         grid = self.browser.evaluate("""(() => {
             const cells = document.querySelectorAll('[role=grid] [role=row] [role=gridcell]');
