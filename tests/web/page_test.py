@@ -165,6 +165,8 @@ class PageTest(unittest.TestCase):
         self.browser.key("Enter")
         self.assertIn("Золото", self.browser.evaluate("document.getElementById('heading').textContent"))
         self.assertEqual(self.browser.evaluate(
+            "Array.from(document.querySelectorAll('[aria-selected=true]'), (c) => c.dataset.number)"), ["79"])
+        self.assertEqual(self.browser.evaluate(
             "document.querySelectorAll('[role=gridcell][tabindex=\"0\"]').length"), 1)
 
     def test_a_phones_width_spills_nothing_out_of_reach(self):
