@@ -199,6 +199,7 @@ class PageTest(unittest.TestCase):
         hidden = self.browser.evaluate("getComputedStyle(document.getElementById('controls')).display")
         self.browser.call("Emulation.setEmulatedMedia", media="")
         self.assertEqual(hidden, "none")
+        self.browser.wait_for("document.getElementById('table').width === 889")
         pdf = base64.b64decode(self.browser.call("Page.printToPDF", landscape=True)["data"])
         self.assertEqual(pdf.count(b"/Type /Page\n") + pdf.count(b"/Type /Page>>") + pdf.count(b"/Type /Page "), 1)
 
