@@ -86,27 +86,21 @@ HtmlCanvas::HtmlCanvas(int surface, int width, int height)
     , height_(height) {}
 
 int HtmlCanvas::PenOrNone() const {
-    return GetPenStyle() == PenStyle::Solid ? static_cast<int>(GetPenColour()) : -1;
+    const std::optional<Colour> pen = SolidPen(*this);
+    return pen ? static_cast<int>(*pen) : -1;
 }
 
 int HtmlCanvas::BrushOrNone() const {
-    return GetBrushStyle() == BrushStyle::Solid ? static_cast<int>(GetBrushColour()) : -1;
+    const std::optional<Colour> brush = SolidBrush(*this);
+    return brush ? static_cast<int>(*brush) : -1;
 }
 
 void HtmlCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const FigureBox box = OrderedBox(x1, y1, x2, y2);
-    if (box.IsEmpty())
-        return;
-    const int brush = BrushOrNone();
-    if (PenOrNone() < 0) {
-        if (brush >= 0)
-            FillBox(surface_, box.x1, box.y1, box.Width(), box.Height(), brush);
-        return;
-    }
-    if (brush >= 0 && box.Width() > 2 && box.Height() > 2)
-        FillBox(surface_, box.x1 + 1, box.y1 + 1, box.Width() - 2, box.Height() - 2, brush);
-    for (const FigureBox& strip : BorderStrips(box))
-        FillBox(surface_, strip.x1, strip.y1, strip.Width(), strip.Height(), PenOrNone());
+    FillRectangle(OrderedBox(x1, y1, x2, y2), SolidPen(*this), SolidBrush(*this),
+                  [this](const FigureBox& area, Colour colour) {
+                      FillBox(surface_, area.x1, area.y1, area.Width(), area.Height(),
+                              static_cast<int>(colour));
+                  });
 }
 
 void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
