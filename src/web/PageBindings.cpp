@@ -6,6 +6,7 @@
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "data/SpeechText.h"
+#include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "properties/ColourClasses.h"
@@ -109,6 +110,13 @@ void TakeSpinValues(int year, int temperature) {
     pageState = ptable::TakeSpinValues(pageState, year, temperature);
 }
 
+// What a spin edit's text stands for, as the window's spin edits read it: a whole number, or
+// none (null) for anything else, which the page then takes as the edit's minimum.
+val WholeNumber(std::string text) {
+    const IntegerParse parse = ParseInteger(std::u16string(text.begin(), text.end()));
+    return parse.errorPosition == 0 ? val(parse.value) : val::null();
+}
+
 bool TemperatureShown() {
     return PropertyInfo(pageState.property).source == ColourSource::PhysicalState;
 }
@@ -178,6 +186,7 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("chooseProperty", &ChooseProperty);
     emscripten::function("applyTicks", &ApplyTicks);
     emscripten::function("takeSpinValues", &TakeSpinValues);
+    emscripten::function("wholeNumber", &WholeNumber);
     emscripten::function("temperatureShown", &TemperatureShown);
     emscripten::function("paintTable", &PaintTable);
     emscripten::function("elementAt", &ElementAt);
