@@ -12,7 +12,8 @@ packages=(
     librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
     xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
-    libx11-dev                 # the start-up benchmark watches for the mapped window
+    libx11-dev                 # the start-up benchmark watches for the mapped window; the panel of the fit check
+    openbox x11-utils          # the window on small screens: a window manager, and xprop and xwininfo to read it
     "$@"                       # what the calling script needs besides
 )
 

@@ -7,13 +7,17 @@
 
 #include "properties/DisplayState.h"
 
+#include <QMargins>
 #include <QWidget>
+
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QScreen;
 
 namespace ptable {
 
@@ -56,6 +60,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildLeftColumn();
@@ -63,6 +69,10 @@ private:
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();
+    // Places the window centred on the screen, as high as the screen's free area lets it be.
+    void FitToScreen(const QScreen* screen);
+    void FitToFrame();
+    QMargins FrameMargins() const;
 
     DisplayState state_;
 
@@ -77,6 +87,10 @@ private:
     QLabel* heading_ = nullptr;
     TabbedListBox* sheet_ = nullptr;
     ChartView* chart_ = nullptr;
+    // The widgets whose height follows the window's, each reaching down to its bottom edge.
+    std::vector<QWidget*> reachingBottom_;
+    // The window manager's frame that the window's place was last fitted with.
+    QMargins fittedFrame_;
 };
 
 } // namespace ptable
