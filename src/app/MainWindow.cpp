@@ -5,6 +5,7 @@
 #include "app/ProgramTitle.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
+#include "app/WindowCommands.h"
 #include "app/WindowFit.h"
 #include "data/SpeechText.h"
 #include "details/DetailSheet.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -58,9 +60,12 @@ constexpr int PropertyRowTop = 21;
 constexpr int PropertyRowHeight = 17;
 
 constexpr QRect TemperatureEditPlace(48, 603, 73, 23);
+// The button of the commands' menu, in the free space below the temperature.
+constexpr QRect CommandButtonPlace(0, 640, 211, 25);
+static_assert(CommandButtonPlace.top() > TemperatureEditPlace.bottom());
 // On a screen too low for the whole window the detail area gives up height, down to this: the
 // controls of the right column stay whole, with a margin below the lowest.
-constexpr int ShortestHeight = TemperatureEditPlace.bottom() + 1 + 8;
+constexpr int ShortestHeight = CommandButtonPlace.bottom() + 1 + 8;
 static_assert(ShortestHeight <= ClientSize.height());
 
 QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
@@ -130,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
     QWidget::setTabOrder(yearEdit_, temperatureEdit_);
     QWidget::setTabOrder(temperatureEdit_, sheet_);
+    QWidget::setTabOrder(sheet_, commandButton_);
 
     connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         // Tab enters the property selector at its selected item; the arrows move within it.
@@ -141,6 +147,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
+
+    commands_ = new WindowCommands(this, table_, heading_, sheet_);
+    commandButton_->setMenu(commands_->Menu());
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -260,6 +269,9 @@ void MainWindow::BuildRightColumn() {
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
+
+    commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_->setGeometry(CommandButtonPlace);
 
     // The legend captions, the names, the data list and the isotope list are the program's own
     // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.

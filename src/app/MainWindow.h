@@ -17,6 +17,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QScreen;
 
 namespace ptable {
@@ -25,6 +26,7 @@ class ChartView;
 class SpinEdit;
 class TabbedListBox;
 class TableView;
+class WindowCommands;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -46,6 +48,9 @@ public:
     QLabel* Heading() const { return heading_; }
     TabbedListBox* Sheet() const { return sheet_; }
     ChartView* Chart() const { return chart_; }
+    // The button whose menu holds the commands: print, save, copy, close.
+    QPushButton* CommandButton() const { return commandButton_; }
+    WindowCommands* Commands() const { return commands_; }
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -87,6 +92,8 @@ private:
     QLabel* heading_ = nullptr;
     TabbedListBox* sheet_ = nullptr;
     ChartView* chart_ = nullptr;
+    QPushButton* commandButton_ = nullptr;
+    WindowCommands* commands_ = nullptr;
     // The widgets whose height follows the window's, each reaching down to its bottom edge.
     std::vector<QWidget*> reachingBottom_;
     // The window manager's frame that the window's place was last fitted with.

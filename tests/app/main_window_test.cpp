@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -125,18 +126,18 @@ TEST(WindowFit, ShrinksTheHeightToTheScreenDownToTheShortestAndKeepsTheTitleBarO
 
 TEST_F(MainWindowTest, ALowerWindowKeepsTableAndControlsAndScrollsTheSheet) {
     window.SelectElement(26);
-    window.setFixedSize(1114, 660);
+    window.setFixedSize(1114, 680);
     QApplication::processEvents();
     EXPECT_EQ(InWindow(window.Table()), QRect(0, 0, 889, 410));
-    EXPECT_EQ(InWindow(window.Sheet()), QRect(121, 445, 768, 660 - 445));
+    EXPECT_EQ(InWindow(window.Sheet()), QRect(121, 445, 768, 680 - 445));
     EXPECT_EQ(InWindow(window.PropertySelector()), QRect(895, 206, 211, 371));
     ChooseProperty(17);
-    const std::array<const QWidget*, 3> controls = {window.TemperatureEdit(), window.FilterList(),
-                                                    window.YearEdit()};
+    const std::array<const QWidget*, 4> controls = {window.TemperatureEdit(), window.FilterList(),
+                                                    window.YearEdit(), window.CommandButton()};
     for (const QWidget* control : controls)
         EXPECT_TRUE(window.rect().contains(InWindow(control))) << control->metaObject()->className();
     EXPECT_TRUE(window.Sheet()->verticalScrollBar()->isVisible());
-    EXPECT_EQ(window.Chart()->parentWidget()->height(), 660 - 445);
+    EXPECT_EQ(window.Chart()->parentWidget()->height(), 680 - 445);
 }
 
 TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
@@ -467,6 +468,7 @@ TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
         if (property == 17)
             order.push_back(window.TemperatureEdit());
         order.push_back(window.Sheet());
+        order.push_back(window.CommandButton());
         order.push_back(window.FilterList());
         window.FilterList()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
