@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Copies from the window under Xvfb and reads the X clipboard back with xclip, as another program
+# pastes it: the table's picture as image/png and the sheet's text as UTF-8 text, each the same as
+# the window holds. Starts and stops Xvfb and the program itself.
+# Usage: clipboard_check.sh PATH/TO/copy_to_clipboard
+set -euo pipefail
+copier=$(realpath "$1")
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>"$scratch/xvfb.log")
+pids+=($!)
+read -r -t 10 display <&"$displayfd"
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+
+exec {copied}< <(exec "$copier" 5 26 "$scratch/expected.png" "$scratch/expected.txt" 2>"$scratch/copier.log")
+pids+=($!)
+if ! read -r -t 30 line <&"$copied" || [ "$line" != copied ]; then
+    echo "the window did not copy; it said:" >&2
+    cat "$scratch/copier.log" >&2
+    exit 1
+fi
+
+status=0
+targets=$(timeout 10 xclip -o -selection clipboard -t TARGETS)
+for target in image/png text/plain UTF8_STRING; do
+    grep -qx "$target" <<<"$targets" || { echo "the clipboard offers no $target" >&2; status=1; }
+done
+timeout 10 xclip -o -selection clipboard -t image/png >"$scratch/pasted.png"
+cmp -s "$scratch/expected.png" "$scratch/pasted.png" || { echo "the pasted picture is not the table's" >&2; status=1; }
+timeout 10 xclip -o -selection clipboard -t UTF8_STRING >"$scratch/pasted.txt"
+cmp -s "$scratch/expected.txt" "$scratch/pasted.txt" || { echo "the pasted text is not the sheet's" >&2; status=1; }
+head -3 "$scratch/pasted.txt"
+exit "$status"
