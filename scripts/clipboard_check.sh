@@ -5,19 +5,8 @@
 # Usage: clipboard_check.sh PATH/TO/copy_to_clipboard
 set -euo pipefail
 copier=$(realpath "$1")
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>"$scratch/xvfb.log")
-pids+=($!)
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/x_session.sh"
+start_display 1920x1080
 
 exec {copied}< <(exec "$copier" 5 26 "$scratch/expected.png" "$scratch/expected.txt" 2>"$scratch/copier.log")
 pids+=($!)

@@ -12,19 +12,8 @@ size=$3
 panel_height=$4
 full=${5:-no}
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>"$scratch/xvfb.log")
-pids+=($!)
-read -r -t 10 display <&"$displayfd"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/x_session.sh"
+start_display "$size"
 
 # The window manager first, then the panel, which the manager must see to reserve its strut.
 HOME=$scratch openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
