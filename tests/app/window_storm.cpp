@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWheelEvent>
 
 #include <malloc.h>
@@ -135,6 +136,10 @@ private:
     void PressAt(QPoint p) {
         QPoint local;
         QWidget* target = WidgetAt(p, local);
+        // The command button's menu, like the dialogs behind it, waits for the user in a loop of
+        // its own: the storm leaves it alone.
+        if (target == window_.CommandButton())
+            return;
         const auto button = Uniform(0, 3) == 0 ? Qt::RightButton : Qt::LeftButton;
         Remember("press " + PointText(p) + " on " + target->metaObject()->className());
         // A press on the table selects the element under it, whatever the button.

@@ -3,6 +3,7 @@
 #include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
+#include "app/export/Writers.h"
 
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
@@ -55,7 +56,7 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.restore();
 }
 
-bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, int temperature) {
+bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, int temperature) {
     QPdfWriter pdf(&file);
     QPainter painter;
     if (!BeginPdfInPoints(pdf, paper, painter))
@@ -70,6 +71,11 @@ bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, int temperature)
 }
 
 } // namespace
+
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, int temperature) {
+    return WriteFileAtomically(path,
+                               [&](QIODevice& file) { return WriteHandoutPages(file, paper, temperature); });
+}
 
 int RunHandoutCommand(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -113,10 +119,7 @@ int RunHandoutCommand(const QStringList& arguments) {
         return ExitUsage;
     const int temperature = typedTemperature.value_or(TemperatureRange.initial);
 
-    return WriteFileAtomically(
-               output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })
-               ? ExitOk
-               : ExitFailure;
+    return WriteHandout(output, picture->paper, temperature) ? ExitOk : ExitFailure;
 }
 
 } // namespace ptable::exporttool
