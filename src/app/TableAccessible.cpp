@@ -193,7 +193,7 @@ int TableAccessible::ChildIndexOf(int n) {
 QString TableAccessible::ElementDescription(int n) const {
     const DisplayState& state = View()->State();
     return ToQString(
-        SpokenElementDescription(state, n, ColourClassesOf(state)[static_cast<std::size_t>(n - 1)]));
+        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
