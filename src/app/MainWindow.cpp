@@ -146,7 +146,8 @@ void MainWindow::BuildLeftColumn() {
     auto* left = new QWidget(this);
     left->setGeometry(0, 0, TableWidth, ClientSize.height());
 
-    table_ = new TableView(state_, left);
+    table_ = new TableView(left);
+    table_->SetState(state_);
     table_->setGeometry(0, 0, TableWidth, TableHeight);
 
     auto* details = new QWidget(left);
@@ -318,9 +319,11 @@ void MainWindow::UpdateTemperatureControls() {
 }
 
 // The painter reads the year and the temperature from the display state, so they are taken from
-// the spin edits first; repaint() paints synchronously, before the handler returns.
+// the spin edits first. repaint() paints at once, before the handler returns, so the table never
+// shows a state the controls have left.
 void MainWindow::RepaintTable() {
     state_ = TakeSpinValues(state_, yearEdit_->Value(), temperatureEdit_->Value());
+    table_->SetState(state_);
     table_->repaint();
     NotifyTableChanged(table_);
 }
