@@ -153,8 +153,8 @@ void MainWindow::BuildLeftColumn() {
     auto* details = new QWidget(left);
     details->setGeometry(0, TableHeight, TableWidth, ClientSize.height() - TableHeight);
 
-    // With the desktop's visual styles the heading shows the window's grey behind its text, not
-    // the white stored for it; the program always looked that way on current systems.
+    // The heading shows the window's grey behind its text, as a label does under the desktop's
+    // visual styles.
     heading_ = new QLabel(details);
     heading_->setGeometry(0, 0, TableWidth, 35);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -235,9 +235,6 @@ void MainWindow::BuildRightColumn() {
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
-
-    // The legend captions, the names, the data list and the isotope list are the program's own
-    // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.
 }
 
 QAbstractButton* MainWindow::PropertyButton(int index) const {
@@ -252,7 +249,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// Qt paints every widget through a back buffer, so the sheet needs no switch against flicker.
 void MainWindow::ResetDisplay() {
     state_ = ChooseProperty(state_, static_cast<Property>(propertyGroup_->checkedId()));
     ShowTicksOfState();

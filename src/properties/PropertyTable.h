@@ -29,8 +29,8 @@ enum class ColourSource : std::uint8_t {
 
 struct PropertyRow {
     Property property;
-    // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one; they
-    // are kept as the program has always shown them.
+    // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one: what
+    // the selector and the legend show; what a screen reader is given goes through SpeechText.
     std::u16string_view caption;
     ColourSource source;
     std::int32_t (*value)(const ElementFacts&) = nullptr; // for Value
@@ -42,7 +42,7 @@ namespace classranges {
 constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
 
 // The ranges follow the legend's captions only loosely (boiling point 201..1000 is captioned
-// "200 - 1400 °C", and so on); the ranges decide, as the program has always coloured.
+// "200 - 1400 °C", and so on): the ranges decide a cell's colour, the captions only name it.
 constexpr ClassRange Electronegativity[] = {
     {0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5},
 };
