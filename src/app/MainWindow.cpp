@@ -16,6 +16,7 @@
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
 #include <QButtonGroup>
@@ -106,9 +107,8 @@ MainWindow::MainWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Verdana, 12 pixels high; where it is missing fontconfig picks the stand-in.
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
+    QFont font(ToQString(ProgramFontName));
+    font.setPixelSize(WindowFontPixels);
     setFont(font);
 
     InstallAccessibleViews();

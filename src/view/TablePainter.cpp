@@ -7,6 +7,7 @@
 #include "properties/DisplayRules.h"
 #include "view/Canvas.h"
 #include "view/Legend.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
 #include <array>
@@ -131,8 +132,8 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, int n) {
 } // namespace
 
 void PaintTable(Canvas& canvas, const DisplayState& state) {
-    canvas.SetFontName(u"Verdana");
-    canvas.SetFontSize(10);
+    canvas.SetFontName(ProgramFontName);
+    canvas.SetFontSize(TableFontPoints);
 
     DrawLegend(canvas, state);
 
