@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     qt6-svg-dev                # the export tool's SVG output; the tests read it back
     poppler-utils              # the tests render the PDF output with an independent reader
+    libfast-float-dev libfmt-dev  # the core's exact double parsing and formatting (header-only)
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
     librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back

@@ -16,6 +16,7 @@
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "view/ControlCaptions.h"
 #include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
@@ -40,10 +41,6 @@ namespace ptable {
 namespace {
 
 const QString WindowCaption = ToQString(ProgramTitle);
-
-// The chart's caption, in two lines below it.
-constexpr std::u16string_view ChartCaptionTop = u"Cтабильные";
-constexpr std::u16string_view ChartCaptionBottom = u" изотопы";
 
 // Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
 constexpr QSize ClientSize(1114, 771);
@@ -189,7 +186,7 @@ void MainWindow::BuildRightColumn() {
     auto* controls = new QWidget(right);
     controls->setGeometry(6, 0, 211, ClientSize.height());
 
-    auto* title = new QLabel(QStringLiteral("Представление"), controls);
+    auto* title = new QLabel(ToQString(ViewTitle), controls);
     title->setGeometry(0, 0, 211, 30);
     title->setAlignment(Qt::AlignCenter);
 
@@ -210,11 +207,11 @@ void MainWindow::BuildRightColumn() {
 
     auto* yearPanel = new QWidget(controls);
     yearPanel->setGeometry(0, 174, 211, 32);
-    QLabel* yearCaption = Caption(yearPanel, {40, 8}, QStringLiteral("Год"), Navy);
+    QLabel* yearCaption = Caption(yearPanel, {40, 8}, ToQString(YearLabel), Navy);
     yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, YearRange);
     NameSpinEdit(yearEdit_, yearCaption, yearCaption->text());
 
-    propertySelector_ = new QGroupBox(ToQString(u"Cвойства"), controls);
+    propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
     propertySelector_->setGeometry(0, 206, 211, 371);
     propertyGroup_ = new QButtonGroup(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
@@ -227,9 +224,9 @@ void MainWindow::BuildRightColumn() {
         propertyGroup_->addButton(button, i);
     }
 
-    temperatureCaption_ = Caption(controls, {46, 585}, QStringLiteral("температура"), Navy);
+    temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), Navy);
     temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, TemperatureRange);
-    degreeSign_ = Caption(controls, {128, 605}, QStringLiteral("°C"), Qt::black);
+    degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
     // Read as one capitalised phrase: "Температура, °C".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,

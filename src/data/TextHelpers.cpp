@@ -1,6 +1,7 @@
 #include "data/TextHelpers.h"
 
-#include <charconv>
+#include "data/DoubleText.h"
+
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -50,38 +51,13 @@ IntegerParse IntegerError(std::uint32_t magnitude, std::size_t i) {
     return {AsInt32(magnitude), Position(i)};
 }
 
-// Decimal exponent of the leading significant digit of a validated number, used only to tell an
-// overflowing number from an underflowing one. Saturates far beyond the range of a double.
-long long DecimalMagnitude(std::string_view mantissa, long long exponent) {
-    long long intDigits = 0;
-    bool seenPoint = false;
-    long long leadingFractionZeros = 0;
-    for (const char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (!seenPoint) {
-            if (intDigits > 0 || c != '0')
-                ++intDigits;
-        } else if (intDigits == 0) {
-            if (c != '0')
-                break;
-            ++leadingFractionZeros;
-        }
-    }
-    return intDigits > 0 ? intDigits - 1 + exponent : -leadingFractionZeros - 1 + exponent;
-}
-
 // The value a failed decimal parse gives: the digits of the mantissa read as one integer, the point
 // ignored, rounded once to the nearest double (infinity beyond its range). Accumulating digit by
 // digit in a double would round at every step and could miss the nearest double by several units.
 double DigitsAsInteger(std::string_view mantissa) {
     std::string digits(mantissa);
     std::erase(digits, '.');
-    double value = 0.0;
-    if (digits.empty())
-        return value;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
+    return digits.empty() ? 0.0 : DoubleFromDecimalText(digits);
 }
 
 } // namespace
@@ -169,15 +145,8 @@ DecimalParse ParseDecimal(std::u16string_view text) {
 
     // Digits may be absent on both sides of the point ("." and "-e5" are zero).
     double magnitude = 0.0;
-    if (anyDigit) {
-        const std::string number = mantissa + "e" + std::to_string(exponent);
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-        if (error == std::errc::result_out_of_range) {
-            // Rounding to the nearest double gives infinity above the range and zero below it.
-            magnitude =
-                DecimalMagnitude(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-    }
+    if (anyDigit)
+        magnitude = DoubleFromDecimalText(mantissa + "e" + std::to_string(exponent));
     return {negative ? -magnitude : magnitude, 0};
 }
 

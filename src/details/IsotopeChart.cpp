@@ -1,10 +1,10 @@
 #include "details/IsotopeChart.h"
 
+#include "data/DoubleText.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -90,10 +90,7 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
         return u"0";
 
     // 15 significant digits as d.dddddddddddddde±x, independent of the C locale.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent,
-                                       std::chars_format::scientific, 14);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::string text = ScientificText(percent, 14);
     const std::size_t e = text.find('e');
     const bool negative = text.front() == '-';
     std::u16string digits;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/Canvas.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +29,39 @@ inline std::array<FigureBox, 4> BorderStrips(const FigureBox& box) {
              {box.x1, box.y2 - 1, box.x2, box.y2},
              {box.x1, box.y1, box.x1 + 1, box.y2},
              {box.x2 - 1, box.y1, box.x2, box.y2}}};
+}
+
+// The canvas's pen and brush colours, none when clear.
+inline std::optional<Colour> SolidPen(const Canvas& canvas) {
+    return canvas.GetPenStyle() == PenStyle::Solid ? std::optional(canvas.GetPenColour()) : std::nullopt;
+}
+inline std::optional<Colour> SolidBrush(const Canvas& canvas) {
+    return canvas.GetBrushStyle() == BrushStyle::Solid ? std::optional(canvas.GetBrushColour())
+                                                       : std::nullopt;
+}
+
+// A rectangle's pixels as the areas a canvas fills, in order: with a clear pen (none) the brush
+// over the whole box; otherwise the brush inside a one-pixel border, when the box has an inside,
+// then the border's four strips in the pen, so that no stroking rule decides the border's pixels.
+// Nothing for an empty box or a clear pen and brush. fill(box, colour) fills one area.
+template <typename FillArea>
+void FillRectangle(const FigureBox& box, std::optional<Colour> pen, std::optional<Colour> brush,
+                   FillArea fill) {
+    if (box.IsEmpty())
+        return;
+    if (!pen) {
+        if (brush)
+            fill(box, *brush);
+        return;
+    }
+    if (box.IsThin()) {
+        fill(box, *pen);
+        return;
+    }
+    if (brush)
+        fill(FigureBox{box.x1 + 1, box.y1 + 1, box.x2 - 1, box.y2 - 1}, *brush);
+    for (const FigureBox& strip : BorderStrips(box))
+        fill(strip, *pen);
 }
 
 // Along one axis, the first and the last pixel of a level or upright line from `start` up to the

@@ -190,19 +190,10 @@ bool ImageCanvas::SetUpFigure() {
 }
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const FigureBox box = OrderedBox(x1, y1, x2, y2);
-    if (box.IsEmpty() || image_.isNull())
+    if (image_.isNull())
         return;
-    const QRect area = Area(box);
-    if (GetPenStyle() == PenStyle::Clear) {
-        if (GetBrushStyle() == BrushStyle::Solid)
-            Fill(area, GetBrushColour());
-        return;
-    }
-    if (GetBrushStyle() == BrushStyle::Solid && box.Width() > 2 && box.Height() > 2)
-        Fill(area.adjusted(1, 1, -1, -1), GetBrushColour());
-    for (const FigureBox& strip : BorderStrips(box))
-        Fill(Area(strip), GetPenColour());
+    FillRectangle(OrderedBox(x1, y1, x2, y2), SolidPen(*this), SolidBrush(*this),
+                  [this](const FigureBox& area, Colour colour) { Fill(Area(area), colour); });
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {

@@ -64,23 +64,9 @@ void VectorCanvas::DrawFigure(const QPainterPath& figure) {
 }
 
 void VectorCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const FigureBox box = OrderedBox(x1, y1, x2, y2);
-    if (box.IsEmpty())
-        return;
-    if (GetPenStyle() == PenStyle::Clear) {
-        if (GetBrushStyle() == BrushStyle::Solid)
-            Fill(Area(box), GetBrushColour());
-        return;
-    }
-    if (box.IsThin()) {
-        Fill(Area(box), GetPenColour());
-        return;
-    }
-    if (GetBrushStyle() == BrushStyle::Solid)
-        Fill(Area(box).adjusted(1, 1, -1, -1), GetBrushColour());
     // Strips, as the pixel canvas draws them, so that the border covers its pixels at any scale.
-    for (const FigureBox& strip : BorderStrips(box))
-        Fill(Area(strip), GetPenColour());
+    FillRectangle(OrderedBox(x1, y1, x2, y2), SolidPen(*this), SolidBrush(*this),
+                  [this](const FigureBox& area, Colour colour) { Fill(Area(area), colour); });
 }
 
 void VectorCanvas::Ellipse(int x1, int y1, int x2, int y2) {

@@ -1,0 +1,150 @@
+#include "web/HtmlCanvas.h"
+
+#include "platform/FigureBox.h"
+
+#include <emscripten/emscripten.h>
+
+#include <optional>
+
+// Colours arrive as the core's $00BBGGRR numbers, -1 for none; figures are filled, then outlined
+// along the pixel centres of their outermost pixels, as a one-pixel pen draws them.
+EM_JS(void, FillBox, (int surface, int x, int y, int width, int height, int colour), {
+    const context = Module.surfaces[surface];
+    context.fillStyle = Module.cssColour(colour);
+    context.fillRect(x, y, width, height);
+});
+
+EM_JS(void, DrawCurve,
+      (int surface, int x1, int y1, int x2, int y2, double start, double span, int pen, int brush), {
+          const context = Module.surfaces[surface];
+          const centreX = (x1 + x2) / 2;
+          const centreY = (y1 + y2) / 2;
+          const radiusX = (x2 - x1 - 1) / 2;
+          const radiusY = (y2 - y1 - 1) / 2;
+          context.beginPath();
+          if (span >= 360) {
+              context.ellipse(centreX, centreY, radiusX, radiusY, 0, 0, 2 * Math.PI);
+          } else {
+              // Angles run counter-clockwise on screen, the context's clockwise.
+              const radians = Math.PI / 180;
+              context.moveTo(centreX, centreY);
+              context.ellipse(centreX, centreY, radiusX, radiusY, 0, -start * radians,
+                              -(start + span) * radians, true);
+              context.closePath();
+          }
+          if (brush >= 0) {
+              context.fillStyle = Module.cssColour(brush);
+              context.fill();
+          }
+          context.lineWidth = 1;
+          context.strokeStyle = Module.cssColour(pen >= 0 ? pen : brush);
+          context.stroke();
+      });
+
+EM_JS(void, StrokeLine, (int surface, int x1, int y1, int x2, int y2, int colour), {
+    const context = Module.surfaces[surface];
+    context.beginPath();
+    context.moveTo(x1 + 0.5, y1 + 0.5);
+    context.lineTo(x2 + 0.5, y2 + 0.5);
+    context.lineWidth = 1;
+    context.strokeStyle = Module.cssColour(colour);
+    context.stroke();
+});
+
+// Glyphs are black whatever the pen; under a solid brush the text's box is filled first.
+EM_JS(int, WriteText,
+      (int surface, int x, int y, const char16_t* text, int length, const char16_t* font, int fontLength,
+       int points, int brush),
+      {
+          const context = Module.surfaces[surface];
+          // Setting a font parses it, so only a change of font is set.
+          const wanted =
+              points + 'pt "' + UTF16ToString(font, 2 * fontLength) + '", "DejaVu Sans", sans-serif';
+          if (context.lastFont != wanted) {
+              context.font = wanted;
+              context.lastFont = wanted;
+          }
+          const string = UTF16ToString(text, 2 * length);
+          const metrics = context.measureText(string);
+          const advance = Math.round(metrics.width);
+          const ascent = Math.round(metrics.fontBoundingBoxAscent);
+          if (brush >= 0) {
+              context.fillStyle = Module.cssColour(brush);
+              context.fillRect(x, y, advance, ascent + Math.round(metrics.fontBoundingBoxDescent));
+          }
+          context.fillStyle = 'black';
+          context.textBaseline = 'alphabetic';
+          context.fillText(string, x, y + ascent);
+          return advance;
+      });
+
+namespace ptable {
+
+HtmlCanvas::HtmlCanvas(int surface, int width, int height)
+    : surface_(surface)
+    , width_(width)
+    , height_(height) {}
+
+int HtmlCanvas::PenOrNone() const {
+    const std::optional<Colour> pen = SolidPen(*this);
+    return pen ? static_cast<int>(*pen) : -1;
+}
+
+int HtmlCanvas::BrushOrNone() const {
+    const std::optional<Colour> brush = SolidBrush(*this);
+    return brush ? static_cast<int>(*brush) : -1;
+}
+
+void HtmlCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    FillRectangle(OrderedBox(x1, y1, x2, y2), SolidPen(*this), SolidBrush(*this),
+                  [this](const FigureBox& area, Colour colour) {
+                      FillBox(surface_, area.x1, area.y1, area.Width(), area.Height(),
+                              static_cast<int>(colour));
+                  });
+}
+
+void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
+    if (box.IsEmpty() || (PenOrNone() < 0 && BrushOrNone() < 0))
+        return;
+    if (box.IsThin()) {
+        FillBox(surface_, box.x1, box.y1, box.Width(), box.Height(),
+                PenOrNone() >= 0 ? PenOrNone() : BrushOrNone());
+        return;
+    }
+    DrawCurve(surface_, box.x1, box.y1, box.x2, box.y2, 0.0, 360.0, PenOrNone(), BrushOrNone());
+}
+
+void HtmlCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const FigureBox box = OrderedBox(x1, y1, x2, y2);
+    const std::optional<WedgeAngles> wedge = PieAngles(box, x3, y3, x4, y4);
+    if (!wedge || box.IsThin()) {
+        Ellipse(box.x1, box.y1, box.x2, box.y2);
+        return;
+    }
+    if (box.IsEmpty() || (PenOrNone() < 0 && BrushOrNone() < 0))
+        return;
+    DrawCurve(surface_, box.x1, box.y1, box.x2, box.y2, wedge->start, wedge->span, PenOrNone(),
+              BrushOrNone());
+}
+
+void HtmlCanvas::DrawLine(Point from, Point to) {
+    if (PenOrNone() < 0 || from == to)
+        return;
+    // A level or upright line is a strip of whole pixels, its end left out.
+    if (from.x == to.x || from.y == to.y) {
+        const auto [left, right] = LinePixelSpan(from.x, to.x);
+        const auto [top, bottom] = LinePixelSpan(from.y, to.y);
+        FillBox(surface_, left, top, right - left + 1, bottom - top + 1, PenOrNone());
+        return;
+    }
+    StrokeLine(surface_, from.x, from.y, to.x, to.y, PenOrNone());
+}
+
+int HtmlCanvas::DrawText(int x, int y, std::u16string_view text) {
+    const std::u16string& font = GetFontName();
+    return WriteText(surface_, x, y, text.data(), static_cast<int>(text.size()), font.data(),
+                     static_cast<int>(font.size()), GetFontSize(), BrushOrNone());
+}
+
+} // namespace ptable
