@@ -1,11 +1,13 @@
 // Speed of one whole paint of the table into an off-screen picture, copied once as the view copies
 // it, for every property, beside the floor every paint pays: filling a picture of the table's size
 // and copying it once. The first paint of a process, which lays out every text and draws every cell
-// afresh, is measured in a child process of its own.
+// afresh, is measured in a child process of its own; reading the element model, which that paint
+// does once, is measured on its own.
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so that the floor and the
 // paints share the machine's load.
 
+#include "data/ElementFacts.h"
 #include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
 #include "view/TableGeometry.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -63,6 +66,17 @@ BENCHMARK(BM_PaintTable)
     ->ArgName("property")
     ->DenseRange(0, PropertyCount - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// Reading every element from the built-in lists into the model, which the first paint of a
+// process does once.
+void BM_ReadElementFacts(benchmark::State& bench) {
+    for (auto _ : bench) {
+        const auto facts =
+            std::make_unique<ElementFactTable>(ReadElementFacts(NameList(), DataList(), IsotopeList()));
+        benchmark::DoNotOptimize(facts.get());
+    }
+}
+BENCHMARK(BM_ReadElementFacts)->Unit(benchmark::kMicrosecond);
 
 double ProcessCpuMilliseconds() {
     timespec now{};

@@ -51,9 +51,8 @@ BENCHMARK(BM_StartWindow)->Unit(benchmark::kMillisecond);
 void BM_BuildDetails(benchmark::State& bench) {
     const int n = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
-        DetailSheet sheet = BuildDetailSheet(n);
         ImageCanvas chart(ChartWidth, ChartHeight);
-        DrawIsotopeChart(n, chart, sheet.lines, u'.');
+        DetailSheet sheet = DescribeElement(n, chart, u'.');
         benchmark::DoNotOptimize(chart.Image().constBits());
     }
 }

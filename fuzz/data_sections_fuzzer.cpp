@@ -1,11 +1,13 @@
-// FindSection, SectionLine and SectionCursor on a decoded list: each header is found where a direct
-// search with the C library's case mapping finds it, every line of a section is the one a direct
-// lookup gives, and beyond the list everything reads as the empty line.
+// FindSection, SectionLine and the element reader on a decoded list: each header is found where a
+// direct search with the C library's case mapping finds it, every line of a section is the one a
+// direct lookup gives, beyond the list everything reads as the empty line, and every element reads
+// its own line of each section.
 #include "FuzzCheck.h"
 
 #include "data/BuiltinLists.h"
 #include "data/DataListAccess.h"
-#include "properties/SectionCursor.h"
+#include "data/DataSections.h"
+#include "data/ElementFacts.h"
 
 #include <clocale>
 #include <cstddef>
@@ -70,15 +72,20 @@ void CheckSection(const TextList& list, std::u16string_view header) {
     const int size = static_cast<int>(list.size());
     for (const int n :
          {-1, 0, 1, 2, 118, 119, size - section - 1, size - section, size, std::numeric_limits<int>::max()})
-        Require(SameView(SectionLine(list, header, n), ExpectedLine(list, section, n)),
+        Require(SameView(SectionLine(list, section, n), ExpectedLine(list, section, n)),
                 "SectionLine gives the line n places after the header");
+}
 
-    // The cursor walks on past the end of the list, where every line reads as empty.
-    SectionCursor cursor(list, header);
-    const int steps = (section < 0 ? 0 : size - section) + 2;
-    for (int n = 1; n <= steps; ++n) {
-        const std::u16string_view line = cursor.NextLine();
-        Require(SameView(line, ExpectedLine(list, section, n)), "SectionCursor reads line after line");
+// Element n's texts are its lines of their sections, also past a short section's end.
+void CheckElements(const TextList& list) {
+    const ElementFactTable elements = ReadElementFacts({}, list, {});
+    const int configuration = ExpectedSection(list, section::ElectronConfiguration);
+    const int discovery = ExpectedSection(list, section::Discovery);
+    for (const ElementFacts& element : elements) {
+        Require(element.electronConfiguration == ExpectedLine(list, configuration, element.number),
+                "an element reads its line of a section");
+        Require(element.discovery.text == ExpectedLine(list, discovery, element.number),
+                "an element keeps its discovery line as written");
     }
 }
 
@@ -111,5 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         headers.emplace_back(header);
     for (const std::u16string& header : headers)
         CheckSection(list, header);
+    CheckElements(list);
     return 0;
 }

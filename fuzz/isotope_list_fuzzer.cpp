@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "data/BuiltinLists.h"
+#include "data/IsotopeList.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 

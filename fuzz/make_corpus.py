@@ -17,8 +17,17 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 LISTS = ROOT / "src" / "data" / "lists"
 CORPUS = ROOT / "fuzz" / "corpus"
 MAX_SEED = 1500
-PROPERTY_COUNT = 20
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
+
+
+def property_count():
+    """The enumerators of Property, in src/properties/Property.h: the properties the program has."""
+    header = (ROOT / "src" / "properties" / "Property.h").read_text(encoding="utf-8")
+    body = re.search(r"enum class Property\b[^{]*\{(.*?)\};", header, re.S).group(1)
+    return len(re.findall(r"^\s*[A-Z]\w*,", body, re.M))
+
+
+PROPERTY_COUNT = property_count()
 
 
 def write(target, name, data):

@@ -90,8 +90,6 @@ def run(tool, arguments):
 
 
 def table_cases():
-    for p in range(20):
-        yield f"property-{p}", ["--property", str(p)]
     for t in (-5000, -273, -200, -40, 0, 20, 100, 357, 1000, 5000):
         yield f"state-at-{t}", ["--property", "17", "--temperature", str(t)]
     for hide in ("0", "1", "2", "3", "4", "5", "6", "7", "8", "0,7", "1,6", "0,1,2,3,4", "5,6,7,8",
@@ -112,6 +110,15 @@ def main():
     # The sheet writes abundances with the locale's decimal separator: fix one.
     os.environ["LC_ALL"] = "C.UTF-8"
     with tempfile.TemporaryDirectory() as scratch:
+        # Every property's table in one run: the tool writes one file per property it has.
+        every = os.path.join(scratch, "every")
+        os.mkdir(every)
+        run(tool, ["table", "--property", "all", "--output", os.path.join(every, "table-%d.png")])
+        written = sorted(int(name[len("table-"):-len(".png")]) for name in os.listdir(every))
+        if written != list(range(len(written))):
+            raise RuntimeError(f"--property all wrote properties {written}")
+        for p in written:
+            print(f"table property-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
         picture = os.path.join(scratch, "picture.png")
         for name, arguments in table_cases():
             run(tool, ["table"] + arguments + ["--output", picture])

@@ -19,6 +19,7 @@
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
 #include <QButtonGroup>
@@ -117,9 +118,8 @@ MainWindow::MainWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Verdana, 12 pixels high; where it is missing fontconfig picks the stand-in.
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
+    QFont font(ToQString(ProgramFontName));
+    font.setPixelSize(WindowFontPixels);
     setFont(font);
 
     InstallAccessibleViews();
@@ -174,15 +174,16 @@ void MainWindow::BuildLeftColumn() {
     left->setGeometry(0, 0, TableWidth, ClientSize.height());
     reachingBottom_.push_back(left);
 
-    table_ = new TableView(state_, left);
+    table_ = new TableView(left);
+    table_->SetState(state_);
     table_->setGeometry(0, 0, TableWidth, TableHeight);
 
     auto* details = new QWidget(left);
     details->setGeometry(0, TableHeight, TableWidth, ClientSize.height() - TableHeight);
     reachingBottom_.push_back(details);
 
-    // With the desktop's visual styles the heading shows the window's grey behind its text, not
-    // the white stored for it; the program always looked that way on current systems.
+    // The heading shows the window's grey behind its text, as a label does under the desktop's
+    // visual styles.
     heading_ = new QLabel(details);
     heading_->setGeometry(0, 0, TableWidth, 35);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -269,9 +270,6 @@ void MainWindow::BuildRightColumn() {
 
     commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
     commandButton_->setGeometry(CommandButtonPlace);
-
-    // The legend captions, the names, the data list and the isotope list are the program's own
-    // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.
 }
 
 QAbstractButton* MainWindow::PropertyButton(int index) const {
@@ -307,7 +305,6 @@ void MainWindow::FitToFrame() {
         FitToScreen(screen());
 }
 
-// Qt paints every widget through a back buffer, so the sheet needs no switch against flicker.
 void MainWindow::ResetDisplay() {
     state_ = ChooseProperty(state_, static_cast<Property>(propertyGroup_->checkedId()));
     ShowTicksOfState();
@@ -374,9 +371,11 @@ void MainWindow::UpdateTemperatureControls() {
 }
 
 // The painter reads the year and the temperature from the display state, so they are taken from
-// the spin edits first; repaint() paints synchronously, before the handler returns.
+// the spin edits first. repaint() paints at once, before the handler returns, so the table never
+// shows a state the controls have left.
 void MainWindow::RepaintTable() {
     state_ = TakeSpinValues(state_, yearEdit_->Value(), temperatureEdit_->Value());
+    table_->SetState(state_);
     table_->repaint();
     NotifyTableChanged(table_);
 }

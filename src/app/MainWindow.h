@@ -2,8 +2,8 @@
 
 // The program's one window. Input flows one way: a control's event runs a handler, the handler
 // reads the control and calls the core's rule (properties/DisplayRules.h) that gives the next
-// display state, then repaints the table at once; the table view paints from the display state
-// only. A press on an element goes to SelectElement.
+// display state, hands it to the table view and repaints the table at once; the view paints from
+// that state only. A press on an element goes to SelectElement.
 
 #include "properties/DisplayState.h"
 

@@ -10,6 +10,7 @@
 #include "properties/DisplayRules.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
+#include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
 
 #include <QFontMetrics>
@@ -32,14 +33,12 @@ constexpr std::array<int, ElementCount> ChildIndexes() {
 constexpr std::array<int, ElementCount> ElementChildIndex = ChildIndexes();
 
 // The legend's texts are drawn in this font (view/Legend.h).
-constexpr int LegendFontPoints = 8;
-
 QRect OnScreen(const QWidget* view, PixelRect area) {
     return {view->mapToGlobal(QPoint(area.left, area.top)), QSize(area.width, area.height)};
 }
 
 QFontMetrics LegendFontMetrics() {
-    return QFontMetrics(PointFont(QStringLiteral("Verdana"), LegendFontPoints));
+    return QFontMetrics(PointFont(ToQString(ProgramFontName), LegendFontPoints));
 }
 
 QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QFontMetrics& metrics) {
@@ -193,7 +192,7 @@ int TableAccessible::ChildIndexOf(int n) {
 QString TableAccessible::ElementDescription(int n) const {
     const DisplayState& state = View()->State();
     return ToQString(
-        SpokenElementDescription(state, n, ColourClassesOf(state)[static_cast<std::size_t>(n - 1)]));
+        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {

@@ -10,13 +10,17 @@
 
 namespace ptable {
 
-TableView::TableView(const DisplayState& state, QWidget* parent)
-    : QWidget(parent)
-    , state_(state) {
+TableView::TableView(QWidget* parent)
+    : QWidget(parent) {
     // The picture covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer shape follows the pointer also while no button is held.
     setMouseTracking(true);
+}
+
+void TableView::SetState(const DisplayState& state) {
+    state_ = state;
+    update();
 }
 
 QImage TableView::RenderTable(qreal scale) const {

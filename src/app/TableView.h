@@ -9,14 +9,16 @@
 
 namespace ptable {
 
-// The table's view: a picture that the program paints from the window's display state.
-// Its cells are not controls; the mouse handlers find the element under the pointer by position.
+// The table's view: a picture painted from the display state it is given. Its cells are not
+// controls; the mouse handlers find the element under the pointer by position.
 class TableView : public QWidget {
     Q_OBJECT
 
 public:
-    // The view reads `state` on every paint; the window owns it and outlives the view.
-    TableView(const DisplayState& state, QWidget* parent);
+    explicit TableView(QWidget* parent);
+
+    // Stores the state to show and schedules a repaint.
+    void SetState(const DisplayState& state);
 
     // The whole picture at the view's size, built afresh from the display state: what every paint
     // of the view shows. Above scale 1 it has that many device pixels per pixel of the view.
@@ -41,7 +43,7 @@ private:
     void SelectAt(QPoint position);
     void UpdatePointer(QPoint position);
 
-    const DisplayState& state_;
+    DisplayState state_;
     int selectedElement_ = 0;
     // The picture last shown and the state it was painted from: an expose with the state unchanged
     // only copies it.

@@ -37,14 +37,13 @@ int FindSection(const TextList& list, std::u16string_view header) {
     return -1;
 }
 
-std::u16string_view SectionLine(const TextList& list, std::u16string_view header, int n) {
+std::u16string_view SectionLine(const TextList& list, int headerIndex, int n) {
     // A missing header or a line beyond the list reads as an empty line, which every reader
     // treats as a value it cannot parse, instead of reading outside the list.
-    const int section = FindSection(list, header);
-    if (section < 0 || n < 0 ||
-        static_cast<std::size_t>(section) + static_cast<std::size_t>(n) >= list.size())
+    if (headerIndex < 0 || n < 0 ||
+        static_cast<std::size_t>(headerIndex) + static_cast<std::size_t>(n) >= list.size())
         return {};
-    return list[static_cast<std::size_t>(section + n)];
+    return list[static_cast<std::size_t>(headerIndex) + static_cast<std::size_t>(n)];
 }
 
 } // namespace ptable

@@ -1,12 +1,11 @@
 #include "details/DetailSheet.h"
 
-#include "data/DataListAccess.h"
-#include "data/DataSections.h"
 #include "data/FamilySuffix.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -17,33 +16,25 @@ namespace {
 // Orbitals in the order of the shell occupancy string.
 constexpr std::size_t OrbitalCount = 19;
 
-// The line at index of a list, or an empty line where the list ends early.
-std::u16string_view LineAt(const TextList& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return {};
-    return list[static_cast<std::size_t>(index)];
-}
-
-std::u16string DiscoveryLine(std::u16string_view discovery) {
-    if (ParseInteger(SubText(discovery, 1, 4)).value == 0)
+// Year 0 stands for antiquity. A line without a year is shown as the list writes it.
+std::u16string DiscoveryLine(const Reading<int>& discovery) {
+    if (discovery.value == 0)
         return u"Oткрытие\tизвестны с древних времен";
-    return u"Oткрытие\t" + std::u16string(discovery);
+    return u"Oткрытие\t" + discovery.text;
 }
 
-std::u16string DensityLine(std::u16string_view densityLine) {
-    const double density = ParseDecimal(densityLine).value;
-    if (density == 0.0)
+std::u16string DensityLine(const Density& density) {
+    if (density.value.value_or(0.0) == 0.0)
         return u"Плотность\tнеизвестный";
-    // A gas: the list writes its density in g/l as a negative number.
-    if (density < 0.0)
-        return u"Плотность\t" + SubText(densityLine, 2, 50) + u" г/л";
-    return u"Плотность\t" + std::u16string(densityLine) + u" г/см³";
+    const std::u16string_view unit = density.unit == DensityUnit::GramsPerLitre ? u" г/л" : u" г/см³";
+    return u"Плотность\t" + density.text + std::u16string(unit);
 }
 
-std::u16string TemperatureValue(std::u16string_view line) {
-    if (ParseInteger(line).value == 0)
+// A temperature whose whole part is 0 is taken for a missing one.
+std::u16string TemperatureValue(const Reading<double>& temperature) {
+    if (!temperature.value || std::trunc(*temperature.value) == 0.0)
         return u"Hеизвестный";
-    return std::u16string(line) + u"°C";
+    return temperature.text + u"°C";
 }
 
 // The occupancy of an s or p orbital k (1-based): its character as the list writes it.
@@ -114,37 +105,32 @@ std::u16string GroupLine(int groupCode, Category category) {
     return g;
 }
 
-DetailSheet BuildDetailSheet(int n, const TextList& names, const TextList& data) {
+DetailSheet BuildDetailSheet(const ElementFacts& element) {
     DetailSheet sheet;
-    sheet.heading = u"  " + IntToText(n) + u"  " + std::u16string(LineAt(names, n - 1)) + u" : " +
-                    std::u16string(ElementSymbol(n));
+    sheet.heading = u"  " + IntToText(element.number) + u"  " + element.russianName + u" : " +
+                    std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
-    const auto line = [&data, n](std::u16string_view header) { return SectionLine(data, header, n); };
-    lines.push_back(u"латинское название\t" + std::u16string(LineAt(names, n + 117)));
-    lines.push_back(GroupLine(ElementGroupCode(n), ElementCategory(n)));
-    lines.push_back(u"Oтносительная атомная масса\t" + std::u16string(line(section::AtomicMass)));
-    lines.push_back(u"Электронная конфигурация\t" + std::u16string(line(section::ElectronConfiguration)));
-    lines.push_back(u"Электроотрицательность\t" + std::u16string(line(section::Electronegativity)));
-    lines.push_back(DiscoveryLine(line(section::Discovery)));
-    lines.push_back(DensityLine(line(section::Density)));
-    lines.push_back(u"Tемпература плавления\t" + TemperatureValue(line(section::MeltingPoint)));
-    lines.push_back(u"Kипение\t" + TemperatureValue(line(section::BoilingPoint)));
-    // "-" and "+" stand for "no English name given".
-    if (const std::u16string_view english = line(section::EnglishName); english != u"-" && english != u"+")
-        lines.push_back(u"Aнглийскoe название\t" + std::u16string(english));
-    AddOrbitalLines(line(section::Shells), lines);
+    lines.push_back(u"латинское название\t" + element.latinName);
+    lines.push_back(GroupLine(element.table.groupCode, element.table.category));
+    lines.push_back(u"Oтносительная атомная масса\t" + element.atomicMass.text);
+    lines.push_back(u"Электронная конфигурация\t" + element.electronConfiguration);
+    lines.push_back(u"Электроотрицательность\t" + element.electronegativity.text);
+    lines.push_back(DiscoveryLine(element.discovery));
+    lines.push_back(DensityLine(element.density));
+    lines.push_back(u"Tемпература плавления\t" + TemperatureValue(element.meltingPoint));
+    lines.push_back(u"Kипение\t" + TemperatureValue(element.boilingPoint));
+    if (element.englishName)
+        lines.push_back(u"Aнглийскoe название\t" + *element.englishName);
+    AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }
 
-DetailSheet BuildDetailSheet(int n) {
-    return BuildDetailSheet(n, NameList(), DataList());
-}
-
 DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator) {
-    DetailSheet sheet = BuildDetailSheet(n);
+    const ElementFacts& element = FactsOf(n);
+    DetailSheet sheet = BuildDetailSheet(element);
     sheet.firstIsotopeLine = sheet.lines.size();
-    DrawIsotopeChart(n, chart, sheet.lines, decimalSeparator);
+    DrawIsotopeChart(element.isotopes, chart, sheet.lines, decimalSeparator);
     return sheet;
 }
 

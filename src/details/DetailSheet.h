@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/BuiltinLists.h"
-#include "data/ElementTable.h"
+#include "data/ElementFacts.h"
 
 #include <cstddef>
 #include <string>
@@ -25,12 +24,9 @@ struct DetailSheet {
 // followed by the kind word.
 std::u16string GroupLine(int groupCode, Category category);
 
-// Heading and sheet lines of element n (1..118), up to and including the orbital lines; the
-// isotope lines follow from DrawIsotopeChart. names is the name list (Russian names of 1..118,
-// then their Latin names), data the sectioned data list.
-DetailSheet BuildDetailSheet(int n, const TextList& names, const TextList& data);
-// The same from the built-in lists.
-DetailSheet BuildDetailSheet(int n);
+// Heading and sheet lines of an element, up to and including the orbital lines; the isotope lines
+// follow from DrawIsotopeChart.
+DetailSheet BuildDetailSheet(const ElementFacts& element);
 
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
 // with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.

@@ -1,7 +1,6 @@
 #include "details/IsotopeChart.h"
 
 #include "data/DoubleText.h"
-#include "data/ElementTable.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
 
@@ -57,35 +56,6 @@ std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive, cha
 }
 
 } // namespace
-
-std::vector<IsotopeRecord> CollectIsotopes(std::u16string_view symbol, const TextList& isotopes) {
-    std::vector<IsotopeRecord> records;
-    std::size_t i = 0;
-    while (i < isotopes.size()) {
-        std::u16string line = isotopes[i++];
-        const int dash = PosOf(u"-", line);
-        if (SubText(line, 1, dash - 1) != symbol)
-            continue;
-        // A matching line always takes the next one as its abundance, also when the record is not
-        // kept, so that an abundance line is never read as a symbol line. A list that ends on a
-        // symbol line gives that record an empty abundance line.
-        const std::u16string_view abundanceLine =
-            i < isotopes.size() ? std::u16string_view(isotopes[i]) : u"";
-        ++i;
-        if (records.size() == MaxIsotopeRecords)
-            continue;
-        IsotopeRecord record;
-        DeleteText(line, 1, dash);
-        if (!line.empty() && line.front() == u'*') {
-            record.radioactive = true;
-            DeleteText(line, 1, 1);
-        }
-        record.massNumber = ParseInteger(line).value;
-        record.abundance = ParseDecimal(abundanceLine).value;
-        records.push_back(record);
-    }
-    return records;
-}
 
 std::vector<Wedge> IsotopeWedges(std::span<const IsotopeRecord> records) {
     std::vector<Wedge> wedges;
@@ -154,9 +124,8 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
     return result;
 }
 
-void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator,
-                      const TextList& isotopes) {
-    const std::vector<IsotopeRecord> records = CollectIsotopes(ElementSymbol(n), isotopes);
+void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
+                      std::vector<std::u16string>& lines, char16_t decimalSeparator) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
@@ -179,10 +148,6 @@ void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines,
                    wedge.end.y);
         lines.push_back(RecordLine(records[k], true, decimalSeparator));
     }
-}
-
-void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator) {
-    DrawIsotopeChart(n, canvas, lines, decimalSeparator, IsotopeList());
 }
 
 } // namespace ptable

@@ -274,16 +274,6 @@ int ImageCanvas::DrawText(int x, int y, std::u16string_view text) {
     return laid.advance;
 }
 
-void ImageCanvas::Draw(int x, int y, const ImageCanvas& picture) {
-    if (image_.isNull())
-        return;
-    picture.EndPainting();
-    QPainter& painter = Painter();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(x, y), picture.image_);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
 // Kept areas are whole pixels copied straight into the image, in order with the open painter's
 // drawing as Fill's writes are.
 bool ImageCanvas::CopyKept(const Key& key, int x, int y) {

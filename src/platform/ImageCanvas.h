@@ -33,8 +33,6 @@ public:
 
     // The picture so far, complete; later drawing leaves this copy as it is.
     QImage Image() const;
-    // Copies a finished picture opaquely with its top-left corner at (x, y), clipped to this one.
-    void Draw(int x, int y, const ImageCanvas& picture);
 
 protected:
     void DrawLine(Point from, Point to) override;

@@ -107,10 +107,6 @@ void TabbedListBox::SetLines(const QStringList& lines) {
         new TabbedLine(line, this); // the list owns its items
 }
 
-void TabbedListBox::AddLine(const QString& line) {
-    new TabbedLine(line, this);
-}
-
 QStringList TabbedListBox::Lines() const {
     QStringList result;
     result.reserve(count());

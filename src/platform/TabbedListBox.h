@@ -25,7 +25,6 @@ public:
     int TabStopPixels() const;
 
     void SetLines(const QStringList& lines);
-    void AddLine(const QString& line);
     QStringList Lines() const;
 
 private:

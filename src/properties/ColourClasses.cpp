@@ -1,40 +1,30 @@
 #include "properties/ColourClasses.h"
 
-#include "properties/PropertyPass.h"
-
-#include <cstddef>
+#include "properties/PhysicalState.h"
+#include "properties/PropertyTable.h"
 
 namespace ptable {
 
-namespace {
-
-struct KeptClasses {
-    int temperature = 0;
-    ColourClassTable classes;
-};
-
-} // namespace
-
-ColourClassTable ReadColourClasses(const DisplayState& state, const TextList& dataList) {
-    // Classes depend only on the property, the temperature and each element's own value, so every
-    // element's class is taken, shown or not.
-    ColourClassTable classes{};
-    PropertyPass pass(state, dataList);
-    pass.BeginPropertyPass();
-    for (int n = 1; n <= ElementCount; ++n) {
-        pass.ReadPropertyValue(n);
-        classes[static_cast<std::size_t>(n - 1)] = pass.ChooseColourClass(n);
+std::optional<int> ColourClass(Property property, const ElementFacts& element, int temperature) {
+    const PropertyRow& row = PropertyInfo(property);
+    switch (row.source) {
+    case ColourSource::OxideClass:
+        return element.table.oxideClass;
+    case ColourSource::Group: {
+        const int code = element.table.groupCode;
+        // Main groups and subgroups both give group I..VIII; lanthanoids and actinoids count as group I.
+        return code < 20 ? code % 10 - 1 : 0;
     }
-    pass.EndPropertyPass();
-    return classes;
-}
-
-const ColourClassTable& ColourClassesOf(const DisplayState& state) {
-    thread_local std::array<std::optional<KeptClasses>, PropertyCount> kept;
-    std::optional<KeptClasses>& slot = kept[static_cast<std::size_t>(PropertyIndex(state.property))];
-    if (!slot || slot->temperature != state.temperature)
-        slot = KeptClasses{state.temperature, ReadColourClasses(state, DataList())};
-    return slot->classes;
+    case ColourSource::ElementKind:
+        return static_cast<int>(element.table.category);
+    case ColourSource::Value:
+        return row.rule.ClassOf(row.value(element));
+    case ColourSource::PhysicalState:
+        return static_cast<int>(StateAt(element.phaseTemperatures, temperature));
+    case ColourSource::NoColour:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace ptable

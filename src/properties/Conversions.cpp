@@ -1,7 +1,5 @@
 #include "properties/Conversions.h"
 
-#include "data/TextHelpers.h"
-
 #include <cmath>
 #include <limits>
 
@@ -39,54 +37,22 @@ std::int32_t TruncateScaled(double value, int scale) {
     return TruncateToInt32(whole);
 }
 
-// ParseInteger keeps the low 32 bits of a decimal magnitude beyond them, which could pass for a code
-// of the legend ("4294967297" for 1); such a number is clamped to the 32-bit range instead, as the
-// decimal conversions clamp theirs.
-namespace {
-
-std::int32_t ClampedInteger(std::u16string_view text) {
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-    std::size_t k = 0;
-    const bool negative = !text.empty() && text[0] == u'-';
-    if (!text.empty() && (text[0] == u'-' || text[0] == u'+'))
-        k = 1;
-    const long long limit = negative ? -static_cast<long long>(lowest) : highest;
-    long long magnitude = 0;
-    for (; k < text.size() && text[k] >= u'0' && text[k] <= u'9'; ++k) {
-        magnitude = magnitude * 10 + (text[k] - u'0');
-        if (magnitude > limit)
-            return negative ? lowest : highest;
-    }
-    return ParseInteger(text).value;
+std::int32_t Tenths(const std::optional<double>& value) {
+    return TruncateScaled(value.value_or(0.0), 10);
 }
 
-} // namespace
+std::int32_t Hundredths(const std::optional<double>& value) {
+    return TruncateScaled(value.value_or(0.0), 100);
+}
 
-std::int32_t ConvertLine(Conversion conversion, std::u16string_view line) {
-    switch (conversion) {
-    case Conversion::Tenths:
-        return TruncateScaled(ParseDecimal(line).value, 10);
-    case Conversion::Hundredths:
-        return TruncateScaled(ParseDecimal(line).value, 100);
-    case Conversion::Whole: {
-        const DecimalParse number = ParseDecimal(line);
-        return number.errorPosition != 0 ? UnreadableWholeValue : TruncateToInt32(number.value);
-    }
-    case Conversion::Density: {
-        const DecimalParse number = ParseDecimal(line);
-        if (number.errorPosition != 0)
-            return UnreadableDensityValue;
-        return number.value < 0 ? GasDensityValue : TruncateToInt32(number.value);
-    }
-    case Conversion::Year:
-        return ParseInteger(SubText(line, 1, 4)).value;
-    case Conversion::Valence:
-        return ParseInteger(SubText(line, 1, 2)).value;
-    case Conversion::Structure:
-        return ClampedInteger(SubText(line, PosOf(u",", line) + 1, 255));
-    }
-    return 0;
+std::int32_t WholePart(const std::optional<double>& value) {
+    return value ? TruncateToInt32(*value) : UnreadableWholeValue;
+}
+
+std::int32_t DensityValue(const Density& density) {
+    if (!density.value)
+        return UnreadableDensityValue;
+    return density.unit == DensityUnit::GramsPerLitre ? GasDensityValue : TruncateToInt32(*density.value);
 }
 
 } // namespace ptable

@@ -1,28 +1,26 @@
 #pragma once
 
+#include "data/ElementFacts.h"
+
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace ptable {
 
-// How a line of the data list becomes the integer property value of a data-list property.
-enum class Conversion : std::uint8_t {
-    Tenths,     // decimal number, counted in tenths
-    Hundredths, // decimal number, counted in hundredths
-    Whole,      // decimal number, whole part
-    Density,    // decimal number, whole part; a negative number marks a gas
-    Year,       // integer in the first four characters
-    Valence,    // integer in the first two characters: the first oxidation state with its sign
-    Structure,  // integer after the first comma
-};
+// How an element's value becomes the integer that a property's class rule ranges over.
 
-// Values that stand for a line without a usable number; the class rules place them in fixed classes.
+// Values that stand for an unknown value; the class rules place them in fixed classes.
 inline constexpr std::int32_t UnreadableWholeValue = -10000;
 inline constexpr std::int32_t UnreadableDensityValue = -1000;
 inline constexpr std::int32_t GasDensityValue = -1;
 
-// The value of a line under a conversion.
-std::int32_t ConvertLine(Conversion conversion, std::u16string_view line);
+// Counted in tenths or hundredths; an unknown value counts as 0.
+std::int32_t Tenths(const std::optional<double>& value);
+std::int32_t Hundredths(const std::optional<double>& value);
+// The whole part; UnreadableWholeValue when unknown.
+std::int32_t WholePart(const std::optional<double>& value);
+// The whole part in g/cm³; GasDensityValue for any gas, UnreadableDensityValue when unknown.
+std::int32_t DensityValue(const Density& density);
 
 // Truncation toward zero. A value beyond the 32-bit range (the lists hold none) is clamped to it,
 // so that a huge number still falls into the class of "any other value".

@@ -55,8 +55,7 @@ bool IsElementShown(const DisplayState& state, int n) {
 }
 
 bool PassesHistoryMode(const DisplayState& state, int n) {
-    // The discovery years are read from the data list only once history mode asks for them.
-    return !state.historyMode || PassesHistoryTest(state, BuiltinDiscoveryYears(), n);
+    return PassesHistoryTest(state, FactsOf(n));
 }
 
 } // namespace ptable

@@ -19,7 +19,7 @@ inline constexpr SpinRange YearRange = {1500, 2008, 1700};
 inline constexpr SpinRange TemperatureRange = {-273, 1000, 20}; // degrees Celsius
 
 // Everything a paint of the table depends on. The rules of DisplayRules.h change it; the painter,
-// the legend, the property pass and the hit test only read it. The defaults are the state before
+// the legend, the colour classes and the hit test only read it. The defaults are the state before
 // the window is first shown: wide cells and every filter off.
 struct DisplayState {
     Property property = Property::Oxide;

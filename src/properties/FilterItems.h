@@ -24,7 +24,7 @@ enum class FilterItem : std::uint8_t {
 
 struct FilterItemRow {
     FilterItem item;
-    // "Mеталлы", "Hеметаллы" and "Aктиниды" begin with a Latin capital, as the program has always shown them.
+    // "Mеталлы", "Hеметаллы" and "Aктиниды" begin with a Latin capital; SpeechText reads them as Cyrillic.
     std::u16string_view caption;
     bool DisplayState::*tick; // the state's flag that the item's tick sets
 };

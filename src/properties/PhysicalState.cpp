@@ -1,22 +1,13 @@
 #include "properties/PhysicalState.h"
 
-#include "data/TextHelpers.h"
-
 namespace ptable {
 
-StateReading ReadStateLine(std::u16string_view line) {
-    const int slash = PosOf(u"/", line);
-    const DecimalParse melting = ParseDecimal(SubText(line, 1, slash - 1));
-    const DecimalParse boiling = ParseDecimal(SubText(line, slash + 1, 255));
-    return {melting.value, boiling.value, boiling.errorPosition != 0 ? u'-' : u'#'};
-}
-
-PhysicalStateClass StateAt(const StateReading& reading, double temperature) {
-    if (reading.stateMarker == u'-')
+PhysicalStateClass StateAt(const PhaseTemperatures& points, double temperature) {
+    if (!points.boiling)
         return PhysicalStateClass::Unknown;
-    if (temperature >= reading.boilingPoint)
+    if (temperature >= *points.boiling)
         return PhysicalStateClass::Gas;
-    if (temperature < reading.meltingPoint)
+    if (temperature < points.melting.value_or(0.0))
         return PhysicalStateClass::Solid;
     return PhysicalStateClass::Liquid;
 }

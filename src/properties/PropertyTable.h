@@ -1,12 +1,11 @@
 #pragma once
 
 // Everything the program knows about each property, one row per property: the selector's caption
-// (also the legend's title), where the colour class comes from, and for the properties read from
-// the data list their section, the conversion of a line to a value and the class rule. The legend's
-// captions of property p are lines 10 * p to 10 * p + 9 of the caption list.
+// (also the legend's title), where the colour class comes from, and for the properties classed by
+// a number the element's value and the class rule. The legend's captions of property p are lines
+// 10 * p to 10 * p + 9 of the caption list.
 
-#include "data/DataSections.h"
-#include "data/ElementTable.h"
+#include "data/ElementFacts.h"
 #include "properties/ClassRule.h"
 #include "properties/Conversions.h"
 #include "properties/Property.h"
@@ -14,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 namespace ptable {
@@ -24,22 +22,19 @@ enum class ColourSource : std::uint8_t {
     OxideClass,    // the element table's oxide class
     Group,         // the element's group I..VIII as class 0..7
     ElementKind,   // the element's category
-    DataListValue, // its line of the property's section, converted and classed by the rule
+    Value,         // the element's value of the property, classed by the rule
     PhysicalState, // its melting and boiling points against the temperature
     NoColour,      // none: the cells keep the brush they find
 };
 
 struct PropertyRow {
     Property property;
-    // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one; they
-    // are kept as the program has always shown them.
+    // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one: what
+    // the selector and the legend show; what a screen reader is given goes through SpeechText.
     std::u16string_view caption;
     ColourSource source;
-    std::u16string_view section = {}; // read by DataListValue and PhysicalState
-    std::optional<Conversion> conversion = {};
+    std::int32_t (*value)(const ElementFacts&) = nullptr; // for Value
     ClassRule rule = {};
-    // The last element with a line in the section; later elements read none and take value 0.
-    int lastElementRead = ElementCount;
 };
 
 namespace classranges {
@@ -47,7 +42,7 @@ namespace classranges {
 constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
 
 // The ranges follow the legend's captions only loosely (boiling point 201..1000 is captioned
-// "200 - 1400 °C", and so on); the ranges decide, as the program has always coloured.
+// "200 - 1400 °C", and so on): the ranges decide a cell's colour, the captions only name it.
 constexpr ClassRange Electronegativity[] = {
     {0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5},
 };
@@ -111,10 +106,10 @@ constexpr ClassRange SpecificHeat[] = {
 
 } // namespace classranges
 
-// A property read from the data list by number.
-constexpr PropertyRow NumberRow(Property property, std::u16string_view caption, std::u16string_view section,
-                                Conversion conversion, ClassRule rule, int lastElementRead = ElementCount) {
-    return {property, caption, ColourSource::DataListValue, section, conversion, rule, lastElementRead};
+// A property classed by a number.
+constexpr PropertyRow NumberRow(Property property, std::u16string_view caption,
+                                std::int32_t (*value)(const ElementFacts&), ClassRule rule) {
+    return {property, caption, ColourSource::Value, value, rule};
 }
 
 namespace cr = classranges;
@@ -124,39 +119,56 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
     {Property::Oxide, u"Свойство оксида", ColourSource::OxideClass},
     {Property::Groups, u"Большие и малые группы", ColourSource::Group},
     {Property::Metals, u"Металлы и неметаллы", ColourSource::ElementKind},
-    NumberRow(Property::Electronegativity, u"Электроотрицательность", section::Electronegativity,
-              Conversion::Tenths, MakeClassRule(cr::Electronegativity, 6)),
-    NumberRow(Property::Discovery, u"Bремя открытия", section::Discovery, Conversion::Year,
-              MakeClassRule(cr::Discovery, 0)),
-    NumberRow(Property::Density, u"Плотность", section::Density, Conversion::Density,
-              MakeClassRule(cr::Density, 1)),
-    NumberRow(Property::MeltingPoint, u"Температура плавления", section::MeltingPoint, Conversion::Whole,
-              MakeClassRule(cr::MeltingPoint, 9)),
-    NumberRow(Property::BoilingPoint, u"Кипение", section::BoilingPoint, Conversion::Whole,
-              MakeClassRule(cr::BoilingPoint, 9)),
-    NumberRow(Property::IonicRadius, u"Ионный радиус", section::IonicRadius, Conversion::Whole,
-              MakeClassRule(cr::Radius, 9)),
-    NumberRow(Property::Ionization1, u"Напряжение ионизации", section::Ionization1, Conversion::Hundredths,
-              MakeClassRule(cr::Ionization1, 9)),
-    NumberRow(Property::CrustAbundance, u"Депозиты в земной коре", section::CrustAbundance,
-              Conversion::Tenths, MakeClassRule(cr::CrustAbundance, 9)),
-    NumberRow(Property::AtomicRadius, u"Aтомный радиус", section::AtomicRadius, Conversion::Whole,
-              MakeClassRule(cr::Radius, 9)),
-    NumberRow(Property::Enthalpy, u"Энтальпия", section::Enthalpy, Conversion::Whole,
-              MakeClassRule(cr::Enthalpy, 9)),
-    NumberRow(Property::Valence, u"Основная ценность", section::Valence, Conversion::Valence,
-              MakeClassRule(cr::Valence, 0)),
-    NumberRow(Property::Ionization2, u"2.Потенциал ионизации", section::Ionization2, Conversion::Hundredths,
-              MakeClassRule(cr::Ionization2, 9)),
-    NumberRow(Property::Ionization3, u"3.Потенциал ионизации", section::Ionization3, Conversion::Hundredths,
-              MakeClassRule(cr::Ionization3, 9)),
-    // The structure section holds codes for elements 1..95 only.
-    NumberRow(Property::CrystalStructure, u"Kристаллическая структура", section::CrystalStructure,
-              Conversion::Structure, MakeClassRule(cr::CrystalStructure, 0), 95),
-    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState,
-     section::MeltingAndBoiling},
-    NumberRow(Property::SpecificHeat, u"Удельная теплоемкость", section::SpecificHeat, Conversion::Whole,
-              MakeClassRule(cr::SpecificHeat, 0)),
+    NumberRow(
+        Property::Electronegativity, u"Электроотрицательность",
+        [](const ElementFacts& e) { return Tenths(e.electronegativity.value); },
+        MakeClassRule(cr::Electronegativity, 6)),
+    NumberRow(
+        Property::Discovery, u"Bремя открытия",
+        [](const ElementFacts& e) { return e.discovery.value.value_or(0); }, MakeClassRule(cr::Discovery, 0)),
+    NumberRow(
+        Property::Density, u"Плотность", [](const ElementFacts& e) { return DensityValue(e.density); },
+        MakeClassRule(cr::Density, 1)),
+    NumberRow(
+        Property::MeltingPoint, u"Температура плавления",
+        [](const ElementFacts& e) { return WholePart(e.meltingPoint.value); },
+        MakeClassRule(cr::MeltingPoint, 9)),
+    NumberRow(
+        Property::BoilingPoint, u"Кипение",
+        [](const ElementFacts& e) { return WholePart(e.boilingPoint.value); },
+        MakeClassRule(cr::BoilingPoint, 9)),
+    NumberRow(
+        Property::IonicRadius, u"Ионный радиус",
+        [](const ElementFacts& e) { return WholePart(e.ionicRadius); }, MakeClassRule(cr::Radius, 9)),
+    NumberRow(
+        Property::Ionization1, u"Напряжение ионизации",
+        [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
+    NumberRow(
+        Property::CrustAbundance, u"Депозиты в земной коре",
+        [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
+    NumberRow(
+        Property::AtomicRadius, u"Aтомный радиус",
+        [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
+    NumberRow(
+        Property::Enthalpy, u"Энтальпия", [](const ElementFacts& e) { return WholePart(e.enthalpy); },
+        MakeClassRule(cr::Enthalpy, 9)),
+    NumberRow(
+        Property::Valence, u"Основная ценность",
+        [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
+    NumberRow(
+        Property::Ionization2, u"2.Потенциал ионизации",
+        [](const ElementFacts& e) { return Hundredths(e.ionization2); }, MakeClassRule(cr::Ionization2, 9)),
+    NumberRow(
+        Property::Ionization3, u"3.Потенциал ионизации",
+        [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
+    NumberRow(
+        Property::CrystalStructure, u"Kристаллическая структура",
+        [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
+        MakeClassRule(cr::CrystalStructure, 0)),
+    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState},
+    NumberRow(
+        Property::SpecificHeat, u"Удельная теплоемкость",
+        [](const ElementFacts& e) { return WholePart(e.specificHeat); }, MakeClassRule(cr::SpecificHeat, 0)),
     {Property::None, u"-", ColourSource::NoColour},
 }};
 
@@ -166,12 +178,8 @@ constexpr const PropertyRow& PropertyInfo(Property p) {
 constexpr std::u16string_view Caption(Property p) {
     return PropertyInfo(p).caption;
 }
-// Properties 3..18 read one line of their section per element during a paint.
-constexpr bool ReadsDataList(Property p) {
-    return !PropertyInfo(p).section.empty();
-}
-// Colour class 0..9 of a value of a property read from the data list by number.
-constexpr int DataListClass(Property p, std::int32_t value) {
+// Colour class 0..9 of a value of a property classed by a number.
+constexpr int ValueClass(Property p, std::int32_t value) {
     return PropertyInfo(p).rule.ClassOf(value);
 }
 
@@ -184,10 +192,9 @@ constexpr bool RowsAreInSelectorOrder() {
 }
 constexpr bool RowsAreConsistent() {
     for (const PropertyRow& row : PropertyTable) {
-        const bool byNumber = row.source == ColourSource::DataListValue;
-        const bool readsLines = byNumber || row.source == ColourSource::PhysicalState;
-        if (row.section.empty() == readsLines || row.conversion.has_value() != byNumber ||
-            (row.rule.rangeCount > 0) != byNumber || !row.rule.IsWellFormed())
+        const bool byNumber = row.source == ColourSource::Value;
+        if ((row.value != nullptr) != byNumber || (row.rule.rangeCount > 0) != byNumber ||
+            !row.rule.IsWellFormed())
             return false;
     }
     return true;
@@ -197,9 +204,8 @@ constexpr bool RowsAreConsistent() {
 static_assert(PropertyTable.size() == PropertyCount);
 static_assert(detail::RowsAreInSelectorOrder());
 static_assert(detail::RowsAreConsistent(),
-              "a property reads a section exactly when it colours from the list");
-static_assert(DataListClass(Property::BoilingPoint, 1001) == 3);
-static_assert(DataListClass(Property::Density, UnreadableDensityValue) == 1);
-static_assert(PropertyInfo(Property::Density).section == u"[Dichte]");
+              "a property has a value and a rule exactly when it colours by a number");
+static_assert(ValueClass(Property::BoilingPoint, 1001) == 3);
+static_assert(ValueClass(Property::Density, UnreadableDensityValue) == 1);
 
 } // namespace ptable

@@ -5,6 +5,7 @@
 #include "data/TextHelpers.h"
 #include "properties/PropertyTable.h"
 #include "view/Canvas.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
 #include <string>
@@ -69,14 +70,14 @@ void DrawLegend(Canvas& canvas, const DisplayState& state) {
 
     // Transparent texts in the small font; swatches outlined in the (still black) pen.
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetFontSize(8);
+    canvas.SetFontSize(LegendFontPoints);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(shift + TitleX, TitleY, LegendTitle(state));
 
     DrawColumn(canvas, state.property, 0, shift + 194, shift + CaptionX(0));
     DrawColumn(canvas, state.property, ClassesPerColumn, shift + 364, shift + CaptionX(ClassesPerColumn));
 
-    canvas.SetFontSize(10);
+    canvas.SetFontSize(TableFontPoints);
 }
 
 std::vector<LegendText> LegendTexts(const DisplayState& state) {

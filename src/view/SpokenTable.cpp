@@ -1,19 +1,18 @@
 #include "view/SpokenTable.h"
 
-#include "data/BuiltinLists.h"
+#include "data/ElementFacts.h"
 #include "data/SpeechText.h"
 #include "data/TextHelpers.h"
 #include "properties/ClassRule.h"
 #include "properties/DisplayRules.h"
 #include "view/Legend.h"
 
-#include <cstddef>
-
 namespace ptable {
 
 std::u16string SpokenElementName(int n) {
-    const std::u16string& name = NameList()[static_cast<std::size_t>(n - 1)];
-    return SpeechText(IntToText(n) + u" " + name + u" " + std::u16string(ElementSymbol(n)));
+    const ElementFacts& element = FactsOf(n);
+    return SpeechText(IntToText(n) + u" " + element.russianName + u" " +
+                      std::u16string(element.table.symbol));
 }
 
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {

@@ -13,8 +13,8 @@ inline constexpr int TableHeight = 410;
 // a cell spans HalfCellHeight above and below its row's centre (ElementRowY).
 inline constexpr int TableLeft = 69;
 inline constexpr int HalfCellHeight = 20;
-// A press is taken as the cell whose area starts one pixel right of the drawn cell: the program
-// has always hit-tested that way, so a press on a cell's left outline selects its left neighbour.
+// A press is taken as the cell whose area starts one pixel right of the drawn cell, inside its
+// outline: a press on a cell's left outline selects its left neighbour, which shares that edge.
 inline constexpr int HitAreaLeft = TableLeft + 1;
 
 // Narrow cells (DisplayState.h) move the numbers, symbols and group headings; wide ones move the legend.

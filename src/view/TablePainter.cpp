@@ -1,12 +1,13 @@
 #include "view/TablePainter.h"
 
-#include "data/ElementTable.h"
+#include "data/ElementFacts.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "view/Canvas.h"
 #include "view/Legend.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
 #include <array>
@@ -113,7 +114,7 @@ void DrawOrCopyFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
     kept->Keep(key, left, top, cellWidth, 2 * HalfCellHeight);
 }
 
-void DrawElementCell(Canvas& canvas, const DisplayState& state, const ColourClassTable& classes, int n) {
+void DrawElementCell(Canvas& canvas, const DisplayState& state, int n) {
     const int x0 = ElementColumn(n) * state.cellWidth;
     const int y = ElementRowY(n);
 
@@ -123,7 +124,7 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, const ColourClas
     }
     // Without a class (no property selected) the cell keeps whatever brush it finds: a frame only.
     // Setting the class's colour also makes the clear brush of the texts solid again.
-    if (const std::optional<int> colourClass = classes[static_cast<std::size_t>(n - 1)])
+    if (const std::optional<int> colourClass = ColourClass(state.property, FactsOf(n), state.temperature))
         canvas.SetBrushColour(Palette[static_cast<std::size_t>(*colourClass)]);
     DrawOrCopyFullCell(canvas, n, x0, y, state.cellWidth);
 }
@@ -131,8 +132,8 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, const ColourClas
 } // namespace
 
 void PaintTable(Canvas& canvas, const DisplayState& state) {
-    canvas.SetFontName(u"Verdana");
-    canvas.SetFontSize(10);
+    canvas.SetFontName(ProgramFontName);
+    canvas.SetFontSize(TableFontPoints);
 
     DrawLegend(canvas, state);
 
@@ -140,9 +141,8 @@ void PaintTable(Canvas& canvas, const DisplayState& state) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     DrawGroupHeadings(canvas, state.cellWidth);
 
-    const ColourClassTable& classes = ColourClassesOf(state);
     for (int n = 1; n <= ElementCount; ++n)
-        DrawElementCell(canvas, state, classes, n);
+        DrawElementCell(canvas, state, n);
 }
 
 } // namespace ptable

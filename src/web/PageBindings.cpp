@@ -3,8 +3,7 @@
 // every change of a control through the rule the window's handler calls.
 
 #include "app/ProgramTitle.h"
-#include "data/BuiltinLists.h"
-#include "data/ElementTable.h"
+#include "data/ElementFacts.h"
 #include "data/SpeechText.h"
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
@@ -133,11 +132,9 @@ int ElementAt(int x, int y) {
 // The grid's cells in reading order: where each lies in the picture, its place in the grid, what
 // it is called and, under the state now, how its colour class is described.
 val GridCells() {
-    const ColourClassTable& classes = ColourClassesOf(pageState);
-    const TextList& names = NameList();
     val cells = val::array();
     for (const int n : ElementsInReadingOrder) {
-        const auto index = static_cast<std::size_t>(n - 1);
+        const ElementFacts& element = FactsOf(n);
         const PixelRect area = HitArea(pageState.cellWidth, n);
         val cell = val::object();
         cell.set("number", n);
@@ -148,9 +145,11 @@ val GridCells() {
         cell.set("width", area.width);
         cell.set("height", area.height);
         cell.set("symbol", Text(ElementSymbol(n)));
-        cell.set("name", Text(names[index]));
+        cell.set("name", Text(element.russianName));
         cell.set("spokenName", Text(SpokenElementName(n)));
-        cell.set("description", Text(SpokenElementDescription(pageState, n, classes[index])));
+        cell.set("description",
+                 Text(SpokenElementDescription(
+                     pageState, n, ColourClass(pageState.property, element, pageState.temperature))));
         cells.call<void>("push", cell);
     }
     return cells;

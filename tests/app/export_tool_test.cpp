@@ -8,6 +8,7 @@
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "support/ToolRun.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,21 +23,8 @@
 namespace ptable {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun Export(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using fixtures::Export;
+using fixtures::ToolRun;
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

@@ -329,6 +329,23 @@ TEST_F(MainWindowTest, ScreenShowsTheRenderedTable) {
     EXPECT_EQ(shown, rendered);
 }
 
+// The view paints a state of its own, handed over by every handler that changes the window's.
+TEST_F(MainWindowTest, TheViewHoldsTheWindowsStateAfterEveryHandler) {
+    const std::function<void()> steps[] = {
+        [&] { ChooseProperty(17); },
+        [&] { Item(2)->setCheckState(Qt::Unchecked); },
+        [&] { Item(9)->setCheckState(Qt::Checked); },
+        [&] { window.YearEdit()->SetText(QStringLiteral("1800")); },
+        [&] { window.TemperatureEdit()->SetText(QStringLiteral("-40")); },
+        [&] { ChooseProperty(4); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i]();
+        EXPECT_EQ(window.Table()->State(), window.State()) << "step " << i;
+    }
+    EXPECT_EQ(window.Table()->State().property, Property::Discovery);
+}
+
 // Mouse events as the platform delivers them to the table, at a point of its client area.
 void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

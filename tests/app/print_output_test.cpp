@@ -15,6 +15,7 @@
 #include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "support/ToolRun.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -42,25 +42,9 @@ namespace {
 using exporttool::LandscapePagePoints;
 using exporttool::PlaceOnPage;
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-ToolRun Export(const QStringList& arguments) {
-    return RunProgram(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-}
+using fixtures::Export;
+using fixtures::RunProgram;
+using fixtures::ToolRun;
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BuiltinLists.h"
+#include "data/ElementFacts.h"
 
 #include <functional>
 #include <initializer_list>
@@ -32,6 +33,12 @@ inline std::vector<std::u16string> ElementLines(int count, const std::function<s
     for (int n = 1; n <= count; ++n)
         lines.push_back(lineOf(n));
     return lines;
+}
+
+// Element n as read from a data list, with the built-in names unless others are given.
+inline ElementFacts FactsFrom(int n, const TextList& data, const TextList& names = NameList(),
+                              const TextList& isotopes = {}) {
+    return ReadElementFacts(names, data, isotopes)[static_cast<std::size_t>(n - 1)];
 }
 
 } // namespace ptable::fixtures

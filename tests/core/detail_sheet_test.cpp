@@ -1,5 +1,6 @@
-#include "data/BuiltinLists.h"
-#include "data/ElementTable.h"
+#include "core/SyntheticDataList.h"
+
+#include "data/ElementFacts.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "support/RecordingCanvas.h"
@@ -13,6 +14,7 @@
 namespace ptable {
 namespace {
 
+using fixtures::FactsFrom;
 using Lines = std::vector<std::u16string>;
 
 struct DataLine {
@@ -73,7 +75,7 @@ const Lines HydrogenLines = {
 };
 
 TEST(DetailSheet, Hydrogen) {
-    const DetailSheet sheet = BuildDetailSheet(1, NameList(), HydrogenData);
+    const DetailSheet sheet = BuildDetailSheet(FactsFrom(1, HydrogenData));
     EXPECT_EQ(sheet.heading, u"  1  Водород : H");
     EXPECT_EQ(sheet.lines, HydrogenLines);
 }
@@ -139,6 +141,7 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         {u"[engl]", 117, u""},
         {u"[Schalen]", 117, u""},
         {u"[Zeit]", 117, u"2010"},
+        {u"[Zeit]", 92, u"17?9, Клапрот"},
     });
     const ElementCase cases[] = {
         {26,
@@ -161,9 +164,11 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
           {8, u"Kипение\t357°C"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 14"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 0"}}},
+        // A year that does not read as one is shown as written, not taken for antiquity.
         {92,
          16,
          {{1, u"; Aктиноид Mеталл"},
+          {5, u"Oткрытие\t17?9, Клапрот"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 3"},
           {14, u"\t6s = 2    6p = 6    6d = 1"},
           {15, u"\t7s = 2    7p = 0"}}},
@@ -191,11 +196,11 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
           {16, u"\t7s = 0    7p = 0"}}},
     };
     for (const ElementCase& c : cases)
-        ExpectLines(c, BuildDetailSheet(c.n, NameList(), data));
+        ExpectLines(c, BuildDetailSheet(FactsFrom(c.n, data)));
 }
 
 TEST(DetailSheet, BuiltInLists) {
-    const DetailSheet hydrogen = BuildDetailSheet(1);
+    const DetailSheet hydrogen = BuildDetailSheet(FactsOf(1));
     EXPECT_EQ(hydrogen.heading, u"  1  Водород : H");
     ASSERT_EQ(hydrogen.lines.size(), HydrogenLines.size());
     for (std::size_t i = 0; i < HydrogenLines.size(); ++i) {
@@ -210,7 +215,7 @@ TEST(DetailSheet, BuiltInLists) {
 
     // Every element has the English name line but helium, whose entry in the list is "-".
     for (int n = 1; n <= ElementCount; ++n)
-        EXPECT_EQ(BuildDetailSheet(n).lines.size(), n == 2 ? 16u : 17u) << n;
+        EXPECT_EQ(BuildDetailSheet(FactsOf(n)).lines.size(), n == 2 ? 16u : 17u) << n;
 
     const ElementCase cases[] = {
         {26, 17, {{1, u"8.подгруппа Mеталл"}, {5, u"Oткрытие\tизвестны с древних времен"}}},
@@ -226,18 +231,18 @@ TEST(DetailSheet, BuiltInLists) {
           {16, u"\t7s = 0    7p = 0"}}},
     };
     for (const ElementCase& c : cases)
-        ExpectLines(c, BuildDetailSheet(c.n));
+        ExpectLines(c, BuildDetailSheet(FactsOf(c.n)));
 }
 
 TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
     const std::u16string longGas = u"-" + std::u16string(60, u'1');
     const TextList data = DataListWith({{u"[Dichte]", 8, longGas}});
-    EXPECT_EQ(BuildDetailSheet(8, NameList(), data).lines[6],
+    EXPECT_EQ(BuildDetailSheet(FactsFrom(8, data)).lines[6],
               u"Плотность\t" + std::u16string(50, u'1') + u" г/л");
 }
 
 TEST(DetailSheet, ShortListsReadAsEmptyLines) {
-    const DetailSheet sheet = BuildDetailSheet(118, TextList{u"Водород"}, TextList{});
+    const DetailSheet sheet = BuildDetailSheet(FactsFrom(118, TextList{}, TextList{u"Водород"}));
     EXPECT_EQ(sheet.heading, u"  118   : Og");
     EXPECT_EQ(sheet.lines.front(), u"латинское название\t");
     EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестный");
@@ -246,10 +251,10 @@ TEST(DetailSheet, ShortListsReadAsEmptyLines) {
 
 // The detail area as the window fills it: the sheet's lines, then the isotope step's.
 TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
-    Lines lines = BuildDetailSheet(1, NameList(), HydrogenData).lines;
+    Lines lines = BuildDetailSheet(FactsFrom(1, HydrogenData)).lines;
     fixtures::RecordingCanvas canvas(ChartWidth, ChartHeight);
     const TextList isotopes = {u"H-1", u"99.985", u"H-2", u"0.015"};
-    DrawIsotopeChart(1, canvas, lines, u'.', isotopes);
+    DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines, u'.');
     Lines expected = HydrogenLines;
     expected.insert(expected.end(),
                     {u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});

@@ -56,12 +56,6 @@ TEST(ApplyFilterTicks, CopiesEveryTickIntoItsFlagAndBack) {
     }
 }
 
-TEST(TakeSpinValues, KeepsValuesBeyondTheEditsRanges) {
-    const DisplayState state = TakeSpinValues(DisplayState{}, 3000, -5000);
-    EXPECT_EQ(state.historyYear, 3000);
-    EXPECT_EQ(state.temperature, -5000);
-}
-
 TEST(IsElementShown, KindAndPositionFiltersMustBothAdmit) {
     using enum FilterItem;
     struct Case {

@@ -41,54 +41,55 @@ const TextList ZeitList = fixtures::SyntheticDataList({
     {u"[Dichte]", fixtures::ElementLines(118, [](int) { return u"1"; })},
 });
 
-std::set<int> Shown(const DiscoveryYearTable& years, bool historyMode, int year) {
+std::set<int> Shown(const ElementFactTable& elements, bool historyMode, int year) {
     DisplayState state;
     state.historyMode = historyMode;
     state.historyYear = year;
     std::set<int> shown;
-    for (int n = 1; n <= ElementCount; ++n)
-        if (PassesHistoryTest(state, years, n))
-            shown.insert(n);
+    for (const ElementFacts& element : elements)
+        if (PassesHistoryTest(state, element))
+            shown.insert(element.number);
     return shown;
 }
 
-TEST(History, LoadsTheFirstFourCharactersOfEachLine) {
-    const DiscoveryYearTable years = LoadDiscoveryYears(ZeitList);
-    EXPECT_EQ(years[0], 1766);
-    EXPECT_EQ(years[1], UnknownDiscoveryYear);
-    EXPECT_EQ(years[5], 0);
-    EXPECT_EQ(years[14], 1669);
-    EXPECT_EQ(years[116], 2015);
-    EXPECT_EQ(years[117], 1800);
+TEST(History, ReadsTheYearFromTheFirstFourCharactersOfEachLine) {
+    const ElementFactTable elements = ReadElementFacts(NameList(), ZeitList, {});
+    EXPECT_EQ(elements[0].discovery.value, 1766);
+    EXPECT_EQ(elements[0].discovery.text, u"1766, Генри Кавендиш");
+    EXPECT_FALSE(elements[1].discovery.value.has_value());
+    EXPECT_EQ(elements[5].discovery.value, 0);
+    EXPECT_EQ(elements[14].discovery.value, 1669);
+    EXPECT_EQ(elements[116].discovery.value, 2015);
+    EXPECT_EQ(elements[117].discovery.value, 1800);
 }
 
 TEST(History, ShownElementsByYear) {
-    const DiscoveryYearTable years = LoadDiscoveryYears(ZeitList);
-    EXPECT_EQ(Shown(years, true, 1700), (std::set<int>{2, 6, 15, 33, 51}));
+    const ElementFactTable elements = ReadElementFacts(NameList(), ZeitList, {});
+    // Element 2's year does not read, so it counts as discovered in 1500 and is never hidden.
+    EXPECT_EQ(Shown(elements, true, 1700), (std::set<int>{2, 6, 15, 33, 51}));
     // A year that is not a number reaches the test as the control's minimum, 1500.
-    EXPECT_EQ(Shown(years, true, 1500), (std::set<int>{2, 6, 33, 51}));
-    EXPECT_EQ(Shown(years, true, 1766).count(1), 1u); // discovered in that very year
-    EXPECT_EQ(Shown(years, true, 1765).count(1), 0u);
-    std::set<int> allBut117 = Shown(years, false, 1500);
+    EXPECT_EQ(Shown(elements, true, 1500), (std::set<int>{2, 6, 33, 51}));
+    EXPECT_EQ(Shown(elements, true, 1766).count(1), 1u); // discovered in that very year
+    EXPECT_EQ(Shown(elements, true, 1765).count(1), 0u);
+    std::set<int> allBut117 = Shown(elements, false, 1500);
     EXPECT_EQ(allBut117.size(), 118u); // history mode off: every element passes
     allBut117.erase(117);
-    EXPECT_EQ(Shown(years, true, 2008), allBut117);
+    EXPECT_EQ(Shown(elements, true, 2008), allBut117);
 }
 
 TEST(History, MissingSectionHidesNothing) {
-    const DiscoveryYearTable years = LoadDiscoveryYears(TextList{});
-    for (const std::int16_t year : years)
-        EXPECT_EQ(year, UnknownDiscoveryYear);
-    EXPECT_EQ(Shown(years, true, 1500).size(), 118u);
+    const ElementFactTable elements = ReadElementFacts(NameList(), TextList{}, {});
+    EXPECT_EQ(Shown(elements, true, YearRange.minimum).size(), 118u);
 }
 
 TEST(History, BuiltinList) {
-    const DiscoveryYearTable years = LoadDiscoveryYears(DataList());
-    EXPECT_EQ(Shown(years, true, 1700), (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
-    EXPECT_EQ(Shown(years, true, 1500), (std::set<int>{6, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
-    std::set<int> allBut117 = Shown(years, false, 1500);
+    const ElementFactTable& elements = BuiltinElementFacts();
+    EXPECT_EQ(Shown(elements, true, 1700),
+              (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    EXPECT_EQ(Shown(elements, true, 1500), (std::set<int>{6, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    std::set<int> allBut117 = Shown(elements, false, 1500);
     allBut117.erase(117);
-    EXPECT_EQ(Shown(years, true, 2008), allBut117);
+    EXPECT_EQ(Shown(elements, true, 2008), allBut117);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "data/BuiltinLists.h"
+#include "data/ElementTable.h"
+#include "data/IsotopeList.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
@@ -26,7 +28,7 @@ struct Chart {
 Chart ChartOf(int n, char16_t separator = u'.', const TextList& isotopes = IsotopeList()) {
     RecordingCanvas canvas(ChartWidth, ChartHeight);
     Chart chart;
-    DrawIsotopeChart(n, canvas, chart.lines, separator, isotopes);
+    DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, chart.lines, separator);
     chart.calls = canvas.calls;
     return chart;
 }

@@ -1,5 +1,5 @@
 #include "data/BuiltinLists.h"
-#include "data/ElementTable.h"
+#include "data/ElementFacts.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
@@ -21,8 +21,8 @@ constexpr std::size_t PairCount = 302;
 std::map<int, std::vector<IsotopeRecord>> RecordsByElement() {
     std::map<int, std::vector<IsotopeRecord>> byElement;
     for (int n = 1; n <= ElementCount; ++n)
-        if (auto records = CollectIsotopes(ElementSymbol(n), IsotopeList()); !records.empty())
-            byElement[n] = std::move(records);
+        if (const std::vector<IsotopeRecord>& records = FactsOf(n).isotopes; !records.empty())
+            byElement[n] = records;
     return byElement;
 }
 

@@ -1,11 +1,13 @@
-// The data-list properties: from a line of the list through the property value to the colour class,
-// the exact tenths and hundredths, and the way the pass walks a section.
+// The properties classed by a number: from a line of the data list through the element's value and
+// the property value to the colour class, the exact tenths and hundredths, and the way each element
+// reads its line of a section.
 
 #include "core/SyntheticDataList.h"
 
+#include "data/DataSections.h"
 #include "data/TextHelpers.h"
+#include "properties/ColourClasses.h"
 #include "properties/Conversions.h"
-#include "properties/PropertyPass.h"
 #include "properties/PropertyTable.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace ptable {
 namespace {
 
 using fixtures::ElementLines;
+using fixtures::FactsFrom;
 using fixtures::SyntheticDataList;
 
 using enum Property;
@@ -48,7 +51,7 @@ const RuleCase RuleCases[] = {
     {Electronegativity, u"3.31", 33, 6},
     {Electronegativity, u"-0.5", -5, 6},
     {Electronegativity, u"-", 0, 0},
-    {Electronegativity, u"1.5x", 150, 6}, // a failed parse keeps its digits, 15, and is not tested
+    {Electronegativity, u"1.5x", 0, 0}, // not a number: unknown, counted as 0
     // Time of discovery, the year in the first four characters.
     {Discovery, u"1766, Генри Кавендиш", 1766, 3},
     {Discovery, u"0000, Древность", 0, 0},
@@ -62,7 +65,7 @@ const RuleCase RuleCases[] = {
     {Discovery, u"1950", 1950, 7},
     {Discovery, u"2019", 2019, 7},
     {Discovery, u"-", 0, 0},
-    {Discovery, u"19x4", 19, 1},
+    {Discovery, u"19x4", 0, 0},
     // Density.
     {Density, u"-0.089", -1, 0},
     {Density, u"0.53", 0, 2},
@@ -197,21 +200,54 @@ const RuleCase RuleCases[] = {
     {MeltingPoint, u"99999999999", Int32Max, 9},
 };
 
-TEST(DataListProperties, LineValueAndClass) {
+// The section each property classed by a number reads.
+std::u16string_view SectionOf(Property property) {
+    switch (property) {
+    case Electronegativity:
+        return section::Electronegativity;
+    case Discovery:
+        return section::Discovery;
+    case Density:
+        return section::Density;
+    case MeltingPoint:
+        return section::MeltingPoint;
+    case BoilingPoint:
+        return section::BoilingPoint;
+    case IonicRadius:
+        return section::IonicRadius;
+    case Ionization1:
+        return section::Ionization1;
+    case CrustAbundance:
+        return section::CrustAbundance;
+    case AtomicRadius:
+        return section::AtomicRadius;
+    case Enthalpy:
+        return section::Enthalpy;
+    case Valence:
+        return section::Valence;
+    case Ionization2:
+        return section::Ionization2;
+    case Ionization3:
+        return section::Ionization3;
+    case CrystalStructure:
+        return section::CrystalStructure;
+    case SpecificHeat:
+        return section::SpecificHeat;
+    default:
+        return {};
+    }
+}
+
+TEST(NumberProperties, LineValueAndClass) {
     for (const RuleCase& c : RuleCases) {
-        const std::u16string_view header = PropertyInfo(c.property).section;
-        const TextList list = SyntheticDataList(
-            {{u"[Before]", {u"999"}}, {header, {std::u16string(c.line)}}, {u"[After]", {u"5"}}});
-        DisplayState state;
-        state.property = c.property;
-        PropertyPass pass(state, list);
-        pass.BeginPropertyPass();
-        pass.ReadPropertyValue(1);
+        const TextList list = SyntheticDataList({{u"[Before]", {u"999"}},
+                                                 {SectionOf(c.property), {std::u16string(c.line)}},
+                                                 {u"[After]", {u"5"}}});
+        const ElementFacts element = FactsFrom(1, list);
         const std::string label = std::string(c.line.begin(), c.line.end()) + " under property " +
                                   std::to_string(PropertyIndex(c.property));
-        EXPECT_EQ(pass.PropertyValue(), c.value) << label;
-        EXPECT_EQ(pass.ChooseColourClass(1), c.colourClass) << label;
-        pass.EndPropertyPass();
+        EXPECT_EQ(PropertyInfo(c.property).value(element), c.value) << label;
+        EXPECT_EQ(ColourClass(c.property, element, 20), c.colourClass) << label;
     }
 }
 
@@ -245,120 +281,91 @@ TEST(TruncateScaled, ClampsBeyondThe32BitRange) {
     EXPECT_EQ(TruncateToInt32(2147483646.9), 2147483646);
 }
 
-TEST(PropertyPass, ElementNReadsTheNthLineAfterTheHeader) {
+std::int32_t ValueOf(Property property, const ElementFacts& element) {
+    return PropertyInfo(property).value(element);
+}
+
+TEST(ElementFacts, ElementNReadsTheNthLineAfterTheHeader) {
     const TextList list = SyntheticDataList({
         {u"[SiTemp]", ElementLines(118, [](int) { return u"9999"; })},
         {u"[STEmp]", ElementLines(118, [](int n) { return IntToText(10 * n); })},
         {u"[Dichte]", ElementLines(118, [](int) { return u"1"; })},
     });
-    DisplayState state;
-    state.property = MeltingPoint;
-    PropertyPass pass(state, list);
-    pass.BeginPropertyPass();
-    for (int n = 1; n <= 118; ++n) {
-        pass.ReadPropertyValue(n);
-        EXPECT_EQ(pass.PropertyValue(), 10 * n) << n;
-    }
-    pass.EndPropertyPass();
+    for (const ElementFacts& element : ReadElementFacts(NameList(), list, {}))
+        EXPECT_EQ(ValueOf(MeltingPoint, element), 10 * element.number) << element.number;
 }
 
-TEST(PropertyPass, ShortSectionIsReadPastItsEnd) {
+TEST(ElementFacts, ShortSectionIsReadPastItsEnd) {
     // "[SHeat]" holds 117 lines, so element 118 reads the next header.
     const TextList list = SyntheticDataList({
         {u"[SHeat]", ElementLines(117, [](int n) { return n == 117 ? u"-" : IntToText(100 * n); })},
         {u"[WLeit]", {u"0.18", u"0.15"}},
     });
-    DisplayState state;
-    state.property = SpecificHeat;
-    PropertyPass pass(state, list);
-    pass.BeginPropertyPass();
-    for (int n = 1; n <= 116; ++n)
-        pass.ReadPropertyValue(n);
-    EXPECT_EQ(pass.PropertyValue(), 11600);
-    EXPECT_EQ(pass.ChooseColourClass(116), 7);
-    pass.ReadPropertyValue(117);
-    EXPECT_EQ(pass.PropertyValue(), UnreadableWholeValue);
-    pass.ReadPropertyValue(118);
-    EXPECT_EQ(pass.PropertyValue(), UnreadableWholeValue);
-    EXPECT_EQ(pass.ChooseColourClass(118), 0);
-    pass.EndPropertyPass();
+    const ElementFactTable elements = ReadElementFacts(NameList(), list, {});
+    EXPECT_EQ(ValueOf(SpecificHeat, elements[116 - 1]), 11600);
+    EXPECT_EQ(ColourClass(SpecificHeat, elements[116 - 1], 20), 7);
+    EXPECT_EQ(ValueOf(SpecificHeat, elements[117 - 1]), UnreadableWholeValue);
+    EXPECT_EQ(ValueOf(SpecificHeat, elements[118 - 1]), UnreadableWholeValue);
+    EXPECT_EQ(ColourClass(SpecificHeat, elements[118 - 1], 20), 0);
 }
 
-TEST(PropertyPass, CrystalStructureReadsNoLineFrom96On) {
+TEST(ElementFacts, CrystalStructureReadsNoLineFrom96On) {
     // Lines 96 on would give structure 6 if they were read.
     const TextList list = SyntheticDataList({
         {u"[ES]", ElementLines(121, [](int n) { return n <= 95 ? u"1," + IntToText(n % 9) : u"1,6"; })},
         {u"[Flamme]", {u"7,7"}},
     });
-    DisplayState state;
-    state.property = CrystalStructure;
-    PropertyPass pass(state, list);
-    pass.BeginPropertyPass();
-    for (int n = 1; n <= 118; ++n) {
-        pass.ReadPropertyValue(n);
+    for (const ElementFacts& element : ReadElementFacts(NameList(), list, {})) {
+        const int n = element.number;
+        EXPECT_EQ(element.crystalStructure.has_value(), n <= 95) << n;
         const int expected = n <= 95 ? n % 9 : 0;
-        EXPECT_EQ(pass.PropertyValue(), expected) << n;
-        EXPECT_EQ(pass.ChooseColourClass(n), expected) << n;
+        EXPECT_EQ(ValueOf(CrystalStructure, element), expected) << n;
+        EXPECT_EQ(ColourClass(CrystalStructure, element, 20), expected) << n;
     }
-    pass.EndPropertyPass();
 }
 
-TEST(PropertyPass, ListWithoutTheSectionGivesTheUnreadableClass) {
-    // No line is read outside the list: every element reads an empty line.
+TEST(ElementFacts, ListWithoutTheSectionGivesTheUnknownClass) {
+    // No line is read outside the list: every value is unknown.
     const struct {
         Property property;
         int colourClass;
     } cases[] = {{Electronegativity, 0}, {Density, 1},       {MeltingPoint, 9}, {IonicRadius, 0},
                  {Valence, 3},           {PhysicalState, 0}, {SpecificHeat, 0}};
     for (const TextList& list : {TextList{}, SyntheticDataList({{u"[Atommasse]", {u"1.008"}}})}) {
-        for (const auto& c : cases) {
-            DisplayState state;
-            state.property = c.property;
-            PropertyPass pass(state, list);
-            pass.BeginPropertyPass();
-            for (int n = 1; n <= 118; ++n) {
-                pass.ReadPropertyValue(n);
-                EXPECT_EQ(pass.ChooseColourClass(n), c.colourClass) << PropertyIndex(c.property) << ": " << n;
-            }
-            pass.EndPropertyPass();
-        }
+        const ElementFactTable elements = ReadElementFacts(NameList(), list, {});
+        for (const auto& c : cases)
+            for (const ElementFacts& element : elements)
+                EXPECT_EQ(ColourClass(c.property, element, 20), c.colourClass)
+                    << PropertyIndex(c.property) << ": " << element.number;
     }
 }
 
-TEST(PropertyPass, TableCodedPropertiesReadNoLine) {
-    // Properties 0, 1, 2 and 19 take nothing from the list: with every section full of one number, a
-    // line read would show as that value, and the class is the same as with an empty list.
+TEST(ColourClass, TableCodedPropertiesReadTheElementTable) {
+    // Properties 0, 1, 2 and 19 take nothing from the list: the class is the same with every
+    // section full of one number as with an empty list.
     TextList full;
-    for (const PropertyRow& row : PropertyTable) {
-        if (row.section.empty())
+    for (int p = 0; p < PropertyCount; ++p) {
+        const std::u16string_view header = SectionOf(static_cast<Property>(p));
+        if (header.empty())
             continue;
         const TextList section =
-            SyntheticDataList({{row.section, ElementLines(118, [](int) { return u"4321"; })}});
+            SyntheticDataList({{header, ElementLines(118, [](int) { return u"4321"; })}});
         full.insert(full.end(), section.begin(), section.end());
     }
-    const TextList empty;
-    for (const Property property : {Oxide, Groups, Metals, None}) {
-        DisplayState state;
-        state.property = property;
-        for (const TextList* list : {static_cast<const TextList*>(&full), &empty}) {
-            PropertyPass pass(state, *list);
-            pass.BeginPropertyPass();
-            for (int n = 1; n <= 118; ++n) {
-                pass.ReadPropertyValue(n);
-                EXPECT_EQ(pass.PropertyValue(), 0) << PropertyIndex(property) << ": " << n;
-            }
-            EXPECT_EQ(pass.ChooseColourClass(57).has_value(), property != None);
-            pass.EndPropertyPass();
+    const ElementFactTable fromFull = ReadElementFacts(NameList(), full, {});
+    const ElementFactTable fromEmpty = ReadElementFacts(NameList(), {}, {});
+    for (const Property property : {Oxide, Groups, Metals, None})
+        for (int n = 1; n <= 118; ++n) {
+            const std::optional<int> colourClass =
+                ColourClass(property, fromFull[static_cast<std::size_t>(n - 1)], 20);
+            EXPECT_EQ(colourClass, ColourClass(property, fromEmpty[static_cast<std::size_t>(n - 1)], 20));
+            EXPECT_EQ(colourClass.has_value(), property != None);
         }
-    }
-    DisplayState state;
-    state.property = Groups;
-    PropertyPass pass(state, full);
-    EXPECT_EQ(pass.ChooseColourClass(57), 2); // La, group code 13
-    EXPECT_EQ(pass.ChooseColourClass(58), 0); // Ce, a lanthanoid
+    EXPECT_EQ(ColourClass(Groups, FactsOf(57), 20), 2); // La, group code 13
+    EXPECT_EQ(ColourClass(Groups, FactsOf(58), 20), 0); // Ce, a lanthanoid
 }
 
-TEST(PropertyPass, BuiltinListClasses) {
+TEST(ColourClass, BuiltinListClasses) {
     struct Expected {
         Property property;
         int n;
@@ -369,16 +376,9 @@ TEST(PropertyPass, BuiltinListClasses) {
         {Discovery, 1, 3},   {Discovery, 15, 1}, {SpecificHeat, 1, 7},      {SpecificHeat, 118, 0},
         {Ionization1, 3, 2}, {Valence, 1, 2},    {CrystalStructure, 96, 0}, {AtomicRadius, 55, 9},
     };
-    for (const Expected& c : cases) {
-        DisplayState state;
-        state.property = c.property;
-        PropertyPass pass(state, DataList());
-        pass.BeginPropertyPass();
-        for (int n = 1; n <= c.n; ++n)
-            pass.ReadPropertyValue(n);
-        EXPECT_EQ(pass.ChooseColourClass(c.n), c.colourClass) << PropertyIndex(c.property) << ": " << c.n;
-        pass.EndPropertyPass();
-    }
+    for (const Expected& c : cases)
+        EXPECT_EQ(ColourClass(c.property, FactsOf(c.n), 20), c.colourClass)
+            << PropertyIndex(c.property) << ": " << c.n;
 }
 
 } // namespace

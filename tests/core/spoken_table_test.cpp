@@ -52,21 +52,16 @@ TEST(HitArea, IsWhereTheHitTestFindsTheElement) {
         }
 }
 
-TEST(ColourClassesOf, GivesWhatThePropertySays) {
-    const ColourClassTable oxide = ColourClassesOf(Shown(Property::Oxide));
-    for (int n = 1; n <= ElementCount; ++n)
-        EXPECT_EQ(oxide[static_cast<std::size_t>(n - 1)], ElementOxideClass(n));
-
-    EXPECT_EQ(ColourClassesOf(Shown(Property::Density))[26 - 1], 5); // iron, 7.874 g/cm³
-    EXPECT_EQ(ColourClassesOf(Shown(Property::Density))[13 - 1], 3); // aluminium, 2.7 g/cm³
-
-    DisplayState cold = Shown(Property::PhysicalState);
-    const int gas = *ColourClassesOf(cold)[17 - 1];
-    cold.temperature = -273;
-    EXPECT_NE(ColourClassesOf(cold)[17 - 1], gas); // chlorine freezes
-
-    const ColourClassTable none = ColourClassesOf(Shown(Property::None));
-    EXPECT_TRUE(std::none_of(none.begin(), none.end(), [](const auto& c) { return c.has_value(); }));
+TEST(ColourClass, GivesWhatThePropertySays) {
+    for (int n = 1; n <= ElementCount; ++n) {
+        EXPECT_EQ(ColourClass(Property::Oxide, FactsOf(n), 20), ElementOxideClass(n));
+        EXPECT_FALSE(ColourClass(Property::None, FactsOf(n), 20).has_value());
+    }
+    EXPECT_EQ(ColourClass(Property::Density, FactsOf(26), 20), 5); // iron, 7.874 g/cm³
+    EXPECT_EQ(ColourClass(Property::Density, FactsOf(13), 20), 3); // aluminium, 2.7 g/cm³
+    // Chlorine is a gas at 20 °C and freezes at -273 °C.
+    EXPECT_EQ(ColourClass(Property::PhysicalState, FactsOf(17), 20), 3);
+    EXPECT_EQ(ColourClass(Property::PhysicalState, FactsOf(17), -273), 1);
 }
 
 TEST(LegendTexts, StandWhereTheLegendDrawsThem) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -44,10 +45,19 @@ Paint PaintWith(const DisplayState& state) {
     return {std::vector<DrawCall>(first, last + 1), std::vector<DrawCall>(last + 1, canvas.calls.end())};
 }
 
-// The cell calls of element n: a full cell is rectangle, five lines and two texts; a blank one a rectangle.
+// The calls of one cell, starting with its rectangle. A blank cell carries no number or symbol.
 struct CellCalls {
     std::vector<DrawCall> calls;
-    bool blank() const { return calls.size() == 1; }
+    bool blank() const {
+        return std::none_of(calls.begin(), calls.end(),
+                            [](const DrawCall& c) { return c.kind == Kind::Text; });
+    }
+    std::vector<DrawCall> Of(Kind kind) const {
+        std::vector<DrawCall> found;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
+                     [kind](const DrawCall& c) { return c.kind == kind; });
+        return found;
+    }
 };
 
 std::vector<CellCalls> SplitCells(const std::vector<DrawCall>& cells) {
@@ -92,26 +102,29 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
     ASSERT_EQ(cells.size(), 118u);
 
     // Hydrogen: column 0, row 50, oxide class 0 (green).
-    const std::vector<DrawCall>& h = cells[0].calls;
-    ASSERT_EQ(h.size(), 7u);
-    EXPECT_EQ(h[0].kind, Kind::Rectangle);
-    EXPECT_EQ(h[0].args, (std::vector<int>{69, 30, 109, 70}));
-    EXPECT_EQ(h[0].brushStyle, BrushStyle::Solid);
-    EXPECT_EQ(h[0].brushColour, Palette[0]);
-    EXPECT_EQ(h[0].penColour, Black);
+    const CellCalls& h = cells[0];
+    const DrawCall& box = h.calls.front();
+    EXPECT_EQ(box.args, (std::vector<int>{69, 30, 109, 70}));
+    EXPECT_EQ(box.brushStyle, BrushStyle::Solid);
+    EXPECT_EQ(box.brushColour, Palette[0]);
+    EXPECT_EQ(box.penColour, Black);
+    // The bevel: white along the top and left, gray along the right and bottom.
     const std::vector<std::vector<int>> lines = {
         {69, 68, 69, 30}, {69, 30, 108, 30}, {107, 31, 107, 68}, {107, 68, 70, 68}};
+    const std::vector<DrawCall> bevel = h.Of(Kind::Line);
+    ASSERT_EQ(bevel.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(h[1 + i].kind, Kind::Line);
-        EXPECT_EQ(h[1 + i].args, lines[i]);
-        EXPECT_EQ(h[1 + i].penColour, i < 2 ? White : Gray);
+        EXPECT_EQ(bevel[i].args, lines[i]);
+        EXPECT_EQ(bevel[i].penColour, i < 2 ? White : Gray);
     }
-    EXPECT_EQ(h[5].text, u"1");
-    EXPECT_EQ(h[5].args, (std::vector<int>{73, 32}));
-    EXPECT_EQ(h[6].text, u"H");
-    EXPECT_EQ(h[6].args, (std::vector<int>{78, 48}));
+    const std::vector<DrawCall> texts = h.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, u"1");
+    EXPECT_EQ(texts[0].args, (std::vector<int>{73, 32}));
+    EXPECT_EQ(texts[1].text, u"H");
+    EXPECT_EQ(texts[1].args, (std::vector<int>{78, 48}));
     // The number and symbol stand on the cell's own colour.
-    EXPECT_EQ(h[6].brushColour, Palette[0]);
+    EXPECT_EQ(texts[1].brushColour, Palette[0]);
 
     // Beryllium (oxide class 2) is red, lithium (class 1) blue; every later outline is gray.
     EXPECT_EQ(cells[3].calls[0].brushColour, Palette[2]);
@@ -123,10 +136,11 @@ TEST(TablePainter, ColouredCellIsFilledBevelledAndLabelled) {
 TEST(TablePainter, WideCellsMoveTheTexts) {
     const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(Property::Oxide, 52)).cells);
     // Helium, column 17: x0 = 884.
-    const std::vector<DrawCall>& he = cells[1].calls;
-    EXPECT_EQ(he[0].args, (std::vector<int>{953, 30, 1005, 70}));
-    EXPECT_EQ(he[5].args, (std::vector<int>{884 + 75, 32}));
-    EXPECT_EQ(he[6].args, (std::vector<int>{884 + 86, 48}));
+    EXPECT_EQ(cells[1].calls.front().args, (std::vector<int>{953, 30, 1005, 70}));
+    const std::vector<DrawCall> texts = cells[1].Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].args, (std::vector<int>{884 + 75, 32}));
+    EXPECT_EQ(texts[1].args, (std::vector<int>{884 + 86, 48}));
 }
 
 TEST(TablePainter, OutlineStaysBlackUntilTheFirstDrawnCell) {
@@ -163,9 +177,10 @@ TEST(TablePainter, NoPropertyGivesFramedCellsWithAClearBrush) {
     const std::vector<CellCalls> cells = SplitCells(PaintWith(AllFiltersOn(Property::None)).cells);
     ASSERT_EQ(cells.size(), 118u);
     for (const CellCalls& c : cells) {
-        ASSERT_EQ(c.calls.size(), 7u);
-        EXPECT_EQ(c.calls[0].brushStyle, BrushStyle::Clear);
-        EXPECT_EQ(c.calls[6].brushStyle, BrushStyle::Clear);
+        ASSERT_FALSE(c.blank());
+        EXPECT_EQ(c.calls.front().brushStyle, BrushStyle::Clear);
+        for (const DrawCall& text : c.Of(Kind::Text))
+            EXPECT_EQ(text.brushStyle, BrushStyle::Clear);
     }
 }
 
@@ -178,9 +193,9 @@ TEST(TablePainter, GroupsPropertyClasses) {
     EXPECT_EQ(cells[26 - 1].calls[0].brushColour, Palette[7]); // Fe, VIIIb
 }
 
-TEST(TablePainter, HiddenElementsStillReadTheirLines) {
-    // Hiding the nonmetals hides hydrogen, the first element; every element still shown must keep
-    // the colour it has with all filters on, which it does only if the hidden ones read their lines.
+TEST(TablePainter, HidingElementsLeavesTheOthersColours) {
+    // Hiding the nonmetals hides hydrogen, the first element; every element still shown keeps the
+    // colour it has with all filters on.
     for (int p = PropertyIndex(Property::Electronegativity); p <= PropertyIndex(Property::SpecificHeat);
          ++p) {
         SCOPED_TRACE(p);

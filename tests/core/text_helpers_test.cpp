@@ -252,24 +252,24 @@ TEST(DataListAccess, FindsSectionsAndLines) {
     EXPECT_EQ(FindSection(list, u"[SHeat]"), 3);
     EXPECT_EQ(FindSection(list, u"[sheat]"), 3);
     EXPECT_EQ(FindSection(list, u"[Zeit]"), -1);
-    EXPECT_EQ(SectionLine(list, u"[Atommasse]", 2), u"4.003");
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[Atommasse]"), 2), u"4.003");
     // A short section is read past its end, the next header first.
-    EXPECT_EQ(SectionLine(list, u"[SHeat]", 2), u"[WLeit]");
-    EXPECT_EQ(ParseDecimal(SectionLine(list, u"[SHeat]", 2)).value, 0.0);
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[SHeat]"), 2), u"[WLeit]");
+    EXPECT_EQ(ParseDecimal(SectionLine(list, FindSection(list, u"[SHeat]"), 2)).value, 0.0);
     // Nothing is read outside the list.
-    EXPECT_EQ(SectionLine(list, u"[SHeat]", 5), u"");
-    EXPECT_EQ(SectionLine(list, u"[Zeit]", 1), u"");
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[SHeat]"), 5), u"");
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[Zeit]"), 1), u"");
 }
 
 TEST(DataListAccess, ReadsTheBuiltInListPastShortSections) {
     const TextList& list = DataList();
     EXPECT_EQ(FindSection(list, u"[SHeat]"), 3083);
     EXPECT_EQ(FindSection(list, u"[#]"), 4017);
-    const DecimalParse heat118 = ParseDecimal(SectionLine(list, u"[SHeat]", 118));
-    EXPECT_EQ(SectionLine(list, u"[SHeat]", 118), u"[WLeit]");
+    const DecimalParse heat118 = ParseDecimal(SectionLine(list, FindSection(list, u"[SHeat]"), 118));
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[SHeat]"), 118), u"[WLeit]");
     EXPECT_EQ(heat118.value, 0.0);
     EXPECT_NE(heat118.errorPosition, 0);
-    EXPECT_EQ(SectionLine(list, u"[Wert]", 118), u"-");
+    EXPECT_EQ(SectionLine(list, FindSection(list, u"[Wert]"), 118), u"-");
 }
 
 TEST(DataListAccess, CaseFoldingCoversLatin1AndCyrillic) {

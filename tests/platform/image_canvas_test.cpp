@@ -366,23 +366,6 @@ TEST_F(ImageCanvasTest, TextAdvanceFollowsTheFontSize) {
     EXPECT_EQ(canvas.PenPos(), (Point{0, 40}));
 }
 
-TEST_F(ImageCanvasTest, DrawCopiesAPictureOpaquely) {
-    ImageCanvas picture(20, 10);
-    picture.SetPenStyle(PenStyle::Clear);
-    picture.SetBrushColour(Red);
-    picture.Rectangle(0, 0, 10, 10); // left half red, right half stays white
-    canvas.SetPenStyle(PenStyle::Clear);
-    canvas.SetBrushColour(Blue);
-    canvas.Rectangle(0, 0, 160, 120);
-    canvas.Draw(150, 5, picture); // runs off the right edge
-    EXPECT_EQ(Count(Red, 150, 5, 160, 15), 100);
-    EXPECT_EQ(At(149, 5), Blue);
-    EXPECT_EQ(At(150, 4), Blue);
-    EXPECT_EQ(At(150, 15), Blue);
-    canvas.Draw(0, 0, picture);
-    EXPECT_EQ(Count(White, 10, 0, 20, 10), 100); // white is copied, not see-through
-}
-
 // Texts are shaped once and then drawn from their glyphs: the pixels are still those of
 // QPainter::drawText with the canvas's font, the first time and every later time.
 TEST_F(ImageCanvasTest, TextDrawsTheGlyphsOfQPainterDrawText) {
@@ -461,24 +444,6 @@ TEST_F(ImageCanvasTest, TheImageIsASnapshotThatLaterDrawingLeavesAlone) {
     EXPECT_NE(canvas.Image(), second);
 }
 
-// Both pictures have drawing under way when one is copied onto the other.
-TEST_F(ImageCanvasTest, DrawCopiesWhatThePictureHasDrawnSoFar) {
-    ImageCanvas picture(40, 30);
-    picture.SetBrushColour(Red);
-    picture.Ellipse(0, 0, 40, 30);
-    picture.SetFontName(u"Verdana");
-    picture.TextOut(5, 5, u"Fe");
-    canvas.SetBrushColour(Blue);
-    canvas.Ellipse(0, 0, 160, 120);
-    canvas.Draw(20, 30, picture);
-    canvas.Draw(100, 60, canvas); // itself, as it stands
-    const QImage copied = picture.Image();
-    const QImage result = canvas.Image();
-    EXPECT_EQ(result.copy(20, 30, 40, 30), copied);
-    EXPECT_EQ(result.copy(100, 60, 60, 60), result.copy(0, 0, 60, 60));
-    EXPECT_EQ(Count(Blue, 20, 30, 60, 60), 0);
-}
-
 TEST(ImageCanvasEmptyTest, AnEmptyPictureTakesEveryOperation) {
     ImageCanvas empty(0, 0);
     ImageCanvas negative(-5, 10);
@@ -488,7 +453,6 @@ TEST(ImageCanvasEmptyTest, AnEmptyPictureTakesEveryOperation) {
         canvas->Pie(0, 0, 10, 10, 0, 5, 5, 0);
         canvas->LineTo(10, 10);
         canvas->TextOut(0, 0, u"Fe");
-        canvas->Draw(0, 0, empty);
         EXPECT_TRUE(canvas->Image().isNull());
         EXPECT_GT(canvas->PenPos().x, 0);
     }

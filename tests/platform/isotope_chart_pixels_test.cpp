@@ -1,5 +1,6 @@
 // The isotope chart as it lands on the picture: the wedges the chart computes, drawn by our canvas.
 
+#include "data/ElementFacts.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
 
@@ -16,7 +17,7 @@ constexpr Colour WedgeOne = RgbColour(255, 0, 0);   // palette entry 2
 constexpr Colour WedgeTwo = RgbColour(255, 0, 255); // palette entry 3
 
 struct Chart {
-    explicit Chart(int n) { DrawIsotopeChart(n, canvas, lines, u'.'); }
+    explicit Chart(int n) { DrawIsotopeChart(FactsOf(n).isotopes, canvas, lines, u'.'); }
 
     Colour At(int x, int y) const {
         const QColor c = canvas.Image().pixelColor(x, y);

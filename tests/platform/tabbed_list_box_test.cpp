@@ -65,15 +65,5 @@ TEST_F(TabbedListBoxTest, RowsAreFourteenPixelsOnWhiteWithoutABorder) {
     EXPECT_EQ(image.pixelColor(400, 100), QColor(Qt::white));
 }
 
-TEST_F(TabbedListBoxTest, HoldsTheLinesItIsGiven) {
-    list.SetLines({"латинское название\tFerrum", ""});
-    list.AddLine("Чистый элемент");
-    EXPECT_EQ(list.Lines(), QStringList({"латинское название\tFerrum", "", "Чистый элемент"}));
-    list.SetLines({"x"});
-    EXPECT_EQ(list.Lines(), QStringList({"x"}));
-    list.clear();
-    EXPECT_TRUE(list.Lines().isEmpty());
-}
-
 } // namespace
 } // namespace ptable

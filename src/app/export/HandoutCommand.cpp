@@ -7,6 +7,7 @@
 
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
+#include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
@@ -29,7 +30,7 @@ constexpr double FooterBand = 18.0;
 
 QFont PageFont(int points, bool bold) {
     // Pixel sizes, as the painter works in points here and a point size would be scaled twice.
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(ToQString(ProgramFontName));
     font.setPixelSize(points);
     font.setBold(bold);
     return font;

@@ -128,7 +128,9 @@ int RunTableCommand(const QStringList& arguments) {
          QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
          QStringLiteral("YEAR")},
         {QStringLiteral("temperature"),
-         QStringLiteral("The temperature in °C for the physical state (default 20)."), QStringLiteral("T")},
+         QStringLiteral("The temperature in °C for the physical state (default %1).")
+             .arg(TemperatureRange.initial),
+         QStringLiteral("T")},
         {QStringLiteral("output"),
          QStringLiteral("The file to write, its format by its extension: %1; %2 in its name stands for "
                         "the property's number.")
