@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ptable {
 
@@ -115,12 +116,15 @@ MainWindow::MainWindow(QWidget* parent)
     BuildLeftColumn();
     BuildRightColumn();
 
-    QWidget::setTabOrder(filterList_, propertyGroup_->button(0));
-    for (int i = 1; i < PropertyCount; ++i)
-        QWidget::setTabOrder(propertyGroup_->button(i - 1), propertyGroup_->button(i));
-    QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
-    QWidget::setTabOrder(yearEdit_, temperatureEdit_);
-    QWidget::setTabOrder(temperatureEdit_, sheet_);
+    // Tab goes round in screen order: the table, the chart and the sheet below it, then the right
+    // column from top to bottom. The table has the focus at first.
+    std::vector<QWidget*> tabOrder = {table_, chart_, sheet_, filterList_, yearEdit_};
+    for (int i = 0; i < PropertyCount; ++i)
+        tabOrder.push_back(propertyGroup_->button(i));
+    tabOrder.push_back(temperatureEdit_);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    table_->setFocus();
 
     connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         // Tab enters the property selector at its selected item; the arrows move within it.
