@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ptable {
 
 SpinEditAccessible::SpinEditAccessible(SpinEdit* edit)
@@ -25,10 +28,14 @@ QVariant SpinEditAccessible::currentValue() const {
 }
 
 void SpinEditAccessible::setCurrentValue(const QVariant& value) {
+    // AT-SPI sends a double: one beyond the range of int goes to the nearer bound, not through int.
     bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (isNumber)
-        Edit()->SetValue(number);
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return;
+    const double limited =
+        std::clamp(number, static_cast<double>(Edit()->Minimum()), static_cast<double>(Edit()->Maximum()));
+    Edit()->SetValue(static_cast<int>(std::lround(limited)));
 }
 
 QVariant SpinEditAccessible::maximumValue() const {

@@ -19,7 +19,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QVariant currentValue() const override;
-    // Writes the value, limited to the range, as typing it would.
+    // Writes the value, rounded and limited to the range, as typing it would; a value that is no
+    // finite number changes nothing.
     void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;

@@ -1,4 +1,5 @@
 #include "platform/SpinEdit.h"
+#include "platform/SpinEditAccessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,6 +8,8 @@
 #include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace ptable {
 namespace {
@@ -142,6 +145,26 @@ TEST_F(SpinEditTest, SetValueKeepsToTheRange) {
     spin.SetRange(-273, 1000);
     spin.SetValue(-273);
     EXPECT_EQ(spin.Value(), -273);
+}
+
+// Assistive technology sends any double: it must not wrap through int to the far bound or to 0.
+TEST_F(SpinEditTest, AccessibleValueGoesToTheNearerBoundAndIgnoresWhatIsNoNumber) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        QVariant value;
+        int expected;
+    };
+    SpinEditAccessible accessible(&spin);
+    for (const Case& c :
+         {Case{2147483648.0, 2008}, Case{-2147483649.0, 1500}, Case{1e300, 2008}, Case{-1e300, 1500},
+          Case{1800.4, 1800}, Case{1800.6, 1801}, Case{1501, 1501},
+          Case{std::numeric_limits<double>::quiet_NaN(), 1700}, Case{Infinity, 1700}, Case{-Infinity, 1700},
+          Case{QStringLiteral("1900"), 1900}, Case{QStringLiteral("год"), 1700}, Case{QVariant(), 1700}}) {
+        spin.SetValue(1700);
+        accessible.setCurrentValue(c.value);
+        EXPECT_EQ(spin.Value(), c.expected) << c.value.toString().toStdString();
+        EXPECT_EQ(accessible.currentValue().toInt(), c.expected);
+    }
 }
 
 TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {
