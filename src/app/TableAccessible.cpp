@@ -4,7 +4,6 @@
 #include "app/TableView.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
-#include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
@@ -174,9 +173,7 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new TableAccessible(table);
     if (auto* chart = qobject_cast<ChartView*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
-    if (auto* edit = qobject_cast<SpinEdit*>(object))
-        return new SpinEditAccessible(edit);
-    return nullptr;
+    return CreateSpinEditAccessible(object);
 }
 
 void Notify(QAccessibleEvent&& event, int child) {

@@ -1,6 +1,7 @@
 #include "platform/SpinEditAccessible.h"
 
 #include "platform/SpinEdit.h"
+#include "platform/SpinEditFieldAccessible.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,15 @@ QVariant SpinEditAccessible::minimumValue() const {
 
 QVariant SpinEditAccessible::minimumStepSize() const {
     return 1;
+}
+
+QAccessibleInterface* CreateSpinEditAccessible(QObject* object) {
+    if (auto* edit = qobject_cast<SpinEdit*>(object))
+        return new SpinEditAccessible(edit);
+    auto* field = qobject_cast<QLineEdit*>(object);
+    if (field != nullptr && qobject_cast<SpinEdit*>(field->parent()) != nullptr)
+        return new SpinEditFieldAccessible(field);
+    return nullptr;
 }
 
 void NameSpinEdit(SpinEdit* edit, QLabel* label, const QString& name) {

@@ -220,6 +220,14 @@ TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
         ASSERT_EQ(edit->childCount(), 1);
         QAccessibleInterface* field = edit->child(0);
         EXPECT_EQ(field->text(QAccessible::Name), c.name);
+        // Its text is read by the program's own items: Qt's search never ends here.
+        QAccessibleTextInterface* text = field->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = 0;
+        int end = 0;
+        EXPECT_TRUE(text->textAtOffset(-1, QAccessible::SentenceBoundary, &start, &end).isEmpty());
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end),
+                  QString::number(c.value));
         ASSERT_EQ(field->childCount(), 2);
         for (int j = 0; j < 2; ++j)
             EXPECT_FALSE(field->child(j)->text(QAccessible::Name).isEmpty()) << j;
