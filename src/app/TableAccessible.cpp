@@ -4,7 +4,6 @@
 #include "app/TableView.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
-#include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
@@ -21,15 +20,6 @@
 namespace ptable {
 
 namespace {
-
-// Child index of each element, at entry n - 1: the inverse of the reading order.
-constexpr std::array<int, ElementCount> ChildIndexes() {
-    std::array<int, ElementCount> indexes{};
-    for (std::size_t i = 0; i < ElementsInReadingOrder.size(); ++i)
-        indexes[static_cast<std::size_t>(ElementsInReadingOrder[i] - 1)] = static_cast<int>(i);
-    return indexes;
-}
-constexpr std::array<int, ElementCount> ElementChildIndex = ChildIndexes();
 
 // The legend's texts are drawn in this font (view/Legend.h).
 constexpr int LegendFontPoints = 8;
@@ -71,14 +61,45 @@ protected:
     int index_;
 };
 
-// One element's cell: read, located and pressed as the mouse presses it.
-class ElementAccessible : public TablePart,
-                          public QAccessibleActionInterface,
-                          public QAccessibleTableCellInterface {
+// A cell of the grid at (row, column); no element, and so no name, action or area of its own.
+class CellAccessible : public TablePart, public QAccessibleTableCellInterface {
 public:
-    ElementAccessible(TableAccessible* table, int index)
+    CellAccessible(TableAccessible* table, int index, int row, int column)
         : TablePart(table, index)
-        , n_(ElementsInReadingOrder[static_cast<std::size_t>(index)]) {}
+        , row_(row)
+        , column_(column) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    // The cell outside the grid covers nothing.
+    int columnExtent() const override { return index_ < 0 ? 0 : 1; }
+    int rowExtent() const override { return index_ < 0 ? 0 : 1; }
+    QAccessibleInterface* table() const override { return table_; }
+
+private:
+    int row_;
+    int column_;
+};
+
+// One element's cell: read, located and pressed as the mouse presses it.
+class ElementAccessible : public CellAccessible, public QAccessibleActionInterface {
+public:
+    ElementAccessible(TableAccessible* table, int n)
+        : CellAccessible(table, GridIndex(n), GridRow(n), ElementColumn(n))
+        , n_(n) {}
 
     QString text(QAccessible::Text type) const override {
         switch (type) {
@@ -104,9 +125,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        return nullptr;
+        return CellAccessible::interface_cast(type);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -118,13 +137,6 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isSelected() const override { return table_->View()->SelectedElement() == n_; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return ElementColumn(n_); }
-    int rowIndex() const override { return GridRow(n_); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return table_; }
 
 private:
     int n_;
@@ -152,7 +164,7 @@ public:
 
 private:
     const DisplayState& State() const { return table_->View()->State(); }
-    std::size_t Slot() const { return static_cast<std::size_t>(index_ - ElementCount); }
+    std::size_t Slot() const { return static_cast<std::size_t>(index_ - GridCellCount); }
 };
 
 // Qt's accessibility cache owns what a factory gives.
@@ -161,9 +173,7 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new TableAccessible(table);
     if (auto* chart = qobject_cast<ChartView*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
-    if (auto* edit = qobject_cast<SpinEdit*>(object))
-        return new SpinEditAccessible(edit);
-    return nullptr;
+    return CreateSpinEditAccessible(object);
 }
 
 void Notify(QAccessibleEvent&& event, int child) {
@@ -180,6 +190,8 @@ TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : childIds_)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
+    if (outsideId_ != 0)
+        QAccessible::deleteAccessibleInterface(outsideId_);
 }
 
 TableView* TableAccessible::View() const {
@@ -187,7 +199,7 @@ TableView* TableAccessible::View() const {
 }
 
 int TableAccessible::ChildIndexOf(int n) {
-    return ElementChildIndex[static_cast<std::size_t>(n - 1)];
+    return GridIndex(n);
 }
 
 QString TableAccessible::ElementDescription(int n) const {
@@ -203,20 +215,31 @@ void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 int TableAccessible::childCount() const {
-    return ElementCount + static_cast<int>(LegendTexts(View()->State()).size());
+    return GridCellCount + static_cast<int>(LegendTexts(View()->State()).size());
 }
 
-QAccessibleInterface* TableAccessible::Child(int index) const {
-    QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
+QAccessibleInterface* TableAccessible::Registered(QAccessible::Id& id, int index) const {
     if (id == 0) {
         auto* self = const_cast<TableAccessible*>(this);
-        // Registered children belong to Qt's cache until the destructor deletes them.
-        QAccessibleInterface* part =
-            index < ElementCount ? static_cast<QAccessibleInterface*>(new ElementAccessible(self, index))
-                                 : new LegendTextAccessible(self, index);
+        const int row = index / GridColumnCount;
+        const int column = index % GridColumnCount;
+        QAccessibleInterface* part = nullptr;
+        if (index < 0)
+            part = new CellAccessible(self, index, -1, -1);
+        else if (index >= GridCellCount)
+            part = new LegendTextAccessible(self, index);
+        else if (const int n = ElementInGrid(row, column); n != 0)
+            part = new ElementAccessible(self, n);
+        else
+            part = new CellAccessible(self, index, row, column);
+        // Registered parts belong to Qt's cache until the destructor deletes them.
         id = QAccessible::registerAccessibleInterface(part);
     }
     return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* TableAccessible::Child(int index) const {
+    return Registered(childIds_[static_cast<std::size_t>(index)], index);
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
@@ -227,7 +250,7 @@ QAccessibleInterface* TableAccessible::child(int index) const {
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* part = dynamic_cast<const TablePart*>(child);
-    if (part == nullptr || part->parent() != this || part->Index() >= childCount())
+    if (part == nullptr || part->parent() != this || part->Index() < 0 || part->Index() >= childCount())
         return -1;
     return part->Index();
 }
@@ -241,7 +264,7 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const QFontMetrics metrics = LegendFontMetrics();
     for (std::size_t slot = 0; slot < legend.size(); ++slot)
         if (LegendTextOnScreen(View(), legend[slot], metrics).contains(x, y))
-            return Child(ElementCount + static_cast<int>(slot));
+            return Child(GridCellCount + static_cast<int>(slot));
     return nullptr;
 }
 
@@ -255,9 +278,8 @@ QAccessibleInterface* TableAccessible::summary() const {
 
 QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     if (row < 0 || row >= GridRowCount || column < 0 || column >= GridColumnCount)
-        return nullptr;
-    const int n = ElementInGrid(row, column);
-    return n == 0 ? nullptr : Child(ChildIndexOf(n));
+        return Registered(outsideId_, -1);
+    return Child(row * GridColumnCount + column);
 }
 
 int TableAccessible::selectedCellCount() const {
@@ -349,7 +371,7 @@ void NotifyTableChanged(TableView* view) {
     }
     const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
     for (int i = 0; i < legendCount; ++i)
-        Notify(QAccessibleEvent(view, QAccessible::NameChanged), ElementCount + i);
+        Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);
 }
 
 void NotifyElementSelected(TableView* view, int n) {
