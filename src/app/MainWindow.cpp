@@ -13,11 +13,13 @@
 #include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
+#include "platform/SpokenNames.h"
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -115,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent)
     InstallAccessibleViews();
     BuildLeftColumn();
     BuildRightColumn();
+    NameForSpeech(this);
 
     // Tab goes round in screen order: the table, the chart and the sheet below it, then the right
     // column from top to bottom. The table has the focus at first.
@@ -135,7 +138,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(yearEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
     connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
+    connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
+    connect(table_, &TableView::ElementFocused, this, [this](int n) { NotifyElementFocused(table_, n); });
 
     // Centred on the screen; on a screen smaller than the window the title bar stays on it, so that
     // the window can still be moved.
@@ -183,6 +188,7 @@ void MainWindow::BuildLeftColumn() {
     sheet_ = new TabbedListBox(details);
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
     sheet_->SetTabWidth(140);
+    sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
 }
 
 // The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
@@ -200,6 +206,7 @@ void MainWindow::BuildRightColumn() {
     filterList_->setGeometry(0, 30, 211, 144);
     filterList_->setFrameShape(QFrame::NoFrame);
     filterList_->setUniformItemSizes(true);
+    filterList_->setAccessibleName(QStringLiteral("Показывать"));
     QPalette listPalette = filterList_->palette();
     listPalette.setColor(QPalette::Base, Grey);
     filterList_->setPalette(listPalette);
@@ -302,6 +309,17 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
+}
+
+// A screen reader says "checked" or "not checked" for the item ticked or unticked.
+void MainWindow::NotifyTick(QListWidgetItem* item) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(filterList_, checked);
+    event.setChild(filterList_->row(item));
+    QAccessible::updateAccessibility(&event);
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

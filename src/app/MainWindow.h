@@ -14,6 +14,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace ptable {
 
@@ -60,6 +61,7 @@ protected:
 private:
     void BuildLeftColumn();
     void BuildRightColumn();
+    void NotifyTick(QListWidgetItem* item);
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();

@@ -21,6 +21,8 @@ namespace ptable {
 
 namespace {
 
+const QString ClickAction = QStringLiteral("click");
+
 // The legend's texts are drawn in this font (view/Legend.h).
 constexpr int LegendFontPoints = 8;
 
@@ -119,6 +121,8 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.selected = isSelected();
+        state.focusable = true;
+        state.focused = table_->View()->hasFocus() && table_->View()->FocusedElement() == n_;
         state.invisible = !IsElementShown(table_->View()->State(), n_);
         return state;
     }
@@ -128,10 +132,12 @@ public:
         return CellAccessible::interface_cast(type);
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    // Screen readers click an object through an action named "click" where it has one, and
+    // otherwise move the mouse pointer over it and press.
+    QStringList actionNames() const override { return {pressAction(), ClickAction}; }
     // The same signal a mouse press on the cell sends.
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction())
+        if (actionName == pressAction() || actionName == ClickAction)
             emit table_->View()->ElementPressed(n_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -212,6 +218,12 @@ void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* TableAccessible::focusChild() const {
+    if (!View()->hasFocus())
+        return nullptr;
+    return Child(ChildIndexOf(View()->FocusedElement()));
 }
 
 int TableAccessible::childCount() const {
@@ -372,6 +384,11 @@ void NotifyTableChanged(TableView* view) {
     const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
     for (int i = 0; i < legendCount; ++i)
         Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);
+}
+
+void NotifyElementFocused(TableView* view, int n) {
+    if (QAccessible::isActive())
+        Notify(QAccessibleEvent(view, QAccessible::Focus), TableAccessible::ChildIndexOf(n));
 }
 
 void NotifyElementSelected(TableView* view, int n) {

@@ -31,6 +31,8 @@ public:
     QString ElementDescription(int n) const;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // The element that holds the focus among the elements, while the table has the focus.
+    QAccessibleInterface* focusChild() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -75,6 +77,8 @@ void InstallAccessibleViews();
 // Tells assistive technology that the elements' descriptions and states and the legend changed:
 // after a change of property, filter, year or temperature.
 void NotifyTableChanged(TableView* view);
+// Tells assistive technology that element n has the keyboard focus.
+void NotifyElementFocused(TableView* view, int n);
 // Marks element n as the selected one and tells assistive technology.
 void NotifyElementSelected(TableView* view, int n);
 

@@ -113,7 +113,8 @@ void TableView::SetFocusedElement(int n) {
     UpdateCell(focusedElement_);
     focusedElement_ = n;
     UpdateCell(n);
-    emit FocusedElementChanged(n);
+    if (hasFocus())
+        emit ElementFocused(n);
 }
 
 QString TableView::SearchText() const {
@@ -188,9 +189,18 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// Qt tells assistive technology of the view's focus after this handler, so the element's focus is
+// told once the event loop runs again.
 void TableView::focusInEvent(QFocusEvent* event) {
     UpdateCell(focusedElement_);
     QWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                emit ElementFocused(focusedElement_);
+        },
+        Qt::QueuedConnection);
 }
 
 void TableView::focusOutEvent(QFocusEvent* event) {

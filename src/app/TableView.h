@@ -45,8 +45,9 @@ public:
 signals:
     // A mouse button went down over element n (1..118), or Enter or Space was pressed on it.
     void ElementPressed(int n);
-    // Element n took the focus among the elements.
-    void FocusedElementChanged(int n);
+    // Element n has the keyboard focus: the view took the focus, or the focus moved to n while the
+    // view had it.
+    void ElementFocused(int n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

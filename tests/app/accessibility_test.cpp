@@ -163,7 +163,8 @@ TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
 
     QAccessibleActionInterface* action = Element(17)->actionInterface();
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(action->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("click")}));
     EXPECT_FALSE(Element(17)->state().selected);
     action->doAction(QAccessibleActionInterface::pressAction());
 
