@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -44,6 +43,8 @@ struct ChildSetup {
     const char* standardOutput = nullptr; // a file to write standard output to instead of the capture
     rlim_t fileSizeLimit = RLIM_INFINITY; // a write beyond it fails (EFBIG), as on a full disk
     bool asNobody = false;                // so that permissions hold even for root
+    bool closeStandardOutput = false;
+    std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" removes
 };
 
 std::string ReadAll(const std::string& path) {
@@ -77,10 +78,19 @@ protected:
             const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(err, STDERR_FILENO);
+            if (setup.closeStandardOutput)
+                ::close(STDOUT_FILENO);
+            // The tool itself must turn the limit's signal into an error.
             if (setup.fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            for (const std::string& variable : setup.environment) {
+                const std::string::size_type equals = variable.find('=');
+                if (equals == std::string::npos)
+                    ::unsetenv(variable.c_str());
+                else
+                    ::setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1);
             }
             if (setup.asNobody && ::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
                 ::_exit(127);
@@ -199,8 +209,8 @@ TEST_F(ExportArgumentsTest, UnwritableOutputsFailWithStatusOneAndLeaveNothing) {
     ::chmod(existing.c_str(), 0444);
     const QStringList before = Entries();
 
-    const ChildSetup nobody{nullptr, RLIM_INFINITY, true};
-    const ChildSetup smallDisk{nullptr, 100, false};
+    const ChildSetup nobody{.asNobody = true};
+    const ChildSetup smallDisk{.fileSizeLimit = 100};
     const struct {
         std::vector<std::string> arguments;
         ChildSetup setup;
@@ -291,8 +301,34 @@ TEST_F(ExportArgumentsTest, SpecialFilesAreWrittenThroughNeverReplaced) {
                                                {"table", "--output", "-"},
                                                {"--help"},
                                                {"table", "--help"}}) {
-        const ToolRun run = Run(arguments, {full.c_str(), RLIM_INFINITY, false});
+        const ToolRun run = Run(arguments, {.standardOutput = full.c_str()});
         ExpectRefused(run, ExitFailure, "cannot write to standard output: No space left on device",
+                      Shown(arguments));
+    }
+}
+
+// The tool draws off-screen: a platform that needs a display, or none named, changes nothing.
+TEST_F(ExportArgumentsTest, RunsWithoutADisplayWhateverThePlatformSays) {
+    for (const std::string platform : {"xcb", "wayland", "", "offscreen"}) {
+        const std::string out = Path("out.png");
+        const ChildSetup setup{.environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=" + platform}};
+        const ToolRun run = Run({"table", "--output", out}, setup);
+        EXPECT_EQ(run.status, ExitOk) << "[" << platform << "] " << run.err;
+        EXPECT_EQ(ReadAll(out).substr(1, 3), "PNG") << platform;
+        QFile::remove(QString::fromStdString(out));
+    }
+}
+
+// Standard output closed or limited in size: the error names the real cause.
+TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
+    const std::string limited = Path("limited");
+    const ChildSetup closed{.closeStandardOutput = true};
+    const ChildSetup small{.standardOutput = limited.c_str(), .fileSizeLimit = 100};
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"list", "data"}, {"table", "--output", "-"}}) {
+        ExpectRefused(Run(arguments, closed), ExitFailure,
+                      "cannot write to standard output: Bad file descriptor", Shown(arguments));
+        ExpectRefused(Run(arguments, small), ExitFailure, "cannot write to standard output: File too large",
                       Shown(arguments));
     }
 }
