@@ -307,6 +307,60 @@ TEST_F(ExportArgumentsTest, SpecialFilesAreWrittenThroughNeverReplaced) {
     }
 }
 
+// A link is written through to its target and stays, unless it dangles, loops or was planted in a
+// shared sticky folder by another user: the rule the kernel applies to the links it follows itself.
+TEST_F(ExportArgumentsTest, LinksAreWrittenThroughOrRefused) {
+    const std::string reference = Path("reference.png");
+    ASSERT_EQ(Run({"table", "--output", reference}).status, ExitOk);
+    const std::string picture = ReadAll(reference);
+    const std::string keep = "the user's own file";
+    const auto makeFile = [&](const std::string& name) {
+        QFile file(QString::fromStdString(Path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    };
+    const auto makeLink = [&](const std::string& target, const std::string& name) {
+        ASSERT_EQ(::symlink(target.c_str(), Path(name).c_str()), 0) << name << ": " << std::strerror(errno);
+    };
+    makeFile("target.png");
+    makeLink("target.png", "link.png");
+    makeLink("link.png", "link-to-link.png");
+    makeLink("nothing.png", "dangling.png");
+    makeLink("self.png", "self.png");
+    makeLink("ping.png", "pong.png");
+    makeLink("pong.png", "ping.png");
+    for (const std::string link : {"link.png", "link-to-link.png"}) {
+        makeFile("target.png");
+        const ToolRun run = Run({"table", "--output", Path(link)});
+        EXPECT_EQ(run.status, ExitOk) << link << ": " << run.err;
+        EXPECT_EQ(ReadAll(Path("target.png")), picture) << link;
+    }
+    for (const std::string link : {"dangling.png", "self.png", "ping.png"})
+        ExpectRefused(Run({"table", "--output", Path(link)}), ExitFailure, "cannot write " + Path(link),
+                      link);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("nothing.png"))));
+    const QStringList links{"dangling.png", "link-to-link.png", "link.png",
+                            "ping.png",     "pong.png",         "self.png"};
+    for (const QString& link : links)
+        EXPECT_TRUE(QFileInfo(QDir(dir_.path()).filePath(link)).isSymLink()) << link.toStdString();
+
+    // A shared sticky folder such as /tmp: the user's own link is followed, another user's is not.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root";
+    const std::string shared = Path("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 01777), 0);
+    ::chmod(shared.c_str(), 01777);
+    makeFile("target.png");
+    makeLink("../target.png", "shared/planted.png");
+    ASSERT_EQ(::lchown(Path("shared/planted.png").c_str(), NobodyId, NobodyId), 0);
+    ExpectRefused(Run({"table", "--output", Path("shared/planted.png")}), ExitFailure, "shared folder",
+                  "planted link");
+    EXPECT_EQ(ReadAll(Path("target.png")), keep);
+    makeLink("../target.png", "shared/own.png");
+    EXPECT_EQ(Run({"table", "--output", Path("shared/own.png")}).status, ExitOk);
+    EXPECT_EQ(ReadAll(Path("target.png")), picture);
+}
+
 // The tool draws off-screen: a platform that needs a display, or none named, changes nothing.
 TEST_F(ExportArgumentsTest, RunsWithoutADisplayWhateverThePlatformSays) {
     for (const std::string platform : {"xcb", "wayland", "", "offscreen"}) {
