@@ -373,6 +373,27 @@ TEST_F(ExportArgumentsTest, RunsWithoutADisplayWhateverThePlatformSays) {
     }
 }
 
+// The format is the written file's: a folder named like the pattern does not make the files PNG,
+// and a FIFO named .svg gets SVG.
+TEST_F(ExportArgumentsTest, FormatFollowsTheNameOfTheFileWritten) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("out%d.svg"))));
+    const ToolRun run = Run({"table", "--property", "0,1", "--output", Path("out%d.svg")});
+    EXPECT_EQ(run.status, ExitOk) << run.err;
+    for (const std::string name : {"out0.svg", "out1.svg"})
+        EXPECT_EQ(ReadAll(Path(name)).rfind("<?xml", 0), 0u) << name;
+
+    const std::string fifo = Path("chart.svg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ToolRun chart = Run({"element", "26", "--chart", fifo});
+    EXPECT_EQ(chart.status, ExitOk) << chart.err;
+    char head[5] = {};
+    EXPECT_EQ(::read(reader, head, sizeof head), static_cast<ssize_t>(sizeof head));
+    ::close(reader);
+    EXPECT_EQ(std::string(head, sizeof head), "<?xml");
+}
+
 // Standard output closed or limited in size: the error names the real cause.
 TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
     const std::string limited = Path("limited");
