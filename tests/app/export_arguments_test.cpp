@@ -394,6 +394,25 @@ TEST_F(ExportArgumentsTest, FormatFollowsTheNameOfTheFileWritten) {
     EXPECT_EQ(std::string(head, sizeof head), "<?xml");
 }
 
+TEST_F(ExportArgumentsTest, NoUsableFontIsAFailureThatSaysSo) {
+    const std::string config = Path("empty-fonts.conf");
+    {
+        QFile file(QString::fromStdString(config));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    }
+    const ChildSetup setup{.environment = {"FONTCONFIG_FILE=" + config}};
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"table", "--output", Path("out.png")},
+                                               {"table", "--output", "-"},
+                                               {"element", "1", "--chart", Path("chart.svg")},
+                                               {"handout", "--output", Path("handout.pdf")}})
+        ExpectRefused(Run(arguments, setup), ExitFailure, "no usable font", Shown(arguments));
+    EXPECT_EQ(Entries(), QStringList{"empty-fonts.conf"});
+    // Printing text needs no font.
+    EXPECT_EQ(Run({"element", "1"}, setup).status, ExitOk);
+}
+
 // Standard output closed or limited in size: the error names the real cause.
 TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
     const std::string limited = Path("limited");

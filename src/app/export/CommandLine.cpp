@@ -1,5 +1,7 @@
 #include "app/export/CommandLine.h"
 
+#include "platform/UsableFont.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -285,6 +287,12 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
             PrintError(QStringLiteral("the folder of %1 does not exist").arg(path));
             return false;
         }
+    }
+    // Every text of a picture drawn without a usable font is a row of boxes.
+    if (!HasUsableFont()) {
+        PrintError(
+            QStringLiteral("cannot draw %1: no usable font (every character would be a box)").arg(path));
+        return false;
     }
     // Encoded in memory first: a failed encoding writes nothing, and a failed write is reported by
     // the file, not by the encoder (libpng would print its own line).
