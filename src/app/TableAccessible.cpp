@@ -4,6 +4,7 @@
 #include "app/TableView.h"
 #include "data/SpeechText.h"
 #include "platform/ChildlessAccessible.h"
+#include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEditAccessible.h"
 #include "properties/ColourClasses.h"
@@ -165,6 +166,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new TableAccessible(table);
     if (auto* chart = qobject_cast<ChartView*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (QAccessibleInterface* list = CreateGuardedItemViewAccessible(object))
+        return list;
     return CreateSpinEditAccessible(object);
 }
 
