@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end check of the screen-reader access: under Xvfb with its own D-Bus session bus and the
 # AT-SPI bus, starts the program and lets Debian's pyatspi read its tree as a screen reader does
-# (scripts/accessibility_check.py). Usage: accessibility_check.sh PATH/TO/periodic-table
-# Bounded in time: gives up after about a minute.
+# (scripts/accessibility_check.py), or runs another pyatspi script on it with the program's process
+# id and the arguments given (scripts/accessibility_hammer.py).
+# Usage: accessibility_check.sh PATH/TO/periodic-table [SCRIPT.py [ARGUMENTS...]]
+# Bounded in time: gives up after two minutes.
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+script=${2:-$here/accessibility_check.py}
+shift $(($# < 2 ? $# : 2))
 
 scratch=$(mktemp -d)
 pids=()
@@ -35,9 +39,9 @@ program_pid=$!
 pids+=("$program_pid")
 
 status=0
-timeout 60 /usr/bin/python3 "$here/accessibility_check.py" "$program_pid" || status=$?
+timeout 120 /usr/bin/python3 "$script" "$program_pid" "$@" || status=$?
 if [ "$status" -ne 0 ]; then
-    echo "accessibility check failed ($status); the program said:" >&2
+    echo "$(basename "$script") failed ($status); the program said:" >&2
     cat "$scratch/program.log" >&2
 fi
 exit "$status"
