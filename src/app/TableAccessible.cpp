@@ -3,6 +3,7 @@
 #include "app/ChartView.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
+#include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
@@ -350,6 +351,7 @@ void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
+        GuardAtSpiBridge();
         return true;
     }();
     (void)installed;
