@@ -1,6 +1,7 @@
 """Hammers the running program over AT-SPI as a careless or hostile client would: seeded random calls
 on every interface each accessible object offers (accessible, component, action, value, text,
-editable text, table, selection), with arguments in range, at its edges and far outside it. Every
+editable text, table, selection), with arguments in range, at its edges and far outside it, and raw
+messages naming any method on any object with any arguments. Every
 call must be answered, with a value or an error reply, within the time bound, and the program must
 stay alive throughout.
 
@@ -18,7 +19,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # Some of the calls are deprecated in favour of others: they are still part of what a client may send.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -80,10 +81,6 @@ class Arguments:
         if r < 0.8:
             return self.rng.choice([INT_MIN, INT_MAX, -1, -2, count, count + 1, 2**16])
         return self.rng.randint(INT_MIN, INT_MAX)
-
-    def near(self, count):
-        """An offset within a few units of the text: for calls whose loop Qt runs over the range."""
-        return self.rng.randint(-3, count + 3)
 
     def coordinate(self):
         return self.rng.choice([self.rng.randint(0, 1300), -1, INT_MIN, INT_MAX, self.rng.randint(-5000, 5000)])
@@ -158,8 +155,7 @@ def calls_for(interface, obj, a):
             lambda: Atspi.Text.get_string_at_offset(obj, a.index(n), a.granularity()),
             lambda: Atspi.Text.get_character_at_offset(obj, a.index(n)),
             lambda: Atspi.Text.get_character_extents(obj, a.index(n), a.coord_type()),
-            # Qt runs a loop from start to end: a span of billions would take minutes.
-            lambda: Atspi.Text.get_range_extents(obj, a.near(n), a.near(n), a.coord_type()),
+            lambda: Atspi.Text.get_range_extents(obj, a.index(n), a.index(n), a.coord_type()),
             lambda: Atspi.Text.get_offset_at_point(obj, a.coordinate(), a.coordinate(), a.coord_type()),
             lambda: Atspi.Text.get_caret_offset(obj), lambda: Atspi.Text.set_caret_offset(obj, a.index(n)),
             lambda: Atspi.Text.get_n_selections(obj), lambda: Atspi.Text.get_selection(obj, a.index(2)),
@@ -172,8 +168,7 @@ def calls_for(interface, obj, a):
         ],
         "EditableText": [
             lambda: Atspi.EditableText.set_text_contents(obj, a.text()),
-            # The length is the text's: Qt makes a text of whatever length it is given.
-            lambda: (lambda t: Atspi.EditableText.insert_text(obj, a.index(n), t, len(t)))(a.text()),
+            lambda: (lambda t: Atspi.EditableText.insert_text(obj, a.index(n), t, a.index(len(t))))(a.text()),
             lambda: Atspi.EditableText.delete_text(obj, a.index(n), a.index(n)),
             lambda: Atspi.EditableText.copy_text(obj, a.index(n), a.index(n)),
             lambda: Atspi.EditableText.cut_text(obj, a.index(n), a.index(n)),
@@ -216,6 +211,37 @@ def calls_for(interface, obj, a):
     return table.get(interface, [])
 
 
+# Methods a raw message may name, on any object, with any number of arguments of any type: what a
+# client that does not go through libatspi may send.
+RAW_METHODS = [
+    ("org.a11y.atspi.Accessible", "GetChildAtIndex"), ("org.a11y.atspi.Component", "GetExtents"),
+    ("org.a11y.atspi.Component", "Contains"), ("org.a11y.atspi.Action", "DoAction"),
+    ("org.a11y.atspi.Text", "GetTextAtOffset"), ("org.a11y.atspi.Text", "GetRangeExtents"),
+    ("org.a11y.atspi.Text", "SetSelection"), ("org.a11y.atspi.EditableText", "InsertText"),
+    ("org.a11y.atspi.Value", "SetCurrentValue"), ("org.a11y.atspi.Table", "IsSelected"),
+    ("org.a11y.atspi.Table", "GetRowExtentAt"), ("org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex"),
+    ("org.a11y.atspi.Table", "GetNRows"), ("org.freedesktop.DBus.Properties", "Get"),
+]
+
+
+def accessibility_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+
+def raw_call(bus, obj, a, bound):
+    interface, member = a.rng.choice(RAW_METHODS)
+    values = [a.rng.choice([GLib.Variant("i", a.index()), GLib.Variant("s", a.text()),
+                            GLib.Variant("u", a.rng.randint(0, 3)), GLib.Variant("d", a.number())])
+              for _ in range(a.rng.randint(0, 3))]
+    arguments = GLib.Variant.new_tuple(*values) if values else None
+    return lambda: bus.call_sync(obj.app.bus_name, obj.path, interface, member, arguments, None, 0,
+                                 int(bound * 1000), None)
+
+
 def main():
     options = parse_arguments()
     rng = random.Random(options.seed)
@@ -225,15 +251,17 @@ def main():
     offered = sorted({i for _, interfaces in objects for i in interfaces})
     print("objects: %d; interfaces offered: %s" % (len(objects), ", ".join(offered)))
     arguments = Arguments(rng)
+    bus = accessibility_bus()
     latencies, answered, refused, per_interface = [], 0, 0, {}
     for call in range(options.calls):
-        # Each interface as often as the others, on any object that offers it.
-        interface = rng.choice(offered)
-        holders = [o for o, interfaces in objects if interface in interfaces]
+        # Each interface as often as the others, on any object that offers it; and raw messages.
+        interface = rng.choice(offered + ["raw"])
+        holders = [o for o, interfaces in objects if interface in interfaces or interface == "raw"]
         if not holders:
             continue
         obj = rng.choice(holders)
-        methods = calls_for(interface, obj, arguments)
+        methods = [raw_call(bus, obj, arguments, options.bound)] if interface == "raw" else calls_for(
+            interface, obj, arguments)
         if not methods:
             continue
         method = rng.choice(methods)
