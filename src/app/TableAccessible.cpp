@@ -3,6 +3,9 @@
 #include "app/ChartView.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
+#include "platform/AtSpiGuard.h"
+#include "platform/ChildlessAccessible.h"
+#include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEditAccessible.h"
 #include "properties/ColourClasses.h"
@@ -40,23 +43,14 @@ QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QF
 }
 
 // Common to the children: they have no object or children of their own and live in the table.
-class TablePart : public QAccessibleInterface {
+class TablePart : public ChildlessAccessible {
 public:
     TablePart(TableAccessible* table, int index)
-        : table_(table)
+        : ChildlessAccessible(table)
+        , table_(table)
         , index_(index) {}
 
     int Index() const { return index_; }
-
-    bool isValid() const override { return table_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* parent() const override { return table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
 protected:
     TableAccessible* table_;
@@ -179,6 +173,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new TableAccessible(table);
     if (auto* chart = qobject_cast<ChartView*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (QAccessibleInterface* list = CreateGuardedItemViewAccessible(object))
+        return list;
     return CreateSpinEditAccessible(object);
 }
 
@@ -367,6 +363,7 @@ void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
+        GuardAtSpiBridge();
         return true;
     }();
     (void)installed;

@@ -120,6 +120,30 @@ TEST_F(AccessibilityTest, EveryPositionAndIndexHasACellThatAgrees) {
     }
 }
 
+// The window's lists are Qt's, but a position outside them has a cell too: Qt's AT-SPI bridge uses
+// whatever cell it is given, and Qt's own list gives none there.
+TEST_F(AccessibilityTest, ListsHaveACellAtEveryPosition) {
+    window.SelectElement(26);
+    for (QWidget* list :
+         {static_cast<QWidget*>(window.FilterList()), static_cast<QWidget*>(window.Sheet())}) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(view, nullptr);
+        QAccessibleTableInterface* table = view->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(view->childCount(), 0);
+        EXPECT_EQ(table->cellAt(0, 0), view->child(0));
+        for (const auto& [row, column] : {std::pair(-1, -1), std::pair(0, 1), std::pair(1000, 0),
+                                          std::pair(std::numeric_limits<int>::min(), 0)}) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            ASSERT_NE(cell, nullptr) << row << ", " << column;
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_FALSE(cell->tableCellInterface()->isSelected());
+            EXPECT_EQ(cell->tableCellInterface()->rowExtent(), 0);
+            EXPECT_EQ(view->indexOfChild(cell), -1);
+        }
+    }
+}
+
 TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
     const int cellWidth = window.State().cellWidth;
     for (int n = 1; n <= 118; ++n) {
