@@ -14,9 +14,11 @@
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "platform/SpokenNames.h"
+#include "platform/SpokenNotice.h"
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "view/SpokenTable.h"
 #include "view/TableGeometry.h"
 
 #include <QAccessible>
@@ -42,6 +44,9 @@ namespace ptable {
 namespace {
 
 const QString WindowCaption = ToQString(ProgramTitle);
+
+// Selecting an element speaks the heading and this many of the sheet's lines.
+constexpr std::size_t SpokenSheetLines = 2;
 
 // The chart's caption, in two lines below it.
 constexpr std::u16string_view ChartCaptionTop = u"Cтабильные";
@@ -136,6 +141,11 @@ MainWindow::MainWindow(QWidget* parent)
             ResetDisplay();
     });
     connect(yearEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
+    // A screen reader reads the focused text field, not the spin box's value: a stepped value is
+    // said in full.
+    for (SpinEdit* edit : {yearEdit_, temperatureEdit_})
+        connect(edit, &SpinEdit::Stepped, this,
+                [this, edit] { notice_->Say(QString::number(edit->Value())); });
     connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
@@ -189,6 +199,7 @@ void MainWindow::BuildLeftColumn() {
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
     sheet_->SetTabWidth(140);
     sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
+    notice_ = new SpokenNotice(details);
 }
 
 // The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
@@ -232,6 +243,8 @@ void MainWindow::BuildRightColumn() {
                                         propertySelector_);
         button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
                             PropertyRowHeight);
+        // Read on reaching the item: the classes its legend will show.
+        button->setAccessibleDescription(ToQString(SpokenLegendClasses(static_cast<Property>(i))));
         button->setChecked(i == 0);
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
         propertyGroup_->addButton(button, i);
@@ -309,6 +322,7 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
+    notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
 }
 
 // A screen reader says "checked" or "not checked" for the item ticked or unticked.

@@ -20,6 +20,7 @@ namespace ptable {
 
 class ChartView;
 class SpinEdit;
+class SpokenNotice;
 class TabbedListBox;
 class TableView;
 
@@ -79,6 +80,7 @@ private:
     QLabel* heading_ = nullptr;
     TabbedListBox* sheet_ = nullptr;
     ChartView* chart_ = nullptr;
+    SpokenNotice* notice_ = nullptr; // what a screen reader says at once
 };
 
 } // namespace ptable

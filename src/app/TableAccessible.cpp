@@ -8,6 +8,7 @@
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEditAccessible.h"
+#include "platform/SpokenNotice.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "view/HitTest.h"
@@ -175,6 +176,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new QAccessibleWidget(chart, QAccessible::Chart);
     if (QAccessibleInterface* list = CreateGuardedItemViewAccessible(object))
         return list;
+    if (QAccessibleInterface* notice = CreateSpokenNoticeAccessible(object))
+        return notice;
     return CreateSpinEditAccessible(object);
 }
 

@@ -32,6 +32,10 @@ DetailSheet BuildDetailSheet(int n, const TextList& names, const TextList& data)
 // The same from the built-in lists.
 DetailSheet BuildDetailSheet(int n);
 
+// What a screen reader says when the element is selected: "Выбран", the heading and the sheet's
+// first `lineCount` lines (SpokenSheetLine, data/SpeechText.h), as sentences.
+std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount);
+
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
 // with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.
 DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator);

@@ -61,6 +61,10 @@ static_assert(GridIndex(1) == 0 && GridIndex(2) == GridColumnCount - 1 &&
 // "17 Хлор Cl": number, Russian name and symbol.
 std::u16string SpokenElementName(int n);
 
+// The captions of the property's colour classes, in class order, separated by commas: what choosing
+// the property shows in the legend.
+std::u16string SpokenLegendClasses(Property property);
+
 // The legend's title and the caption of the element's colour class ("Плотность: 1 - 3 г/см³"),
 // the title alone for a class without a caption, or why the element is hidden.
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass);

@@ -113,6 +113,12 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     const std::vector<Told> selection = Of(QAccessible::Selection);
     ASSERT_EQ(selection.size(), 1u);
     EXPECT_EQ(selection[0].name, QStringLiteral("26 Железо Fe"));
+    // A screen reader speaks a notification as it appears: the heading and the first lines.
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
+    EXPECT_EQ(shown[0].name,
+              QStringLiteral("Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл"));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {
@@ -146,6 +152,10 @@ TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
     ASSERT_EQ(values.size(), 1u);
     QAccessibleInterface* year = QAccessible::queryAccessibleInterface(window.YearEdit());
     EXPECT_EQ(year->valueInterface()->currentValue().toInt(), 1701);
+    // The focused text field is what a screen reader reads: the stepped value is said in full.
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("1701"));
 }
 
 TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
