@@ -10,7 +10,6 @@
 #include "platform/SpinEditAccessible.h"
 #include "platform/SpokenNotice.h"
 #include "properties/ColourClasses.h"
-#include "properties/DisplayRules.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
 #include "view/SpokenTable.h"
@@ -118,7 +117,6 @@ public:
         state.selected = isSelected();
         state.focusable = true;
         state.focused = table_->View()->hasFocus() && table_->View()->FocusedElement() == n_;
-        state.invisible = !IsElementShown(table_->View()->State(), n_);
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -375,12 +373,8 @@ void InstallAccessibleViews() {
 void NotifyTableChanged(TableView* view) {
     if (!QAccessible::isActive())
         return;
-    QAccessible::State visibility;
-    visibility.invisible = true;
-    for (int n = 1; n <= ElementCount; ++n) {
+    for (int n = 1; n <= ElementCount; ++n)
         Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), TableAccessible::ChildIndexOf(n));
-        Notify(QAccessibleStateChangeEvent(view, visibility), TableAccessible::ChildIndexOf(n));
-    }
     const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
     for (int i = 0; i < legendCount; ++i)
         Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);

@@ -164,19 +164,19 @@ TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
     window.PropertyButton(static_cast<int>(Property::Density))->click();
     EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 - 3 г/см³"));
     EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 - 8 г/см³"));
-    EXPECT_FALSE(Element(17)->state().invisible);
 
+    // A hidden element's blank outline stays on the screen, and it is focused and selected like any
+    // other: a screen reader that skips invisible objects must still read it, so only its
+    // description tells why it is hidden.
     Tick(FilterItemIndex(FilterItem::Halogens), false);
-    EXPECT_TRUE(Element(17)->state().invisible);
+    EXPECT_FALSE(Element(17)->state().invisible);
     EXPECT_EQ(Description(17), QStringLiteral("Скрыт фильтрами"));
     Tick(FilterItemIndex(FilterItem::Halogens), true);
 
     Tick(FilterItemIndex(FilterItem::History), true); // the year edit holds 1700
-    EXPECT_TRUE(Element(17)->state().invisible);
     EXPECT_EQ(Description(17), QStringLiteral("Скрыт: открыт позже 1700 года"));
-    EXPECT_FALSE(Element(26)->state().invisible);
     window.YearEdit()->SetValue(1800);
-    EXPECT_FALSE(Element(17)->state().invisible);
+    EXPECT_EQ(Description(17), QStringLiteral("Плотность: газ"));
 }
 
 TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
