@@ -12,6 +12,7 @@ packages=(
     librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
     xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool  # and with Orca
     libx11-dev                 # the start-up benchmark watches for the mapped window
     "$@"                       # what the calling script needs besides
 )
