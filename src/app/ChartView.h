@@ -6,7 +6,8 @@
 namespace ptable {
 
 // The isotope chart's view: white until a picture is given, then that picture at (0, 0).
-// It keeps the picture, so covering and uncovering the window does not wipe the chart.
+// It keeps the picture, so covering and uncovering the window does not wipe the chart. It takes
+// the keyboard focus, so that a screen reader reaches it, and then shows a dashed frame.
 class ChartView : public QWidget {
     Q_OBJECT
 
@@ -19,6 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;

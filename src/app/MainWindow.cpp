@@ -15,13 +15,17 @@
 #include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
+#include "platform/SpokenNames.h"
+#include "platform/SpokenNotice.h"
 #include "platform/TabbedListBox.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
 #include "view/ProgramFont.h"
+#include "view/SpokenTable.h"
 #include "view/TableGeometry.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QGroupBox>
@@ -40,12 +44,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ptable {
 
 namespace {
 
 const QString WindowCaption = ToQString(ProgramTitle);
+
+// Selecting an element speaks the heading and this many of the sheet's lines.
+constexpr std::size_t SpokenSheetLines = 2;
 
 // Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
 constexpr QSize ClientSize(1114, 771);
@@ -125,14 +133,18 @@ MainWindow::MainWindow(QWidget* parent)
     InstallAccessibleViews();
     BuildLeftColumn();
     BuildRightColumn();
+    NameForSpeech(this);
 
-    QWidget::setTabOrder(filterList_, propertyGroup_->button(0));
-    for (int i = 1; i < PropertyCount; ++i)
-        QWidget::setTabOrder(propertyGroup_->button(i - 1), propertyGroup_->button(i));
-    QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
-    QWidget::setTabOrder(yearEdit_, temperatureEdit_);
-    QWidget::setTabOrder(temperatureEdit_, sheet_);
-    QWidget::setTabOrder(sheet_, commandButton_);
+    // Tab goes round in screen order: the table, the chart and the sheet below it, then the right
+    // column from top to bottom. The table has the focus at first.
+    std::vector<QWidget*> tabOrder = {table_, chart_, sheet_, filterList_, yearEdit_};
+    for (int i = 0; i < PropertyCount; ++i)
+        tabOrder.push_back(propertyGroup_->button(i));
+    tabOrder.push_back(temperatureEdit_);
+    tabOrder.push_back(commandButton_);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    table_->setFocus();
 
     connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         // Tab enters the property selector at its selected item; the arrows move within it.
@@ -141,9 +153,16 @@ MainWindow::MainWindow(QWidget* parent)
             ResetDisplay();
     });
     connect(yearEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
+    // A screen reader reads the focused text field, not the spin box's value: a stepped value is
+    // said in full.
+    for (SpinEdit* edit : {yearEdit_, temperatureEdit_})
+        connect(edit, &SpinEdit::Stepped, this,
+                [this, edit] { notice_->Say(QString::number(edit->Value())); });
     connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
+    connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
+    connect(table_, &TableView::ElementFocused, this, [this](int n) { NotifyElementFocused(table_, n); });
 
     commands_ = new WindowCommands(this, table_, heading_, sheet_);
     commandButton_->setMenu(commands_->Menu());
@@ -211,6 +230,8 @@ void MainWindow::BuildLeftColumn() {
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
     sheet_->SetTabWidth(140);
     reachingBottom_.push_back(sheet_);
+    sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
+    notice_ = new SpokenNotice(details);
 }
 
 // The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
@@ -229,6 +250,7 @@ void MainWindow::BuildRightColumn() {
     filterList_->setGeometry(0, 30, 211, 144);
     filterList_->setFrameShape(QFrame::NoFrame);
     filterList_->setUniformItemSizes(true);
+    filterList_->setAccessibleName(QStringLiteral("Показывать"));
     QPalette listPalette = filterList_->palette();
     listPalette.setColor(QPalette::Base, Grey);
     filterList_->setPalette(listPalette);
@@ -254,6 +276,8 @@ void MainWindow::BuildRightColumn() {
                                         propertySelector_);
         button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
                             PropertyRowHeight);
+        // Read on reaching the item: the classes its legend will show.
+        button->setAccessibleDescription(ToQString(SpokenLegendClasses(static_cast<Property>(i))));
         button->setChecked(i == 0);
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
         propertyGroup_->addButton(button, i);
@@ -351,6 +375,18 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
+    notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
+}
+
+// A screen reader says "checked" or "not checked" for the item ticked or unticked.
+void MainWindow::NotifyTick(QListWidgetItem* item) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(filterList_, checked);
+    event.setChild(filterList_->row(item));
+    QAccessible::updateAccessibility(&event);
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QScreen;
 
@@ -24,6 +25,7 @@ namespace ptable {
 
 class ChartView;
 class SpinEdit;
+class SpokenNotice;
 class TabbedListBox;
 class TableView;
 class WindowCommands;
@@ -71,6 +73,7 @@ protected:
 private:
     void BuildLeftColumn();
     void BuildRightColumn();
+    void NotifyTick(QListWidgetItem* item);
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();
@@ -98,6 +101,7 @@ private:
     std::vector<QWidget*> reachingBottom_;
     // The window manager's frame that the window's place was last fitted with.
     QMargins fittedFrame_;
+    SpokenNotice* notice_ = nullptr; // what a screen reader says at once
 };
 
 } // namespace ptable

@@ -3,11 +3,13 @@
 #include "app/ChartView.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
+#include "platform/AtSpiGuard.h"
+#include "platform/ChildlessAccessible.h"
+#include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
-#include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
+#include "platform/SpokenNotice.h"
 #include "properties/ColourClasses.h"
-#include "properties/DisplayRules.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
 #include "view/ProgramFont.h"
@@ -23,14 +25,7 @@ namespace ptable {
 
 namespace {
 
-// Child index of each element, at entry n - 1: the inverse of the reading order.
-constexpr std::array<int, ElementCount> ChildIndexes() {
-    std::array<int, ElementCount> indexes{};
-    for (std::size_t i = 0; i < ElementsInReadingOrder.size(); ++i)
-        indexes[static_cast<std::size_t>(ElementsInReadingOrder[i] - 1)] = static_cast<int>(i);
-    return indexes;
-}
-constexpr std::array<int, ElementCount> ElementChildIndex = ChildIndexes();
+const QString ClickAction = QStringLiteral("click");
 
 // The legend's texts are drawn in this font (view/Legend.h).
 QRect OnScreen(const QWidget* view, PixelRect area) {
@@ -47,37 +42,59 @@ QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QF
 }
 
 // Common to the children: they have no object or children of their own and live in the table.
-class TablePart : public QAccessibleInterface {
+class TablePart : public ChildlessAccessible {
 public:
     TablePart(TableAccessible* table, int index)
-        : table_(table)
+        : ChildlessAccessible(table)
+        , table_(table)
         , index_(index) {}
 
     int Index() const { return index_; }
-
-    bool isValid() const override { return table_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* parent() const override { return table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
 protected:
     TableAccessible* table_;
     int index_;
 };
 
-// One element's cell: read, located and pressed as the mouse presses it.
-class ElementAccessible : public TablePart,
-                          public QAccessibleActionInterface,
-                          public QAccessibleTableCellInterface {
+// A cell of the grid at (row, column); no element, and so no name, action or area of its own.
+class CellAccessible : public TablePart, public QAccessibleTableCellInterface {
 public:
-    ElementAccessible(TableAccessible* table, int index)
+    CellAccessible(TableAccessible* table, int index, int row, int column)
         : TablePart(table, index)
-        , n_(ElementsInReadingOrder[static_cast<std::size_t>(index)]) {}
+        , row_(row)
+        , column_(column) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    // The cell outside the grid covers nothing.
+    int columnExtent() const override { return index_ < 0 ? 0 : 1; }
+    int rowExtent() const override { return index_ < 0 ? 0 : 1; }
+    QAccessibleInterface* table() const override { return table_; }
+
+private:
+    int row_;
+    int column_;
+};
+
+// One element's cell: read, located and pressed as the mouse presses it.
+class ElementAccessible : public CellAccessible, public QAccessibleActionInterface {
+public:
+    ElementAccessible(TableAccessible* table, int n)
+        : CellAccessible(table, GridIndex(n), GridRow(n), ElementColumn(n))
+        , n_(n) {}
 
     QString text(QAccessible::Text type) const override {
         switch (type) {
@@ -97,33 +114,27 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.selected = isSelected();
-        state.invisible = !IsElementShown(table_->View()->State(), n_);
+        state.focusable = true;
+        state.focused = table_->View()->hasFocus() && table_->View()->FocusedElement() == n_;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
-        if (type == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        return nullptr;
+        return CellAccessible::interface_cast(type);
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    // Screen readers click an object through an action named "click" where it has one, and
+    // otherwise move the mouse pointer over it and press.
+    QStringList actionNames() const override { return {pressAction(), ClickAction}; }
     // The same signal a mouse press on the cell sends.
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction())
+        if (actionName == pressAction() || actionName == ClickAction)
             emit table_->View()->ElementPressed(n_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool isSelected() const override { return table_->View()->SelectedElement() == n_; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return ElementColumn(n_); }
-    int rowIndex() const override { return GridRow(n_); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return table_; }
 
 private:
     int n_;
@@ -151,7 +162,7 @@ public:
 
 private:
     const DisplayState& State() const { return table_->View()->State(); }
-    std::size_t Slot() const { return static_cast<std::size_t>(index_ - ElementCount); }
+    std::size_t Slot() const { return static_cast<std::size_t>(index_ - GridCellCount); }
 };
 
 // Qt's accessibility cache owns what a factory gives.
@@ -160,9 +171,11 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return new TableAccessible(table);
     if (auto* chart = qobject_cast<ChartView*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
-    if (auto* edit = qobject_cast<SpinEdit*>(object))
-        return new SpinEditAccessible(edit);
-    return nullptr;
+    if (QAccessibleInterface* list = CreateGuardedItemViewAccessible(object))
+        return list;
+    if (QAccessibleInterface* notice = CreateSpokenNoticeAccessible(object))
+        return notice;
+    return CreateSpinEditAccessible(object);
 }
 
 void Notify(QAccessibleEvent&& event, int child) {
@@ -179,6 +192,8 @@ TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : childIds_)
         if (id != 0)
             QAccessible::deleteAccessibleInterface(id);
+    if (outsideId_ != 0)
+        QAccessible::deleteAccessibleInterface(outsideId_);
 }
 
 TableView* TableAccessible::View() const {
@@ -186,7 +201,7 @@ TableView* TableAccessible::View() const {
 }
 
 int TableAccessible::ChildIndexOf(int n) {
-    return ElementChildIndex[static_cast<std::size_t>(n - 1)];
+    return GridIndex(n);
 }
 
 QString TableAccessible::ElementDescription(int n) const {
@@ -201,21 +216,38 @@ void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-int TableAccessible::childCount() const {
-    return ElementCount + static_cast<int>(LegendTexts(View()->State()).size());
+QAccessibleInterface* TableAccessible::focusChild() const {
+    if (!View()->hasFocus())
+        return nullptr;
+    return Child(ChildIndexOf(View()->FocusedElement()));
 }
 
-QAccessibleInterface* TableAccessible::Child(int index) const {
-    QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
+int TableAccessible::childCount() const {
+    return GridCellCount + static_cast<int>(LegendTexts(View()->State()).size());
+}
+
+QAccessibleInterface* TableAccessible::Registered(QAccessible::Id& id, int index) const {
     if (id == 0) {
         auto* self = const_cast<TableAccessible*>(this);
-        // Registered children belong to Qt's cache until the destructor deletes them.
-        QAccessibleInterface* part =
-            index < ElementCount ? static_cast<QAccessibleInterface*>(new ElementAccessible(self, index))
-                                 : new LegendTextAccessible(self, index);
+        const int row = index / GridColumnCount;
+        const int column = index % GridColumnCount;
+        QAccessibleInterface* part = nullptr;
+        if (index < 0)
+            part = new CellAccessible(self, index, -1, -1);
+        else if (index >= GridCellCount)
+            part = new LegendTextAccessible(self, index);
+        else if (const int n = ElementInGrid(row, column); n != 0)
+            part = new ElementAccessible(self, n);
+        else
+            part = new CellAccessible(self, index, row, column);
+        // Registered parts belong to Qt's cache until the destructor deletes them.
         id = QAccessible::registerAccessibleInterface(part);
     }
     return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* TableAccessible::Child(int index) const {
+    return Registered(childIds_[static_cast<std::size_t>(index)], index);
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
@@ -226,7 +258,7 @@ QAccessibleInterface* TableAccessible::child(int index) const {
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* part = dynamic_cast<const TablePart*>(child);
-    if (part == nullptr || part->parent() != this || part->Index() >= childCount())
+    if (part == nullptr || part->parent() != this || part->Index() < 0 || part->Index() >= childCount())
         return -1;
     return part->Index();
 }
@@ -240,7 +272,7 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const QFontMetrics metrics = LegendFontMetrics();
     for (std::size_t slot = 0; slot < legend.size(); ++slot)
         if (LegendTextOnScreen(View(), legend[slot], metrics).contains(x, y))
-            return Child(ElementCount + static_cast<int>(slot));
+            return Child(GridCellCount + static_cast<int>(slot));
     return nullptr;
 }
 
@@ -254,9 +286,8 @@ QAccessibleInterface* TableAccessible::summary() const {
 
 QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     if (row < 0 || row >= GridRowCount || column < 0 || column >= GridColumnCount)
-        return nullptr;
-    const int n = ElementInGrid(row, column);
-    return n == 0 ? nullptr : Child(ChildIndexOf(n));
+        return Registered(outsideId_, -1);
+    return Child(row * GridColumnCount + column);
 }
 
 int TableAccessible::selectedCellCount() const {
@@ -332,6 +363,7 @@ void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
+        GuardAtSpiBridge();
         return true;
     }();
     (void)installed;
@@ -340,15 +372,16 @@ void InstallAccessibleViews() {
 void NotifyTableChanged(TableView* view) {
     if (!QAccessible::isActive())
         return;
-    QAccessible::State visibility;
-    visibility.invisible = true;
-    for (int n = 1; n <= ElementCount; ++n) {
+    for (int n = 1; n <= ElementCount; ++n)
         Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), TableAccessible::ChildIndexOf(n));
-        Notify(QAccessibleStateChangeEvent(view, visibility), TableAccessible::ChildIndexOf(n));
-    }
     const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
     for (int i = 0; i < legendCount; ++i)
-        Notify(QAccessibleEvent(view, QAccessible::NameChanged), ElementCount + i);
+        Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);
+}
+
+void NotifyElementFocused(TableView* view, int n) {
+    if (QAccessible::isActive())
+        Notify(QAccessibleEvent(view, QAccessible::Focus), TableAccessible::ChildIndexOf(n));
 }
 
 void NotifyElementSelected(TableView* view, int n) {

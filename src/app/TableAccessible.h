@@ -2,6 +2,7 @@
 
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
+#include "view/SpokenTable.h"
 
 #include <QAccessibleWidget>
 
@@ -11,10 +12,13 @@ namespace ptable {
 
 class TableView;
 
-// What a screen reader sees of the table's picture: a table whose first 118 children are the
-// elements in reading order (view/SpokenTable.h), each in its cell of a 9 x 18 grid, followed by
-// the legend's title and captions as static texts. The children are made when first asked for and
-// live as long as this interface, which Qt makes only when assistive technology asks.
+// What a screen reader sees of the table's picture: a table whose first 9 x 18 children are the
+// cells of its grid (view/SpokenTable.h) row by row, the elements and, in the gaps, empty cells,
+// followed by the legend's title and captions as static texts. A child's index is its row times
+// the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
+// Every position asked for gets a cell, one outside the grid included, since the bridge uses the
+// cell it is given without checking it. The children are made when first asked for and live as
+// long as this interface, which Qt makes only when assistive technology asks.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(TableView* view);
@@ -27,6 +31,8 @@ public:
     QString ElementDescription(int n) const;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // The element that holds the focus among the elements, while the table has the focus.
+    QAccessibleInterface* focusChild() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -55,10 +61,13 @@ public:
 
 private:
     QAccessibleInterface* Child(int index) const;
+    QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
-    mutable std::array<QAccessible::Id, ElementCount + LegendSlotCount> childIds_{};
+    mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
+    // The cell answered for a position outside the grid.
+    mutable QAccessible::Id outsideId_ = 0;
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when
@@ -68,6 +77,8 @@ void InstallAccessibleViews();
 // Tells assistive technology that the elements' descriptions and states and the legend changed:
 // after a change of property, filter, year or temperature.
 void NotifyTableChanged(TableView* view);
+// Tells assistive technology that element n has the keyboard focus.
+void NotifyElementFocused(TableView* view, int n);
 // Marks element n as the selected one and tells assistive technology.
 void NotifyElementSelected(TableView* view, int n);
 

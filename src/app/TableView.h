@@ -1,16 +1,24 @@
 #pragma once
 
 #include "properties/DisplayState.h"
+#include "view/ElementSearch.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
+
+class QLabel;
 
 namespace ptable {
 
 // The table's view: a picture painted from the display state it is given. Its cells are not
 // controls; the mouse handlers find the element under the pointer by position.
+// With the keyboard it is a grid of elements (view/TableNavigation.h): one element holds the
+// focus, the arrows and Home/End move it, typing finds an element (view/ElementSearch.h), and
+// Enter or Space selects the focused element as a press on its cell does. Over the picture it
+// marks the selected element, and the focused one while the view has the keyboard focus.
 class TableView : public QWidget {
     Q_OBJECT
 
@@ -21,30 +29,49 @@ public:
     void SetState(const DisplayState& state);
 
     // The whole picture at the view's size, built afresh from the display state: what every paint
-    // of the view shows. Above scale 1 it has that many device pixels per pixel of the view.
+    // of the view shows when no element is selected and the view lacks the keyboard focus. Above
+    // scale 1 it has that many device pixels per pixel of the view.
     QImage RenderTable(qreal scale = 1.0) const;
 
     const DisplayState& State() const { return state_; }
-    // The element whose sheet the window shows, 0 before the first selection; kept for assistive
-    // technology (app/TableAccessible.h), the picture does not show it.
+    // The element whose sheet the window shows, 0 before the first selection. Selecting an element
+    // also gives it the focus among the elements.
     int SelectedElement() const { return selectedElement_; }
-    void SetSelectedElement(int n) { selectedElement_ = n; }
+    void SetSelectedElement(int n);
+    // The element that holds the focus among the elements, 1..118; hydrogen at first.
+    int FocusedElement() const { return focusedElement_; }
+    void SetFocusedElement(int n);
+    // The text typed to find an element, empty when no search goes on.
+    QString SearchText() const;
 
 signals:
-    // A mouse button went down over element n (1..118).
+    // A mouse button went down over element n (1..118), or Enter or Space was pressed on it.
     void ElementPressed(int n);
+    // Element n has the keyboard focus: the view took the focus, or the focus moved to n while the
+    // view had it.
+    void ElementFocused(int n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void SelectAt(QPoint position);
     void UpdatePointer(QPoint position);
+    void Search(const QString& typed);
+    void EndSearch();
+    void UpdateCell(int n);
 
     DisplayState state_;
     int selectedElement_ = 0;
+    int focusedElement_ = 1;
+    TypedSearch search_;
+    QLabel* searchLabel_;
+    QTimer searchShown_;
     // The picture last shown and the state it was painted from: an expose with the state unchanged
     // only copies it.
     QImage picture_;

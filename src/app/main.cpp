@@ -2,8 +2,12 @@
 #include "app/MainWindow.h"
 #include "app/MissingDisplay.h"
 #include "app/ProgramIcon.h"
+#include "app/ProgramTitle.h"
+#include "platform/QtConversions.h"
+#include "platform/UsableFont.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv) {
     // The window is laid out in screen pixels at 96 pixels per inch and does not grow with the
@@ -16,6 +20,12 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
+    // Without a font every text of the window is a row of boxes: the user is told once, and the
+    // window, whose colours still hold, opens all the same.
+    if (!ptable::HasUsableFont())
+        QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle),
+                             QStringLiteral("Не найден ни один пригодный шрифт: буквы и цифры будут "
+                                            "показаны квадратами."));
     ptable::MainWindow window;
     ptable::UseThemeIconAfterFirstFrame(window);
     window.show();

@@ -1,9 +1,11 @@
 #include "details/DetailSheet.h"
 
 #include "data/FamilySuffix.h"
+#include "data/SpeechText.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -132,6 +134,20 @@ DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator) {
     sheet.firstIsotopeLine = sheet.lines.size();
     DrawIsotopeChart(element.isotopes, chart, sheet.lines, decimalSeparator);
     return sheet;
+}
+
+std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount) {
+    // The heading's runs of blanks line it up on the screen; spoken, one will do.
+    std::u16string heading;
+    for (char16_t c : sheet.heading)
+        if (c != u' ' || (!heading.empty() && heading.back() != u' '))
+            heading += c;
+    while (!heading.empty() && heading.back() == u' ')
+        heading.pop_back();
+    std::u16string spoken = u"Выбран: " + SpeechText(heading);
+    for (std::size_t i = 0; i < std::min(lineCount, sheet.lines.size()); ++i)
+        spoken += u". " + SpokenSheetLine(sheet.lines[i]);
+    return spoken;
 }
 
 } // namespace ptable

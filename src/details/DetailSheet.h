@@ -28,6 +28,10 @@ std::u16string GroupLine(int groupCode, Category category);
 // follow from DrawIsotopeChart.
 DetailSheet BuildDetailSheet(const ElementFacts& element);
 
+// What a screen reader says when the element is selected: "Выбран", the heading and the sheet's
+// first `lineCount` lines (SpokenSheetLine, data/SpeechText.h), as sentences.
+std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount);
+
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
 // with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.
 DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator);

@@ -96,6 +96,7 @@ void SpinEdit::StepBy(int steps) {
     // 64-bit, so that a typed 2147483647 steps up without overflow.
     const std::int64_t stepped = std::int64_t{Value()} + steps;
     SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
+    emit Stepped();
 }
 
 QSize SpinEdit::sizeHint() const {

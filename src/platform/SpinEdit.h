@@ -39,6 +39,8 @@ public:
 
 signals:
     void Changed();
+    // The arrows or the Up and Down keys stepped the value (Changed comes first).
+    void Stepped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

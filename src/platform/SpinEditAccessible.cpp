@@ -1,9 +1,13 @@
 #include "platform/SpinEditAccessible.h"
 
 #include "platform/SpinEdit.h"
+#include "platform/SpinEditFieldAccessible.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ptable {
 
@@ -25,10 +29,14 @@ QVariant SpinEditAccessible::currentValue() const {
 }
 
 void SpinEditAccessible::setCurrentValue(const QVariant& value) {
+    // AT-SPI sends a double: one beyond the range of int goes to the nearer bound, not through int.
     bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (isNumber)
-        Edit()->SetValue(number);
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return;
+    const double limited =
+        std::clamp(number, static_cast<double>(Edit()->Minimum()), static_cast<double>(Edit()->Maximum()));
+    Edit()->SetValue(static_cast<int>(std::lround(limited)));
 }
 
 QVariant SpinEditAccessible::maximumValue() const {
@@ -41,6 +49,15 @@ QVariant SpinEditAccessible::minimumValue() const {
 
 QVariant SpinEditAccessible::minimumStepSize() const {
     return 1;
+}
+
+QAccessibleInterface* CreateSpinEditAccessible(QObject* object) {
+    if (auto* edit = qobject_cast<SpinEdit*>(object))
+        return new SpinEditAccessible(edit);
+    auto* field = qobject_cast<QLineEdit*>(object);
+    if (field != nullptr && qobject_cast<SpinEdit*>(field->parent()) != nullptr)
+        return new SpinEditFieldAccessible(field);
+    return nullptr;
 }
 
 void NameSpinEdit(SpinEdit* edit, QLabel* label, const QString& name) {

@@ -19,7 +19,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     QVariant currentValue() const override;
-    // Writes the value, limited to the range, as typing it would.
+    // Writes the value, rounded and limited to the range, as typing it would; a value that is no
+    // finite number changes nothing.
     void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
@@ -28,6 +29,10 @@ public:
 private:
     SpinEdit* Edit() const;
 };
+
+// The interface of a spin edit or of its text field (platform/SpinEditFieldAccessible.h), for a
+// factory of accessible interfaces; null for any other object.
+QAccessibleInterface* CreateSpinEditAccessible(QObject* object);
 
 // Gives the edit and its text field the name a sighted user reads beside them, makes `label` the
 // edit's label and tells assistive technology of every change of its value.

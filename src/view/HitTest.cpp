@@ -5,9 +5,15 @@
 
 namespace ptable {
 
-PixelRect HitArea(int cellWidth, int n) {
-    return {HitAreaLeft + ElementColumn(n) * cellWidth, ElementRowY(n) - HalfCellHeight, cellWidth,
+PixelRect CellArea(int cellWidth, int n) {
+    return {TableLeft + ElementColumn(n) * cellWidth, ElementRowY(n) - HalfCellHeight, cellWidth,
             2 * HalfCellHeight};
+}
+
+PixelRect HitArea(int cellWidth, int n) {
+    PixelRect area = CellArea(cellWidth, n);
+    area.left += HitAreaLeft - TableLeft;
+    return area;
 }
 
 int ElementAt(int cellWidth, int x, int y) {

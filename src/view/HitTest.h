@@ -14,6 +14,9 @@ struct PixelRect {
     }
 };
 
+// Element n's cell as the painter fills it.
+PixelRect CellArea(int cellWidth, int n);
+
 // Element n's hit area: it has the cell's size and lies one pixel right of the drawn cell.
 PixelRect HitArea(int cellWidth, int n);
 

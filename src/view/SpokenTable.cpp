@@ -15,6 +15,19 @@ std::u16string SpokenElementName(int n) {
                       std::u16string(element.table.symbol));
 }
 
+std::u16string SpokenLegendClasses(Property property) {
+    std::u16string spoken;
+    for (int colourClass = 0; colourClass < ColourClassCount; ++colourClass) {
+        const std::u16string& caption = LegendCaption(property, colourClass);
+        if (caption.empty())
+            continue;
+        if (!spoken.empty())
+            spoken += u", ";
+        spoken += caption;
+    }
+    return SpeechText(spoken);
+}
+
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {
     if (!PassesFilters(state, n))
         return u"Скрыт фильтрами";

@@ -15,6 +15,7 @@ namespace ptable {
 // Rows of the grid: the seven periods, then the lanthanoids and the actinoids.
 inline constexpr int GridRowCount = 9;
 inline constexpr int GridColumnCount = 18;
+inline constexpr int GridCellCount = GridRowCount * GridColumnCount;
 
 constexpr int GridRow(int n) {
     const int y = ElementRowY(n);
@@ -23,6 +24,11 @@ constexpr int GridRow(int n) {
     if (y == ActinoidRowY)
         return 8;
     return (y - PeriodRowY(1)) / (PeriodRowY(2) - PeriodRowY(1));
+}
+
+// The place of element n's cell when the grid's cells are counted row by row from 0.
+constexpr int GridIndex(int n) {
+    return GridRow(n) * GridColumnCount + ElementColumn(n);
 }
 
 // The elements row by row, left to right, the lanthanoid and actinoid rows last.
@@ -49,9 +55,15 @@ constexpr int ElementInGrid(int row, int column) {
 static_assert(ElementsInReadingOrder.front() == 1 && ElementsInReadingOrder[1] == 2);
 static_assert(ElementsInReadingOrder[ElementCount - 14] == 90 && ElementsInReadingOrder.back() == 103);
 static_assert(ElementInGrid(7, 3) == 58 && ElementInGrid(8, 16) == 103 && ElementInGrid(0, 1) == 0);
+static_assert(GridIndex(1) == 0 && GridIndex(2) == GridColumnCount - 1 &&
+              GridIndex(103) == GridCellCount - 2);
 
 // "17 Хлор Cl": number, Russian name and symbol.
 std::u16string SpokenElementName(int n);
+
+// The captions of the property's colour classes, in class order, separated by commas: what choosing
+// the property shows in the legend.
+std::u16string SpokenLegendClasses(Property property);
 
 // The legend's title and the caption of the element's colour class ("Плотность: 1 - 3 г/см³"),
 // the title alone for a class without a caption, or why the element is hidden.

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace ptable {
@@ -36,37 +38,110 @@ protected:
     MainWindow window;
 };
 
-TEST_F(AccessibilityTest, TableHoldsTheElementsInReadingOrderThenTheLegend) {
+TEST_F(AccessibilityTest, TableHoldsTheGridsCellsRowByRowThenTheLegend) {
     QAccessibleInterface* table = Table();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), window.windowTitle());
     // The oxide property has seven captions.
-    ASSERT_EQ(table->childCount(), 118 + 1 + 7);
+    ASSERT_EQ(table->childCount(), 9 * 18 + 1 + 7);
     EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("1 Водород H"));
-    EXPECT_EQ(table->child(1)->text(QAccessible::Name), QStringLiteral("2 Гелий He"));
-    EXPECT_EQ(table->child(117)->text(QAccessible::Name), QStringLiteral("103 Лоуренсий Lr"));
-    for (int i = 0; i < 118; ++i) {
-        EXPECT_EQ(table->child(i)->role(), QAccessible::Cell);
-        EXPECT_EQ(table->indexOfChild(table->child(i)), i);
-        EXPECT_EQ(table->child(i)->parent(), table);
+    EXPECT_EQ(table->child(17)->text(QAccessible::Name), QStringLiteral("2 Гелий He"));
+    EXPECT_EQ(table->child(8 * 18 + 16)->text(QAccessible::Name), QStringLiteral("103 Лоуренсий Lr"));
+    int elements = 0;
+    for (int i = 0; i < 9 * 18; ++i) {
+        QAccessibleInterface* cell = table->child(i);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(table->indexOfChild(cell), i);
+        EXPECT_EQ(cell->parent(), table);
+        if (cell->actionInterface() != nullptr)
+            ++elements;
+        else
+            EXPECT_TRUE(cell->text(QAccessible::Name).isEmpty()) << i;
     }
-    EXPECT_EQ(table->child(118)->role(), QAccessible::StaticText);
-    EXPECT_EQ(table->child(118)->text(QAccessible::Name), QStringLiteral("Свойство оксида"));
-    EXPECT_EQ(table->child(126), nullptr);
+    EXPECT_EQ(elements, 118);
+    EXPECT_EQ(table->child(162)->role(), QAccessible::StaticText);
+    EXPECT_EQ(table->child(162)->text(QAccessible::Name), QStringLiteral("Свойство оксида"));
+    EXPECT_EQ(table->child(170), nullptr);
+    EXPECT_EQ(table->child(-1), nullptr);
 
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->rowCount(), 9);
     EXPECT_EQ(grid->columnCount(), 18);
     EXPECT_EQ(grid->cellAt(2, 16), Element(17));
-    EXPECT_EQ(grid->cellAt(0, 1), nullptr);
-    EXPECT_EQ(grid->cellAt(9, 0), nullptr);
     QAccessibleTableCellInterface* cell = Element(17)->tableCellInterface();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->rowIndex(), 2);
     EXPECT_EQ(cell->columnIndex(), 16);
     EXPECT_EQ(Element(58)->tableCellInterface()->rowIndex(), 7);
+}
+
+// Qt's AT-SPI bridge turns a table index into (index / columns, index % columns) and uses the cell
+// at any position it is asked for without checking it: every position has a cell, and the index,
+// the position and the child agree for each of them.
+TEST_F(AccessibilityTest, EveryPositionAndIndexHasACellThatAgrees) {
+    QAccessibleInterface* table = Table();
+    QAccessibleTableInterface* grid = table->tableInterface();
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    struct Position {
+        int row;
+        int column;
+        int index; // -1 outside the grid
+    };
+    for (const Position& p :
+         {Position{0, 0, 0}, Position{0, 1, 1}, Position{6, 10, 118}, Position{8, 17, 161},
+          Position{9, 18, -1}, Position{-1, -1, -1}, Position{9, 0, -1}, Position{0, 18, -1},
+          Position{-1, 5, -1}, Position{Least, Huge, -1}, Position{Huge, Least, -1}}) {
+        QAccessibleInterface* at = grid->cellAt(p.row, p.column);
+        ASSERT_NE(at, nullptr) << p.row << ", " << p.column;
+        QAccessibleTableCellInterface* cell = at->tableCellInterface();
+        ASSERT_NE(cell, nullptr) << p.row << ", " << p.column;
+        EXPECT_EQ(table->indexOfChild(at), p.index) << p.row << ", " << p.column;
+        EXPECT_EQ(cell->rowIndex(), p.index < 0 ? -1 : p.row);
+        EXPECT_EQ(cell->columnIndex(), p.index < 0 ? -1 : p.column);
+        EXPECT_EQ(cell->rowExtent(), p.index < 0 ? 0 : 1);
+        EXPECT_EQ(cell->columnExtent(), p.index < 0 ? 0 : 1);
+        EXPECT_FALSE(cell->isSelected());
+        EXPECT_TRUE(cell->columnHeaderCells().isEmpty());
+        EXPECT_EQ(cell->table(), table);
+    }
+    for (int index = -40; index < 9 * 18 + 40; ++index) {
+        QAccessibleInterface* at = grid->cellAt(index / 18, index % 18);
+        ASSERT_NE(at, nullptr) << index;
+        ASSERT_NE(at->tableCellInterface(), nullptr) << index;
+        if (index < 0 || index >= 9 * 18)
+            continue;
+        EXPECT_EQ(table->indexOfChild(at), index);
+        EXPECT_EQ(table->child(index), at);
+        EXPECT_EQ(at->tableCellInterface()->rowIndex(), index / 18);
+        EXPECT_EQ(at->tableCellInterface()->columnIndex(), index % 18);
+    }
+}
+
+// The window's lists are Qt's, but a position outside them has a cell too: Qt's AT-SPI bridge uses
+// whatever cell it is given, and Qt's own list gives none there.
+TEST_F(AccessibilityTest, ListsHaveACellAtEveryPosition) {
+    window.SelectElement(26);
+    for (QWidget* list :
+         {static_cast<QWidget*>(window.FilterList()), static_cast<QWidget*>(window.Sheet())}) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(view, nullptr);
+        QAccessibleTableInterface* table = view->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(view->childCount(), 0);
+        EXPECT_EQ(table->cellAt(0, 0), view->child(0));
+        for (const auto& [row, column] : {std::pair(-1, -1), std::pair(0, 1), std::pair(1000, 0),
+                                          std::pair(std::numeric_limits<int>::min(), 0)}) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            ASSERT_NE(cell, nullptr) << row << ", " << column;
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_FALSE(cell->tableCellInterface()->isSelected());
+            EXPECT_EQ(cell->tableCellInterface()->rowExtent(), 0);
+            EXPECT_EQ(view->indexOfChild(cell), -1);
+        }
+    }
 }
 
 TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
@@ -78,7 +153,7 @@ TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
         EXPECT_EQ(Element(n)->rect(), expected) << n;
         EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), Element(n)) << n;
     }
-    const QRect title = Table()->child(118)->rect();
+    const QRect title = Table()->child(162)->rect();
     EXPECT_TRUE(
         window.Table()->rect().contains(QRect(window.Table()->mapFromGlobal(title.topLeft()), title.size())));
     EXPECT_GT(title.width(), 40);
@@ -89,19 +164,19 @@ TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
     window.PropertyButton(static_cast<int>(Property::Density))->click();
     EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 - 3 г/см³"));
     EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 - 8 г/см³"));
-    EXPECT_FALSE(Element(17)->state().invisible);
 
+    // A hidden element's blank outline stays on the screen, and it is focused and selected like any
+    // other: a screen reader that skips invisible objects must still read it, so only its
+    // description tells why it is hidden.
     Tick(FilterItemIndex(FilterItem::Halogens), false);
-    EXPECT_TRUE(Element(17)->state().invisible);
+    EXPECT_FALSE(Element(17)->state().invisible);
     EXPECT_EQ(Description(17), QStringLiteral("Скрыт фильтрами"));
     Tick(FilterItemIndex(FilterItem::Halogens), true);
 
     Tick(FilterItemIndex(FilterItem::History), true); // the year edit holds 1700
-    EXPECT_TRUE(Element(17)->state().invisible);
     EXPECT_EQ(Description(17), QStringLiteral("Скрыт: открыт позже 1700 года"));
-    EXPECT_FALSE(Element(26)->state().invisible);
     window.YearEdit()->SetValue(1800);
-    EXPECT_FALSE(Element(17)->state().invisible);
+    EXPECT_EQ(Description(17), QStringLiteral("Плотность: газ"));
 }
 
 TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
@@ -112,7 +187,8 @@ TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
 
     QAccessibleActionInterface* action = Element(17)->actionInterface();
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(action->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("click")}));
     EXPECT_FALSE(Element(17)->state().selected);
     action->doAction(QAccessibleActionInterface::pressAction());
 
@@ -169,6 +245,14 @@ TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
         ASSERT_EQ(edit->childCount(), 1);
         QAccessibleInterface* field = edit->child(0);
         EXPECT_EQ(field->text(QAccessible::Name), c.name);
+        // Its text is read by the program's own items: Qt's search never ends here.
+        QAccessibleTextInterface* text = field->textInterface();
+        ASSERT_NE(text, nullptr);
+        int start = 0;
+        int end = 0;
+        EXPECT_TRUE(text->textAtOffset(-1, QAccessible::SentenceBoundary, &start, &end).isEmpty());
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end),
+                  QString::number(c.value));
         ASSERT_EQ(field->childCount(), 2);
         for (int j = 0; j < 2; ++j)
             EXPECT_FALSE(field->child(j)->text(QAccessible::Name).isEmpty()) << j;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -44,6 +43,8 @@ struct ChildSetup {
     const char* standardOutput = nullptr; // a file to write standard output to instead of the capture
     rlim_t fileSizeLimit = RLIM_INFINITY; // a write beyond it fails (EFBIG), as on a full disk
     bool asNobody = false;                // so that permissions hold even for root
+    bool closeStandardOutput = false;
+    std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" removes
 };
 
 std::string ReadAll(const std::string& path) {
@@ -77,10 +78,19 @@ protected:
             const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(err, STDERR_FILENO);
+            if (setup.closeStandardOutput)
+                ::close(STDOUT_FILENO);
+            // The tool itself must turn the limit's signal into an error.
             if (setup.fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            for (const std::string& variable : setup.environment) {
+                const std::string::size_type equals = variable.find('=');
+                if (equals == std::string::npos)
+                    ::unsetenv(variable.c_str());
+                else
+                    ::setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1);
             }
             if (setup.asNobody && ::geteuid() == 0 && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
                 ::_exit(127);
@@ -199,8 +209,8 @@ TEST_F(ExportArgumentsTest, UnwritableOutputsFailWithStatusOneAndLeaveNothing) {
     ::chmod(existing.c_str(), 0444);
     const QStringList before = Entries();
 
-    const ChildSetup nobody{nullptr, RLIM_INFINITY, true};
-    const ChildSetup smallDisk{nullptr, 100, false};
+    const ChildSetup nobody{.asNobody = true};
+    const ChildSetup smallDisk{.fileSizeLimit = 100};
     const struct {
         std::vector<std::string> arguments;
         ChildSetup setup;
@@ -291,8 +301,128 @@ TEST_F(ExportArgumentsTest, SpecialFilesAreWrittenThroughNeverReplaced) {
                                                {"table", "--output", "-"},
                                                {"--help"},
                                                {"table", "--help"}}) {
-        const ToolRun run = Run(arguments, {full.c_str(), RLIM_INFINITY, false});
+        const ToolRun run = Run(arguments, {.standardOutput = full.c_str()});
         ExpectRefused(run, ExitFailure, "cannot write to standard output: No space left on device",
+                      Shown(arguments));
+    }
+}
+
+// A link is written through to its target and stays, unless it dangles, loops or was planted in a
+// shared sticky folder by another user: the rule the kernel applies to the links it follows itself.
+TEST_F(ExportArgumentsTest, LinksAreWrittenThroughOrRefused) {
+    const std::string reference = Path("reference.png");
+    ASSERT_EQ(Run({"table", "--output", reference}).status, ExitOk);
+    const std::string picture = ReadAll(reference);
+    const std::string keep = "the user's own file";
+    const auto makeFile = [&](const std::string& name) {
+        QFile file(QString::fromStdString(Path(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    };
+    const auto makeLink = [&](const std::string& target, const std::string& name) {
+        ASSERT_EQ(::symlink(target.c_str(), Path(name).c_str()), 0) << name << ": " << std::strerror(errno);
+    };
+    makeFile("target.png");
+    makeLink("target.png", "link.png");
+    makeLink("link.png", "link-to-link.png");
+    makeLink("nothing.png", "dangling.png");
+    makeLink("self.png", "self.png");
+    makeLink("ping.png", "pong.png");
+    makeLink("pong.png", "ping.png");
+    for (const std::string link : {"link.png", "link-to-link.png"}) {
+        makeFile("target.png");
+        const ToolRun run = Run({"table", "--output", Path(link)});
+        EXPECT_EQ(run.status, ExitOk) << link << ": " << run.err;
+        EXPECT_EQ(ReadAll(Path("target.png")), picture) << link;
+    }
+    for (const std::string link : {"dangling.png", "self.png", "ping.png"})
+        ExpectRefused(Run({"table", "--output", Path(link)}), ExitFailure, "cannot write " + Path(link),
+                      link);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("nothing.png"))));
+    const QStringList links{"dangling.png", "link-to-link.png", "link.png",
+                            "ping.png",     "pong.png",         "self.png"};
+    for (const QString& link : links)
+        EXPECT_TRUE(QFileInfo(QDir(dir_.path()).filePath(link)).isSymLink()) << link.toStdString();
+
+    // A shared sticky folder such as /tmp: the user's own link is followed, another user's is not.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root";
+    const std::string shared = Path("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 01777), 0);
+    ::chmod(shared.c_str(), 01777);
+    makeFile("target.png");
+    makeLink("../target.png", "shared/planted.png");
+    ASSERT_EQ(::lchown(Path("shared/planted.png").c_str(), NobodyId, NobodyId), 0);
+    ExpectRefused(Run({"table", "--output", Path("shared/planted.png")}), ExitFailure, "shared folder",
+                  "planted link");
+    EXPECT_EQ(ReadAll(Path("target.png")), keep);
+    makeLink("../target.png", "shared/own.png");
+    EXPECT_EQ(Run({"table", "--output", Path("shared/own.png")}).status, ExitOk);
+    EXPECT_EQ(ReadAll(Path("target.png")), picture);
+}
+
+// The tool draws off-screen: a platform that needs a display, or none named, changes nothing.
+TEST_F(ExportArgumentsTest, RunsWithoutADisplayWhateverThePlatformSays) {
+    for (const std::string platform : {"xcb", "wayland", "", "offscreen"}) {
+        const std::string out = Path("out.png");
+        const ChildSetup setup{.environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=" + platform}};
+        const ToolRun run = Run({"table", "--output", out}, setup);
+        EXPECT_EQ(run.status, ExitOk) << "[" << platform << "] " << run.err;
+        EXPECT_EQ(ReadAll(out).substr(1, 3), "PNG") << platform;
+        QFile::remove(QString::fromStdString(out));
+    }
+}
+
+// The format is the written file's: a folder named like the pattern does not make the files PNG,
+// and a FIFO named .svg gets SVG.
+TEST_F(ExportArgumentsTest, FormatFollowsTheNameOfTheFileWritten) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("out%d.svg"))));
+    const ToolRun run = Run({"table", "--property", "0,1", "--output", Path("out%d.svg")});
+    EXPECT_EQ(run.status, ExitOk) << run.err;
+    for (const std::string name : {"out0.svg", "out1.svg"})
+        EXPECT_EQ(ReadAll(Path(name)).rfind("<?xml", 0), 0u) << name;
+
+    const std::string fifo = Path("chart.svg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ToolRun chart = Run({"element", "26", "--chart", fifo});
+    EXPECT_EQ(chart.status, ExitOk) << chart.err;
+    char head[5] = {};
+    EXPECT_EQ(::read(reader, head, sizeof head), static_cast<ssize_t>(sizeof head));
+    ::close(reader);
+    EXPECT_EQ(std::string(head, sizeof head), "<?xml");
+}
+
+TEST_F(ExportArgumentsTest, NoUsableFontIsAFailureThatSaysSo) {
+    const std::string config = Path("empty-fonts.conf");
+    {
+        QFile file(QString::fromStdString(config));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    }
+    const ChildSetup setup{.environment = {"FONTCONFIG_FILE=" + config}};
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"table", "--output", Path("out.png")},
+                                               {"table", "--output", "-"},
+                                               {"element", "1", "--chart", Path("chart.svg")},
+                                               {"handout", "--output", Path("handout.pdf")}})
+        ExpectRefused(Run(arguments, setup), ExitFailure, "no usable font", Shown(arguments));
+    EXPECT_EQ(Entries(), QStringList{"empty-fonts.conf"});
+    // Printing text needs no font.
+    EXPECT_EQ(Run({"element", "1"}, setup).status, ExitOk);
+}
+
+// Standard output closed or limited in size: the error names the real cause.
+TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
+    const std::string limited = Path("limited");
+    const ChildSetup closed{.closeStandardOutput = true};
+    const ChildSetup small{.standardOutput = limited.c_str(), .fileSizeLimit = 100};
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"list", "data"}, {"table", "--output", "-"}}) {
+        ExpectRefused(Run(arguments, closed), ExitFailure,
+                      "cannot write to standard output: Bad file descriptor", Shown(arguments));
+        ExpectRefused(Run(arguments, small), ExitFailure, "cannot write to standard output: File too large",
                       Shown(arguments));
     }
 }

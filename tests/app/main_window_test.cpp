@@ -416,7 +416,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionDoesNot) {
+TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionMarksItsCellLater) {
     PaintCounter counter;
     QApplication::processEvents();
     window.Table()->installEventFilter(&counter);
@@ -425,29 +425,30 @@ TEST_F(MainWindowTest, HandlersRepaintTheTableAtOnceASelectionDoesNot) {
         const char* what;
         std::function<void()> act;
         int paints; // before the handler returns
+        int later;  // once the event loop has run
     };
     const Step steps[] = {
-        {"another property", [&] { ChooseProperty(5); }, 1},
-        {"a tick", [&] { Item(3)->setCheckState(Qt::Unchecked); }, 1},
-        {"the year, history mode off", [&] { window.YearEdit()->SetText(QStringLiteral("1800")); }, 1},
-        {"the temperature", [&] { window.TemperatureEdit()->SetText(QStringLiteral("30")); }, 1},
+        {"another property", [&] { ChooseProperty(5); }, 1, 1},
+        {"a tick", [&] { Item(3)->setCheckState(Qt::Unchecked); }, 1, 1},
+        {"the year, history mode off", [&] { window.YearEdit()->SetText(QStringLiteral("1800")); }, 1, 1},
+        {"the temperature", [&] { window.TemperatureEdit()->SetText(QStringLiteral("30")); }, 1, 1},
         {"a press on an element",
          [&] {
              SendMouse(table, QEvent::MouseButtonPress, {90, 50}, Qt::LeftButton);
          },
-         0},
+         0, 1},
         {"a move over an element",
          [&] {
              SendMouse(table, QEvent::MouseMove, {130, 90});
          },
-         0},
+         0, 0},
     };
     for (const Step& step : steps) {
         counter.paints = 0;
         step.act();
         EXPECT_EQ(counter.paints, step.paints) << step.what;
         QApplication::processEvents();
-        EXPECT_EQ(counter.paints, step.paints) << step.what << ", nothing left pending";
+        EXPECT_EQ(counter.paints, step.later) << step.what << ", once the event loop has run";
     }
 }
 
@@ -473,21 +474,21 @@ protected:
     }
 };
 
-TEST_F(MainWindowFocusTest, FocusStartsInTheCheckList) {
-    EXPECT_EQ(QApplication::focusWidget(), window.FilterList());
+TEST_F(MainWindowFocusTest, FocusStartsInTheTable) {
+    EXPECT_EQ(QApplication::focusWidget(), window.Table());
 }
 
 TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
     for (int property : {0, 17}) {
         ChooseProperty(property);
-        std::vector<QWidget*> order = {window.FilterList(), window.PropertyButton(property),
-                                       window.YearEdit()};
+        std::vector<QWidget*> order = {window.Table(),    window.Chart(),
+                                       window.Sheet(),    window.FilterList(),
+                                       window.YearEdit(), window.PropertyButton(property)};
         if (property == 17)
             order.push_back(window.TemperatureEdit());
-        order.push_back(window.Sheet());
         order.push_back(window.CommandButton());
-        order.push_back(window.FilterList());
-        window.FilterList()->setFocus();
+        order.push_back(window.Table());
+        window.Table()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             Press(Qt::Key_Tab);
             EXPECT_EQ(Focused(order), order[i]) << "property " << property << ", step " << i;
@@ -504,7 +505,7 @@ TEST_F(MainWindowFocusTest, ArrowsChooseTheNeighbouringProperty) {
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
     EXPECT_EQ(window.State().property, Property::Electronegativity);
-    window.FilterList()->setFocus();
+    window.YearEdit()->setFocus();
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.PropertyButton(3));
 }

@@ -1,6 +1,9 @@
 #include "core/SyntheticDataList.h"
 
+#include "data/BuiltinLists.h"
 #include "data/ElementFacts.h"
+#include "data/ElementTable.h"
+#include "data/SpeechText.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "support/RecordingCanvas.h"
@@ -259,6 +262,15 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     expected.insert(expected.end(),
                     {u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
     EXPECT_EQ(lines, expected);
+}
+
+// Selecting is spoken as the heading and the first lines, with blanks and letters fit for speech.
+TEST(DetailSheet, SelectionIsSpokenAsTheHeadingAndTheFirstLines) {
+    const DetailSheet iron = BuildDetailSheet(FactsOf(26));
+    EXPECT_EQ(SpokenSelection(iron, 2),
+              u"Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл");
+    EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран: 26 Железо : Fe");
+    EXPECT_TRUE(SpokenSelection(iron, 1000).ends_with(u". " + SpokenSheetLine(iron.lines.back())));
 }
 
 } // namespace

@@ -110,5 +110,13 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");        // known of old
 }
 
+TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderReadAsCyrillic) {
+    // "неизвестнo" ends with a Latin "o" in the list.
+    EXPECT_EQ(SpokenLegendClasses(Property::Density),
+              u"газ, неизвестно, 0 - 1 г/см³, 1 - 3 г/см³, 3 - 5 г/см³, 5 - 8 г/см³, 8 - 10 г/см³, "
+              u"10 - 15 г/см³, около 15 г/см³");
+    EXPECT_EQ(SpokenLegendClasses(Property::None), u"");
+}
+
 } // namespace
 } // namespace ptable

@@ -1,4 +1,6 @@
 #include "platform/SpinEdit.h"
+#include "platform/SpinEditAccessible.h"
+#include "platform/SpinEditFieldAccessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,6 +9,9 @@
 #include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
 
 namespace ptable {
 namespace {
@@ -142,6 +147,102 @@ TEST_F(SpinEditTest, SetValueKeepsToTheRange) {
     spin.SetRange(-273, 1000);
     spin.SetValue(-273);
     EXPECT_EQ(spin.Value(), -273);
+}
+
+// Assistive technology sends any double: it must not wrap through int to the far bound or to 0.
+TEST_F(SpinEditTest, AccessibleValueGoesToTheNearerBoundAndIgnoresWhatIsNoNumber) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        QVariant value;
+        int expected;
+    };
+    SpinEditAccessible accessible(&spin);
+    for (const Case& c :
+         {Case{2147483648.0, 2008}, Case{-2147483649.0, 1500}, Case{1e300, 2008}, Case{-1e300, 1500},
+          Case{1800.4, 1800}, Case{1800.6, 1801}, Case{1501, 1501},
+          Case{std::numeric_limits<double>::quiet_NaN(), 1700}, Case{Infinity, 1700}, Case{-Infinity, 1700},
+          Case{QStringLiteral("1900"), 1900}, Case{QStringLiteral("год"), 1700}, Case{QVariant(), 1700}}) {
+        spin.SetValue(1700);
+        accessible.setCurrentValue(c.value);
+        EXPECT_EQ(spin.Value(), c.expected) << c.value.toString().toStdString();
+        EXPECT_EQ(accessible.currentValue().toInt(), c.expected);
+    }
+}
+
+// Every offset and boundary gets an answer, and an answer that is an item of the text: Qt's own
+// search for the item at the end of the text by word or sentence never returns.
+TEST_F(SpinEditTest, FieldAnswersEveryTextItemQuery) {
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    SpinEditFieldAccessible field(&Edit());
+    using Query = QString (SpinEditFieldAccessible::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    for (const QString& text : {QStringLiteral("1700"), QStringLiteral("-273"), QString()}) {
+        spin.SetText(text);
+        for (Query query :
+             {&SpinEditFieldAccessible::textBeforeOffset, &SpinEditFieldAccessible::textAtOffset,
+              &SpinEditFieldAccessible::textAfterOffset})
+            for (int offset : {Least, -3, -2, -1, 0, 1, 3, 4, 5, Huge})
+                for (QAccessible::TextBoundaryType type :
+                     {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                      QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                    int start = Least;
+                    int end = Least;
+                    const QString item = (field.*query)(offset, type, &start, &end);
+                    if (start < 0) {
+                        EXPECT_EQ(std::pair(start, end), std::pair(-1, -1));
+                        EXPECT_TRUE(item.isEmpty());
+                    } else {
+                        EXPECT_LT(start, end);
+                        EXPECT_EQ(item, text.mid(start, end - start));
+                    }
+                }
+    }
+    struct Case {
+        int offset;
+        QAccessible::TextBoundaryType type;
+        Query query;
+        QString item;
+    };
+    spin.SetText(QStringLiteral("-273"));
+    Edit().setCursorPosition(2);
+    for (const Case& c :
+         {Case{-1, QAccessible::SentenceBoundary, &SpinEditFieldAccessible::textAtOffset, {}},
+          Case{-1, QAccessible::WordBoundary, &SpinEditFieldAccessible::textBeforeOffset, "273"},
+          Case{0, QAccessible::SentenceBoundary, &SpinEditFieldAccessible::textAtOffset, "-273"},
+          Case{0, QAccessible::WordBoundary, &SpinEditFieldAccessible::textAtOffset, "-"},
+          Case{0, QAccessible::WordBoundary, &SpinEditFieldAccessible::textAfterOffset, "273"},
+          Case{-2, QAccessible::CharBoundary, &SpinEditFieldAccessible::textAtOffset, "7"}}) {
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ((field.*c.query)(c.offset, c.type, &start, &end), c.item) << c.offset << " " << c.type;
+    }
+}
+
+// Offsets beyond the text are limited to it: nothing is padded, wrapped or read outside it.
+TEST_F(SpinEditTest, FieldLimitsEditingOffsetsToTheText) {
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    SpinEditFieldAccessible field(&Edit());
+    EXPECT_EQ(field.text(Least, Huge), "1700");
+    EXPECT_EQ(field.text(3, 1), "");
+    EXPECT_TRUE(field.characterRect(Huge).isNull());
+    EXPECT_TRUE(field.characterRect(-1).isNull());
+    field.insertText(Huge, QStringLiteral("5"));
+    EXPECT_EQ(spin.Text(), "17005");
+    field.deleteText(Least, 1);
+    EXPECT_EQ(spin.Text(), "7005");
+    field.replaceText(Huge, 2, QStringLiteral("9"));
+    EXPECT_EQ(spin.Text(), "709");
+    field.setSelection(0, Least, Huge);
+    EXPECT_EQ(Edit().selectedText(), "709");
+    int start = 0;
+    int end = 0;
+    field.selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 3));
+    field.setCursorPosition(Huge);
+    EXPECT_EQ(field.cursorPosition(), 3);
+    field.scrollToSubstring(Least, Huge);
+    EXPECT_EQ(field.cursorPosition(), 0);
 }
 
 TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {

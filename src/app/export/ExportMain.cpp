@@ -6,14 +6,34 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
+
+namespace {
+
+// A standard stream the tool was started without keeps its number taken by a descriptor that
+// refuses writes ("Bad file descriptor"): otherwise the next file the process opens (one of Qt's)
+// would get that number, and the output meant for the stream would go into it.
+void HoldClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            // The lowest free number is the stream's: the ones below it are open.
+            ::open("/", O_RDONLY | O_DIRECTORY);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace ptable::exporttool;
-    // The tool draws off-screen and needs no display.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    HoldClosedStandardStreams();
+    // A write beyond a file-size limit fails with EFBIG and is reported, instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The tool draws off-screen and needs no display, whatever platform the environment names.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(&QuietMessages);
 
     QByteArrayList arguments;

@@ -44,16 +44,17 @@ QString PictureExtensions() {
 }
 
 std::optional<PictureFormat> FormatOfPath(const QString& path) {
-    // Standard output and an existing file that is neither a regular file nor a folder (a pipe, a
-    // device) have no name to tell a format by: they take PNG, the format the tool always wrote. A
-    // folder is left to the writer, which refuses it as a place it cannot write.
+    // The name of the file written decides, whatever lies there: a FIFO named "chart.svg" gets SVG.
     const QFileInfo info(path);
-    if (path == StandardOutputName || (info.exists() && !info.isFile()))
-        return PictureFormat::Png;
     const QString suffix = info.suffix();
     for (const PictureFormatName& format : PictureFormatNames)
         if (suffix.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
             return format.format;
+    // Standard output and an existing file that is not a regular one (a pipe, a device) with a name
+    // that tells no format take PNG, the format the tool always wrote. A folder is left to the
+    // writer, which refuses it as a place it cannot write.
+    if (path == StandardOutputName || (info.exists() && !info.isFile()))
+        return PictureFormat::Png;
     return std::nullopt;
 }
 

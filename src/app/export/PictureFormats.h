@@ -38,7 +38,8 @@ inline constexpr std::array<PictureFormatName, 3> PictureFormatNames = {{
 QString PictureExtensions();
 
 // The format of the file's extension (any case), or nothing for another extension or none. Standard
-// output ("-") and an existing file that is not a regular one (a folder, a pipe, a device) take PNG.
+// output ("-") and an existing file that is not a regular one (a folder, a pipe, a device) take
+// PNG when their name has none of the extensions.
 std::optional<PictureFormat> FormatOfPath(const QString& path);
 
 // The paper sizes of --page, the first the default.

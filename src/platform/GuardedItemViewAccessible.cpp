@@ -1,0 +1,139 @@
+#include "platform/GuardedItemViewAccessible.h"
+
+#include "platform/ChildlessAccessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
+
+namespace ptable {
+
+namespace {
+
+// The cell answered for a position outside the table: no child of it, no area, never selected.
+class NoCellAccessible : public ChildlessAccessible, public QAccessibleTableCellInterface {
+public:
+    explicit NoCellAccessible(QAccessibleInterface* table)
+        : ChildlessAccessible(table) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                       : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return parent(); }
+};
+
+// Hands every call to Qt's interface of the view, `inner`, but for the cell of a position outside.
+class GuardedItemViewAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    GuardedItemViewAccessible(QAccessibleInterface* inner, QAccessible::Id innerId)
+        : inner_(inner)
+        , innerId_(innerId) {}
+    ~GuardedItemViewAccessible() override {
+        if (noCellId_ != 0)
+            QAccessible::deleteAccessibleInterface(noCellId_);
+        QAccessible::deleteAccessibleInterface(innerId_);
+    }
+
+    bool isValid() const override { return inner_->isValid(); }
+    QObject* object() const override { return inner_->object(); }
+    QWindow* window() const override { return inner_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return inner_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return inner_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return inner_->parent(); }
+    QAccessibleInterface* child(int index) const override { return inner_->child(index); }
+    int childCount() const override { return inner_->childCount(); }
+    // Qt's takes any cell of the view for one of its own and reads its fields.
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (noCellId_ != 0 && child == QAccessible::accessibleInterface(noCellId_))
+            return -1;
+        return inner_->indexOfChild(child);
+    }
+    QString text(QAccessible::Text type) const override { return inner_->text(type); }
+    void setText(QAccessible::Text type, const QString& text) override { inner_->setText(type, text); }
+    QRect rect() const override { return inner_->rect(); }
+    QAccessible::Role role() const override { return inner_->role(); }
+    QAccessible::State state() const override { return inner_->state(); }
+    QColor foregroundColor() const override { return inner_->foregroundColor(); }
+    QColor backgroundColor() const override { return inner_->backgroundColor(); }
+    void virtual_hook(int id, void* data) override { inner_->virtual_hook(id, data); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return Table() != nullptr ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+        return inner_->interface_cast(type);
+    }
+
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (QAccessibleInterface* cell = Table()->cellAt(row, column))
+            return cell;
+        if (noCellId_ == 0)
+            noCellId_ = QAccessible::registerAccessibleInterface(
+                new NoCellAccessible(const_cast<GuardedItemViewAccessible*>(this)));
+        return QAccessible::accessibleInterface(noCellId_);
+    }
+    QAccessibleInterface* caption() const override { return Table()->caption(); }
+    QAccessibleInterface* summary() const override { return Table()->summary(); }
+    int selectedCellCount() const override { return Table()->selectedCellCount(); }
+    QList<QAccessibleInterface*> selectedCells() const override { return Table()->selectedCells(); }
+    QString columnDescription(int column) const override { return Table()->columnDescription(column); }
+    QString rowDescription(int row) const override { return Table()->rowDescription(row); }
+    int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
+    int selectedRowCount() const override { return Table()->selectedRowCount(); }
+    int columnCount() const override { return Table()->columnCount(); }
+    int rowCount() const override { return Table()->rowCount(); }
+    QList<int> selectedColumns() const override { return Table()->selectedColumns(); }
+    QList<int> selectedRows() const override { return Table()->selectedRows(); }
+    bool isColumnSelected(int column) const override { return Table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return Table()->isRowSelected(row); }
+    bool selectRow(int row) override { return Table()->selectRow(row); }
+    bool selectColumn(int column) override { return Table()->selectColumn(column); }
+    bool unselectRow(int row) override { return Table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return Table()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override { Table()->modelChange(event); }
+
+private:
+    QAccessibleTableInterface* Table() const { return inner_->tableInterface(); }
+
+    QAccessibleInterface* inner_;
+    QAccessible::Id innerId_;
+    mutable QAccessible::Id noCellId_ = 0;
+};
+
+// True while Qt's own interface of a view is made, for the guard to hold.
+bool makingQtInterface = false;
+
+} // namespace
+
+QAccessibleInterface* CreateGuardedItemViewAccessible(QObject* object) {
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    if (view == nullptr || makingQtInterface)
+        return nullptr;
+    // Qt makes its interface through its own factory, which has no public entry: asked again with
+    // this factory out of the way, Qt makes it and files it under the view, where the guard that
+    // this call returns replaces it. The guard owns it from then on.
+    makingQtInterface = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(view);
+    makingQtInterface = false;
+    if (inner == nullptr)
+        return nullptr;
+    return new GuardedItemViewAccessible(inner, QAccessible::uniqueId(inner));
+}
+
+} // namespace ptable

@@ -1,0 +1,180 @@
+// What assistive technology is told while the window is used by keyboard, caught through Qt's
+// accessibility update hook: the focused element, a selection, a tick, a changed year; and the
+// names the controls are read by. Qt sends these only while accessibility is on, so CTest runs
+// this program in the session of scripts/accessibility_session.sh.
+
+#include "app/MainWindow.h"
+#include "app/TableAccessible.h"
+#include "app/TableView.h"
+#include "platform/SpinEdit.h"
+#include "platform/TabbedListBox.h"
+#include "properties/FilterItems.h"
+#include "properties/Property.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ptable {
+namespace {
+
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QString name;
+    QAccessible::State changed; // of a state change
+};
+
+std::vector<Told> told;
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* target = event->accessibleInterface();
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    told.push_back({event->type(), event->object(), event->child(),
+                    target != nullptr ? target->text(QAccessible::Name) : QString(), changed});
+}
+
+class AccessibilityEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = QAccessible::installUpdateHandler(Record);
+        // Qt turns accessibility on once the AT-SPI bus has answered.
+        QDeadlineTimer deadline(10'000);
+        while (!QAccessible::isActive() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(QAccessible::isActive()) << "no accessibility: run in scripts/accessibility_session.sh";
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.Table()->setFocus();
+        QApplication::processEvents();
+        told.clear();
+    }
+    void TearDown() override { QAccessible::installUpdateHandler(previous); }
+
+    static void Press(int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    static std::vector<Told> Of(QAccessible::Event type) {
+        std::vector<Told> found;
+        for (const Told& t : told)
+            if (t.type == type)
+                found.push_back(t);
+        return found;
+    }
+
+    QAccessible::UpdateHandler previous = nullptr;
+    MainWindow window;
+};
+
+TEST_F(AccessibilityEventsTest, MovingTheFocusTellsTheFocusedElement) {
+    Press(Qt::Key_Right);
+    Press(Qt::Key_0 + 2, QStringLiteral("2")); // helium has the focus already: nothing to tell
+    Press(Qt::Key_0 + 6, QStringLiteral("6"));
+    std::vector<Told> focus = Of(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].name, QStringLiteral("2 Гелий He"));
+    EXPECT_EQ(focus[1].name, QStringLiteral("26 Железо Fe"));
+    EXPECT_EQ(focus[1].object, window.Table());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.Table());
+    QAccessibleInterface* iron = table->child(TableAccessible::ChildIndexOf(26));
+    EXPECT_TRUE(iron->state().focused);
+    EXPECT_TRUE(iron->state().focusable);
+    EXPECT_EQ(table->focusChild(), iron);
+
+    // Leaving the table and coming back tells the focused element again, after the table itself.
+    window.Sheet()->setFocus();
+    EXPECT_FALSE(iron->state().focused);
+    EXPECT_EQ(table->focusChild(), nullptr);
+    told.clear();
+    window.Table()->setFocus();
+    QApplication::processEvents();
+    focus = Of(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().name, QStringLiteral("26 Железо Fe"));
+}
+
+TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
+    Press(Qt::Key_0 + 2, QStringLiteral("2"));
+    Press(Qt::Key_0 + 6, QStringLiteral("6"));
+    told.clear();
+    Press(Qt::Key_Return);
+    const std::vector<Told> selection = Of(QAccessible::Selection);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection[0].name, QStringLiteral("26 Железо Fe"));
+    // A screen reader speaks a notification as it appears: the heading and the first lines.
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
+    EXPECT_EQ(shown[0].name,
+              QStringLiteral("Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл"));
+}
+
+TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.Table());
+    QAccessibleActionInterface* action = table->child(TableAccessible::ChildIndexOf(17))->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->actionNames().contains(QStringLiteral("click")));
+    action->doAction(QStringLiteral("click"));
+    EXPECT_EQ(window.Table()->SelectedElement(), 17);
+}
+
+TEST_F(AccessibilityEventsTest, TickingAnItemTellsItsCheckedState) {
+    const int history = FilterItemIndex(FilterItem::History);
+    window.FilterList()->item(history)->setCheckState(Qt::Checked);
+    std::vector<Told> changes = Of(QAccessible::StateChanged);
+    const auto tick = std::find_if(changes.begin(), changes.end(),
+                                   [&](const Told& t) { return t.object == window.FilterList(); });
+    ASSERT_NE(tick, changes.end());
+    EXPECT_EQ(tick->child, history);
+    EXPECT_TRUE(tick->changed.checked);
+    EXPECT_EQ(tick->name, QStringLiteral("История"));
+}
+
+TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
+    window.YearEdit()->setFocus();
+    Press(Qt::Key_Up);
+    std::vector<Told> values;
+    for (const Told& t : Of(QAccessible::ValueChanged))
+        if (t.object == window.YearEdit())
+            values.push_back(t);
+    ASSERT_EQ(values.size(), 1u);
+    QAccessibleInterface* year = QAccessible::queryAccessibleInterface(window.YearEdit());
+    EXPECT_EQ(year->valueInterface()->currentValue().toInt(), 1701);
+    // The focused text field is what a screen reader reads: the stepped value is said in full.
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("1701"));
+}
+
+TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
+    const auto name = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(window.FilterList()), QStringLiteral("Показывать"));
+    EXPECT_EQ(name(window.Sheet()), QStringLiteral("Сведения об элементе"));
+    EXPECT_EQ(name(window.PropertySelector()), QStringLiteral("Свойства"));
+    EXPECT_EQ(name(window.PropertyButton(static_cast<int>(Property::AtomicRadius))),
+              QStringLiteral("Атомный радиус"));
+    // Shown as they stand.
+    EXPECT_EQ(window.PropertySelector()->title(), QStringLiteral("Cвойства"));
+    EXPECT_NE(window.PropertySelector()->title(), QStringLiteral("Свойства"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.FilterList());
+    const int metals = FilterItemIndex(FilterItem::Metals);
+    EXPECT_EQ(list->child(metals)->text(QAccessible::Name), QStringLiteral("Металлы"));
+    EXPECT_EQ(window.FilterList()->item(metals)->text(), QStringLiteral("Mеталлы"));
+}
+
+} // namespace
+} // namespace ptable
