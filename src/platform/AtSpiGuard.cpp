@@ -105,6 +105,11 @@ QString AtSpiRefusal(const QDBusMessage& call) {
     QAccessibleInterface* object = ObjectOfPath(call.path());
     if (interface == TableInterface && (object == nullptr || object->tableInterface() == nullptr))
         return QStringLiteral("the object is no table");
+    // Without an editable text the adaptor edits the object's value text itself, at any offset: an
+    // insertion at 2^31 - 1 pads it with spaces to there.
+    if (interface == QLatin1String("org.a11y.atspi.EditableText") &&
+        (object == nullptr || object->editableTextInterface() == nullptr))
+        return QStringLiteral("the object has no editable text");
     if (interface == QLatin1String("org.a11y.atspi.Text") &&
         call.member() == QLatin1String("GetRangeExtents")) {
         const qint64 start = arguments.value(0).toInt();
