@@ -1,6 +1,5 @@
 #include "view/Legend.h"
 
-#include "data/BuiltinLists.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
 #include "properties/PropertyTable.h"
@@ -47,10 +46,6 @@ void DrawColumn(Canvas& canvas, Property property, int firstClass, int swatchX, 
 }
 
 } // namespace
-
-const std::u16string& LegendCaption(Property property, int colourClass) {
-    return CaptionList()[static_cast<std::size_t>(ColourClassCount * PropertyIndex(property) + colourClass)];
-}
 
 std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.property));
