@@ -4,8 +4,11 @@
 #include "data/Palette.h"
 #include "data/ReadableText.h"
 #include "properties/ClassRule.h"
+#include "properties/ColourClasses.h"
+#include "properties/DisplayRules.h"
 #include "properties/LegendCaption.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ptable {
@@ -32,45 +35,69 @@ constexpr std::size_t RampStep(int place, int count) {
 }
 static_assert(RampStep(0, 7) == 0 && RampStep(6, 7) == 9 && RampStep(1, 7) == 2);
 
-PropertyLooks ContrastLooksOf(Property property) {
+// Whether some element takes the class under the property with the built-in data. Only the
+// physical state depends on the temperature, and all its classes have captions.
+bool DataGives(Property property, int colourClass) {
+    const ColourClassTable& classes = ColourClassesOf(ChooseProperty(DisplayState{}, property));
+    return std::find(classes.begin(), classes.end(), std::optional<int>(colourClass)) != classes.end();
+}
+
+// A property's classes in the contrast palette: which the legend shows, and how each looks.
+struct ContrastClasses {
+    std::array<bool, ColourClassCount> inLegend{};
+    PropertyLooks looks{};
+};
+
+ContrastClasses ContrastClassesOf(Property property) {
     const PropertyScale& scale = ScaleOf(property);
-    // The classes that the legend lists, in class order, apart from the class without data.
+    ContrastClasses classes;
+    // The classes of the legend in class order, apart from the class without data.
     std::array<int, ColourClassCount> listed{};
     int count = 0;
-    for (int k = 0; k < ColourClassCount; ++k)
-        if (!LegendCaption(property, k).empty() && scale.noDataClass != k)
+    for (int k = 0; k < ColourClassCount; ++k) {
+        const bool inLegend = !LegendCaption(property, k).empty() || DataGives(property, k);
+        classes.inLegend[static_cast<std::size_t>(k)] = inLegend;
+        if (inLegend && scale.noDataClass != k)
             listed[static_cast<std::size_t>(count++)] = k;
+    }
 
-    // A class without a caption, which the rules do not choose, looks like the class without data.
-    PropertyLooks looks{};
+    // A class outside the legend, which nothing chooses, looks like the class without data.
     for (int k = 0; k < ColourClassCount; ++k)
-        looks[static_cast<std::size_t>(k)] = ContrastLook(NoDataColour, k);
+        classes.looks[static_cast<std::size_t>(k)] = ContrastLook(NoDataColour, k);
     for (int place = 0; place < count; ++place) {
         const int k = listed[static_cast<std::size_t>(place)];
         const Colour fill = scale.scale == ClassScale::Ordered
                                 ? SequentialColours[RampStep(place, count)]
                                 : CategoryColours[static_cast<std::size_t>(place) % CategoryColours.size()];
-        looks[static_cast<std::size_t>(k)] = ContrastLook(fill, k);
+        classes.looks[static_cast<std::size_t>(k)] = ContrastLook(fill, k);
     }
-    return looks;
+    return classes;
 }
 
-std::array<PropertyLooks, PropertyCount> AllContrastLooks() {
-    std::array<PropertyLooks, PropertyCount> looks{};
-    for (int p = 0; p < PropertyCount; ++p)
-        looks[static_cast<std::size_t>(p)] = ContrastLooksOf(static_cast<Property>(p));
-    return looks;
+// Worked out once, from the caption list and the data list, for every paint after.
+const ContrastClasses& ContrastClassesOfProperty(Property property) {
+    static const std::array<ContrastClasses, PropertyCount> all = [] {
+        std::array<ContrastClasses, PropertyCount> classes{};
+        for (int p = 0; p < PropertyCount; ++p)
+            classes[static_cast<std::size_t>(p)] = ContrastClassesOf(static_cast<Property>(p));
+        return classes;
+    }();
+    return all[static_cast<std::size_t>(PropertyIndex(property))];
 }
 
 } // namespace
+
+bool ShowsInLegend(ColourPalette palette, Property property, int colourClass) {
+    if (palette == ColourPalette::Default)
+        return !LegendCaption(property, colourClass).empty();
+    return ContrastClassesOfProperty(property).inLegend[static_cast<std::size_t>(colourClass)];
+}
 
 ClassLook LookOfClass(ColourPalette palette, Property property, int colourClass) {
     const auto k = static_cast<std::size_t>(colourClass);
     if (palette == ColourPalette::Default)
         return {Palette[k], Black, std::nullopt};
-    // Worked out once, from the caption list, for every paint after.
-    static const std::array<PropertyLooks, PropertyCount> contrastLooks = AllContrastLooks();
-    return contrastLooks[static_cast<std::size_t>(PropertyIndex(property))][k];
+    return ContrastClassesOfProperty(property).looks[k];
 }
 
 } // namespace ptable

@@ -75,8 +75,13 @@ struct ClassLook {
 };
 
 // The look of a colour class (0..9) of a property in a palette. In the contrast palette a class
-// of the legend takes its colour from its place among the property's classes that have a caption:
+// of the legend takes its colour from its place among the property's classes in the legend:
 // ordered classes spread over the whole ramp, categories take the categorical colours in turn.
 ClassLook LookOfClass(ColourPalette palette, Property property, int colourClass);
+
+// Whether the legend shows a swatch for the class: every class with a caption and, in the contrast
+// palette, also a class that the built-in data gives an element without one (third ionization
+// potentials above 100 V), so that every cell's mark stands in the legend.
+bool ShowsInLegend(ColourPalette palette, Property property, int colourClass);
 
 } // namespace ptable

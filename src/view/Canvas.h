@@ -24,7 +24,7 @@ struct Point {
 // it and covers whatever it finds there alike every time.
 class KeptAreas {
 public:
-    using Key = std::array<std::uint32_t, 4>;
+    using Key = std::array<std::uint32_t, 6>;
 
     // Copies the area kept under the key with its top-left corner at (x, y) and leaves the canvas's
     // state (pen, brush, font, pen position relative to the area) as the drawing left it; false, and

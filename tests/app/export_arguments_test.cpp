@@ -173,6 +173,9 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"element", "1", "2"}, "element takes exactly one element number"},
         {{"element", "1", "--chart", "-"}, "--chart cannot be standard output"},
         {{"element", "1", "--chart", ""}, "--chart needs a file name"},
+        {{"table", "--palette", "grey", "--output", out}, "--palette takes default|contrast, not 'grey'"},
+        {{"handout", "--palette", "", "--output", Path("out.pdf")},
+         "--palette takes default|contrast, not ''"},
         {{"list", "colours"}, "unknown list 'colours'"},
         {{"list", "data", "names"}, "list takes exactly one name"},
     };

@@ -1,7 +1,6 @@
 #include "data/Palette.h"
 #include "properties/ClassLook.h"
 #include "properties/ClassRule.h"
-#include "properties/LegendCaption.h"
 #include "support/ColourScience.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +37,11 @@ TEST(ColourScience, DichromatsLoseTheirAxisAndKeepGrey) {
     EXPECT_NEAR(ContrastRatio(Black, White), 21.0, 1e-9);
 }
 
-// The classes that the legend of a property lists, in class order.
+// The classes that the legend of a property lists in the contrast palette, in class order.
 std::vector<int> LegendClasses(Property property) {
     std::vector<int> classes;
     for (int k = 0; k < ColourClassCount; ++k)
-        if (!LegendCaption(property, k).empty())
+        if (ShowsInLegend(ColourPalette::Contrast, property, k))
             classes.push_back(k);
     return classes;
 }

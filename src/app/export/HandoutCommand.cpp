@@ -1,6 +1,7 @@
 #include "app/ProgramTitle.h"
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
 
@@ -34,7 +35,7 @@ QFont PageFont(int points, bool bold) {
     return font;
 }
 
-void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature) {
+void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property property, int temperature) {
     const QRectF inside = AreaInsideMargins(page);
     const int number = static_cast<int>(property) + 1;
 
@@ -48,14 +49,14 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
 
-    const DisplayState state = StateOfWindow(property, {}, std::nullopt, temperature);
+    const DisplayState state = StateOfWindow(palette, property, {}, std::nullopt, temperature);
     painter.save();
     PaintOnPage(painter, page, inside.adjusted(0, TitleBand, 0, -FooterBand), TableWidth, TableHeight,
                 [&state](Canvas& canvas) { PaintTable(canvas, state); });
     painter.restore();
 }
 
-bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, int temperature) {
+bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
     QPdfWriter pdf(&file);
     QPainter painter;
     if (!BeginPdfInPoints(pdf, paper, painter))
@@ -64,7 +65,7 @@ bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, int temperature)
     for (int p = 0; p < PropertyCount; ++p) {
         if (p > 0 && !pdf.newPage())
             return false;
-        DrawPage(painter, page, static_cast<Property>(p), temperature);
+        DrawPage(painter, page, palette, static_cast<Property>(p), temperature);
     }
     return painter.end();
 }
@@ -84,6 +85,7 @@ int RunHandoutCommand(const QStringList& arguments) {
              .arg(TemperatureRange.initial),
          QStringLiteral("T")},
     });
+    parser.addOption(PaletteOption());
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
@@ -112,9 +114,13 @@ int RunHandoutCommand(const QStringList& arguments) {
     if (!ReadWholeNumberOption(parser, QStringLiteral("temperature"), typedTemperature))
         return ExitUsage;
     const int temperature = typedTemperature.value_or(TemperatureRange.initial);
+    const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
+    if (!palette)
+        return ExitUsage;
 
     return WriteFileAtomically(
-               output, [&](QIODevice& file) { return WriteHandout(file, picture->paper, temperature); })
+               output,
+               [&](QIODevice& file) { return WriteHandout(file, picture->paper, *palette, temperature); })
                ? ExitOk
                : ExitFailure;
 }
