@@ -4,7 +4,7 @@
 // contrast palette, the mark that names the class without colour.
 
 #include "data/Colour.h"
-#include "properties/ColourPalette.h"
+#include "data/ColourPalette.h"
 #include "properties/Property.h"
 
 #include <array>

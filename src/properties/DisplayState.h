@@ -1,6 +1,6 @@
 #pragma once
 
-#include "properties/ColourPalette.h"
+#include "data/ColourPalette.h"
 #include "properties/Property.h"
 
 namespace ptable {
