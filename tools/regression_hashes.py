@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
 history and temperature settings, the same in the contrast palette, every element's sheet and
-isotope chart, and every built-in list.
+isotope chart in both palettes, and every built-in list.
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -133,6 +133,9 @@ def main():
             text = run(tool, ["element", str(n), "--chart", picture])
             print(f"element {n} sheet {hashlib.sha256(text).hexdigest()}")
             print(f"element {n} chart {picture_hash(picture)}")
+            os.remove(picture)
+            run(tool, ["element", str(n), "--chart", picture, "--palette", "contrast"])
+            print(f"element {n} contrast-chart {picture_hash(picture)}")
             os.remove(picture)
         for name in ("captions", "names", "data", "isotopes"):
             print(f"list {name} {hashlib.sha256(run(tool, ['list', name])).hexdigest()}")

@@ -141,10 +141,10 @@ DetailSheet BuildDetailSheet(int n) {
     return BuildDetailSheet(n, NameList(), DataList());
 }
 
-DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator) {
+DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator, ColourPalette palette) {
     DetailSheet sheet = BuildDetailSheet(n);
     sheet.firstIsotopeLine = sheet.lines.size();
-    DrawIsotopeChart(n, chart, sheet.lines, decimalSeparator);
+    DrawIsotopeChart(n, chart, sheet.lines, decimalSeparator, palette);
     return sheet;
 }
 

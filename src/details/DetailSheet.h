@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BuiltinLists.h"
+#include "data/ColourPalette.h"
 #include "data/ElementTable.h"
 
 #include <cstddef>
@@ -33,7 +34,8 @@ DetailSheet BuildDetailSheet(int n, const TextList& names, const TextList& data)
 DetailSheet BuildDetailSheet(int n);
 
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
-// with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.
-DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator);
+// with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas, in the palette.
+DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator,
+                            ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

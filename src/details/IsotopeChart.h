@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BuiltinLists.h"
+#include "data/ColourPalette.h"
 #include "view/Canvas.h"
 
 #include <cstddef>
@@ -47,10 +48,12 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator);
 
 // The isotope step of the detail sheet for element n (1..118): appends the element's isotope
 // lines to lines and draws the pie chart on canvas, a fresh white ChartWidth x ChartHeight
-// picture. decimalSeparator is the user's (the locale's); the list itself always uses ".".
+// picture. decimalSeparator is the user's (the locale's); the list itself always uses ".". The
+// contrast palette fills the wedges with its categorical colours in turn.
 void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator,
-                      const TextList& isotopes);
+                      const TextList& isotopes, ColourPalette palette = ColourPalette::Default);
 // The same with the built-in isotope list.
-void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator);
+void DrawIsotopeChart(int n, Canvas& canvas, std::vector<std::u16string>& lines, char16_t decimalSeparator,
+                      ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

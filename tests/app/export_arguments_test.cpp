@@ -176,6 +176,8 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"table", "--palette", "grey", "--output", out}, "--palette takes default|contrast, not 'grey'"},
         {{"handout", "--palette", "", "--output", Path("out.pdf")},
          "--palette takes default|contrast, not ''"},
+        {{"element", "1", "--palette", "contrast"}, "--palette applies to the picture of --chart"},
+        {{"element", "1", "--chart", out, "--palette", "1"}, "--palette takes default|contrast, not '1'"},
         {{"list", "colours"}, "unknown list 'colours'"},
         {{"list", "data", "names"}, "list takes exactly one name"},
     };
