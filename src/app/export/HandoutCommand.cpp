@@ -51,7 +51,7 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
 
     const DisplayState state = StateOfWindow(palette, property, {}, std::nullopt, temperature);
     painter.save();
-    PaintOnPage(painter, page, inside.adjusted(0, TitleBand, 0, -FooterBand), TableWidth, TableHeight,
+    PaintOnPage(painter, page, HandoutTableArea(page), TableWidth, TableHeight,
                 [&state](Canvas& canvas) { PaintTable(canvas, state); });
     painter.restore();
 }
@@ -71,6 +71,10 @@ bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette pa
 }
 
 } // namespace
+
+QRectF HandoutTableArea(QSizeF page) {
+    return AreaInsideMargins(page).adjusted(0, TitleBand, 0, -FooterBand);
+}
 
 int RunHandoutCommand(const QStringList& arguments) {
     QCommandLineParser parser;
