@@ -12,7 +12,10 @@ packages=(
     librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
     xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check
-    libx11-dev                 # the start-up benchmark watches for the mapped window
+    libx11-dev                 # the start-up benchmark watches for the mapped window; the panel of the fit check
+    openbox x11-utils          # the window on small screens: a window manager, and xprop and xwininfo to read it
+    cups printer-driver-cups-pdf  # printing from the window to a real printer that writes PDF files
+    xclip                      # the clipboard read back under Xvfb
     "$@"                       # what the calling script needs besides
 )
 

@@ -5,6 +5,8 @@
 #include "app/ProgramTitle.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
+#include "app/WindowCommands.h"
+#include "app/WindowFit.h"
 #include "data/SpeechText.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
@@ -19,16 +21,19 @@
 #include "view/TableGeometry.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMoveEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,6 +58,15 @@ constexpr QColor Navy(0x00, 0x00, 0x80);
 constexpr int PropertyRowLeft = 8;
 constexpr int PropertyRowTop = 21;
 constexpr int PropertyRowHeight = 17;
+
+constexpr QRect TemperatureEditPlace(48, 603, 73, 23);
+// The button of the commands' menu, in the free space below the temperature.
+constexpr QRect CommandButtonPlace(0, 640, 211, 25);
+static_assert(CommandButtonPlace.top() > TemperatureEditPlace.bottom());
+// On a screen too low for the whole window the detail area gives up height, down to this: the
+// controls of the right column stay whole, with a margin below the lowest.
+constexpr int ShortestHeight = CommandButtonPlace.bottom() + 1 + 8;
+static_assert(ShortestHeight <= ClientSize.height());
 
 QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
     auto* panel = new QWidget(parent);
@@ -121,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     QWidget::setTabOrder(propertyGroup_->button(PropertyCount - 1), yearEdit_);
     QWidget::setTabOrder(yearEdit_, temperatureEdit_);
     QWidget::setTabOrder(temperatureEdit_, sheet_);
+    QWidget::setTabOrder(sheet_, commandButton_);
 
     connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         // Tab enters the property selector at its selected item; the arrows move within it.
@@ -133,24 +148,41 @@ MainWindow::MainWindow(QWidget* parent)
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
 
-    // Centred on the screen; on a screen smaller than the window the title bar stays on it, so that
-    // the window can still be moved.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen.center());
-    move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
+    commands_ = new WindowCommands(this, table_, heading_, sheet_);
+    commandButton_->setMenu(commands_->Menu());
+
+    // It opens on the screen that holds the pointer.
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    FitToScreen(screen != nullptr ? screen : QGuiApplication::primaryScreen());
+}
+
+void MainWindow::FitToScreen(const QScreen* screen) {
+    fittedFrame_ = FrameMargins();
+    const WindowPlace place =
+        FitWindow(screen->availableGeometry(), fittedFrame_, ClientSize, ShortestHeight);
+    setFixedSize(place.clientSize);
+    move(place.frameTopLeft);
+}
+
+QMargins MainWindow::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 // The left column: the table above the detail area of the selected element.
 void MainWindow::BuildLeftColumn() {
     auto* left = new QWidget(this);
     left->setGeometry(0, 0, TableWidth, ClientSize.height());
+    reachingBottom_.push_back(left);
 
     table_ = new TableView(state_, left);
     table_->setGeometry(0, 0, TableWidth, TableHeight);
 
     auto* details = new QWidget(left);
     details->setGeometry(0, TableHeight, TableWidth, ClientSize.height() - TableHeight);
+    reachingBottom_.push_back(details);
 
     // With the desktop's visual styles the heading shows the window's grey behind its text, not
     // the white stored for it; the program always looked that way on current systems.
@@ -168,6 +200,7 @@ void MainWindow::BuildLeftColumn() {
     heading_->setPalette(headingPalette);
 
     QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
+    reachingBottom_.push_back(chartPanel);
     chart_ = new ChartView(chartPanel);
     chart_->setGeometry(16, 3, ChartWidth, ChartHeight);
     Caption(chartPanel, {16, 103}, ToQString(ChartCaptionTop), Qt::black);
@@ -179,6 +212,7 @@ void MainWindow::BuildLeftColumn() {
     sheet_ = new TabbedListBox(details);
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
     sheet_->SetTabWidth(140);
+    reachingBottom_.push_back(sheet_);
 }
 
 // The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
@@ -187,6 +221,7 @@ void MainWindow::BuildRightColumn() {
     right->setGeometry(TableWidth, 0, ClientSize.width() - TableWidth, ClientSize.height());
     auto* controls = new QWidget(right);
     controls->setGeometry(6, 0, 211, ClientSize.height());
+    reachingBottom_.insert(reachingBottom_.end(), {right, controls});
 
     auto* title = new QLabel(QStringLiteral("Представление"), controls);
     title->setGeometry(0, 0, 211, 30);
@@ -227,13 +262,16 @@ void MainWindow::BuildRightColumn() {
     }
 
     temperatureCaption_ = Caption(controls, {46, 585}, QStringLiteral("температура"), Navy);
-    temperatureEdit_ = NumberEdit(controls, {48, 603, 73, 23}, TemperatureRange);
+    temperatureEdit_ = NumberEdit(controls, TemperatureEditPlace, TemperatureRange);
     degreeSign_ = Caption(controls, {128, 605}, QStringLiteral("°C"), Qt::black);
     // Read as one capitalised phrase: "Температура, °C".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
+
+    commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_->setGeometry(CommandButtonPlace);
 
     // The legend captions, the names, the data list and the isotope list are the program's own
     // embedded data (data/BuiltinLists.h), so the window carries no hidden list boxes for them.
@@ -249,6 +287,27 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         ResetDisplay();
     QWidget::showEvent(event);
+    FitToFrame();
+}
+
+// The columns, the detail area and the sheet reach down to the window's bottom edge, wherever the
+// window's height was fitted to the screen.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    for (QWidget* w : reachingBottom_)
+        w->resize(w->width(), height() - w->mapTo(this, QPoint()).y());
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    FitToFrame();
+}
+
+// The frame's size is known once the window is shown, and with some window managers only once
+// they have framed it, which moves it: the window is fitted again for each frame it gets.
+void MainWindow::FitToFrame() {
+    if (isVisible() && FrameMargins() != fittedFrame_)
+        FitToScreen(screen());
 }
 
 // Qt paints every widget through a back buffer, so the sheet needs no switch against flicker.

@@ -7,13 +7,18 @@
 
 #include "properties/DisplayState.h"
 
+#include <QMargins>
 #include <QWidget>
+
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
+class QScreen;
 
 namespace ptable {
 
@@ -21,6 +26,7 @@ class ChartView;
 class SpinEdit;
 class TabbedListBox;
 class TableView;
+class WindowCommands;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +48,9 @@ public:
     QLabel* Heading() const { return heading_; }
     TabbedListBox* Sheet() const { return sheet_; }
     ChartView* Chart() const { return chart_; }
+    // The button whose menu holds the commands: print, save, copy, close.
+    QPushButton* CommandButton() const { return commandButton_; }
+    WindowCommands* Commands() const { return commands_; }
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -56,6 +65,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildLeftColumn();
@@ -63,6 +74,10 @@ private:
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();
+    // Places the window centred on the screen, as high as the screen's free area lets it be.
+    void FitToScreen(const QScreen* screen);
+    void FitToFrame();
+    QMargins FrameMargins() const;
 
     DisplayState state_;
 
@@ -77,6 +92,12 @@ private:
     QLabel* heading_ = nullptr;
     TabbedListBox* sheet_ = nullptr;
     ChartView* chart_ = nullptr;
+    QPushButton* commandButton_ = nullptr;
+    WindowCommands* commands_ = nullptr;
+    // The widgets whose height follows the window's, each reaching down to its bottom edge.
+    std::vector<QWidget*> reachingBottom_;
+    // The window manager's frame that the window's place was last fitted with.
+    QMargins fittedFrame_;
 };
 
 } // namespace ptable

@@ -1,6 +1,7 @@
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "app/WindowFit.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 #include "properties/PropertyTable.h"
@@ -13,12 +14,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -88,12 +92,52 @@ TEST_F(MainWindowTest, WindowIsFixedInSizeCaptionAndColour) {
     }
 }
 
-TEST_F(MainWindowTest, IsCentredButKeepsItsTitleBarOnTheScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint centred(screen.left() + (screen.width() - 1114) / 2,
-                         screen.top() + (screen.height() - 771) / 2);
-    EXPECT_EQ(window.pos(),
-              QPoint(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top())));
+TEST_F(MainWindowTest, OpensCentredOnTheScreenAtItsFullSize) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.height(), 1080) << "the tests' screen is 1920 x 1080";
+    EXPECT_EQ(window.size(), QSize(1114, 771));
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
+}
+
+TEST(WindowFit, ShrinksTheHeightToTheScreenDownToTheShortestAndKeepsTheTitleBarOnIt) {
+    const QSize full(1114, 771);
+    const QMargins frame(1, 23, 1, 5);
+    struct Case {
+        const char* screen;
+        QRect available;
+        QPoint frameTopLeft;
+        QSize client;
+    };
+    const Case cases[] = {
+        {"1920 x 1080", {0, 0, 1920, 1080}, {402, 140}, full},
+        {"1366 x 768, 30-pixel panel below", {0, 0, 1366, 738}, {125, 0}, {1114, 710}},
+        {"1280 x 720", {0, 0, 1280, 720}, {82, 0}, {1114, 692}},
+        {"second screen, panel above", {1920, 30, 1280, 690}, {2002, 30}, {1114, 662}},
+        {"lower than the shortest", {0, 0, 1024, 600}, {0, 0}, {1114, 640}},
+        {"exactly the full size", {0, 0, 1116, 799}, {0, 0}, full},
+    };
+    for (const Case& c : cases) {
+        const WindowPlace place = FitWindow(c.available, frame, full, 640);
+        EXPECT_EQ(place.frameTopLeft, c.frameTopLeft) << c.screen;
+        EXPECT_EQ(place.clientSize, c.client) << c.screen;
+    }
+}
+
+TEST_F(MainWindowTest, ALowerWindowKeepsTableAndControlsAndScrollsTheSheet) {
+    window.SelectElement(26);
+    window.setFixedSize(1114, 680);
+    QApplication::processEvents();
+    EXPECT_EQ(InWindow(window.Table()), QRect(0, 0, 889, 410));
+    EXPECT_EQ(InWindow(window.Sheet()), QRect(121, 445, 768, 680 - 445));
+    EXPECT_EQ(InWindow(window.PropertySelector()), QRect(895, 206, 211, 371));
+    ChooseProperty(17);
+    const std::array<const QWidget*, 4> controls = {window.TemperatureEdit(), window.FilterList(),
+                                                    window.YearEdit(), window.CommandButton()};
+    for (const QWidget* control : controls)
+        EXPECT_TRUE(window.rect().contains(InWindow(control))) << control->metaObject()->className();
+    EXPECT_TRUE(window.Sheet()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window.Chart()->parentWidget()->height(), 680 - 445);
 }
 
 TEST_F(MainWindowTest, MainControlsStandWhereTheLayoutPutsThem) {
@@ -424,6 +468,7 @@ TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
         if (property == 17)
             order.push_back(window.TemperatureEdit());
         order.push_back(window.Sheet());
+        order.push_back(window.CommandButton());
         order.push_back(window.FilterList());
         window.FilterList()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
+#include "app/export/Writers.h"
 
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
@@ -56,7 +57,7 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
     painter.restore();
 }
 
-bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
     QPdfWriter pdf(&file);
     QPainter painter;
     if (!BeginPdfInPoints(pdf, paper, painter))
@@ -74,6 +75,11 @@ bool WriteHandout(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette pa
 
 QRectF HandoutTableArea(QSizeF page) {
     return AreaInsideMargins(page).adjusted(0, TitleBand, 0, -FooterBand);
+}
+
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+    return WriteFileAtomically(
+        path, [&](QIODevice& file) { return WriteHandoutPages(file, paper, palette, temperature); });
 }
 
 int RunHandoutCommand(const QStringList& arguments) {
@@ -122,11 +128,7 @@ int RunHandoutCommand(const QStringList& arguments) {
     if (!palette)
         return ExitUsage;
 
-    return WriteFileAtomically(
-               output,
-               [&](QIODevice& file) { return WriteHandout(file, picture->paper, *palette, temperature); })
-               ? ExitOk
-               : ExitFailure;
+    return WriteHandout(output, picture->paper, *palette, temperature) ? ExitOk : ExitFailure;
 }
 
 } // namespace ptable::exporttool

@@ -3,6 +3,7 @@
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
+#include "app/export/Writers.h"
 
 #include "properties/FilterItems.h"
 #include "view/TableGeometry.h"
@@ -110,6 +111,11 @@ QString OutputOf(const TableOptions& options, int property) {
 
 } // namespace
 
+bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state) {
+    return WritePicture(path, options, TableWidth, TableHeight,
+                        [&state](Canvas& canvas) { PaintTable(canvas, state); });
+}
+
 int RunTableCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -155,8 +161,7 @@ int RunTableCommand(const QStringList& arguments) {
         const DisplayState state =
             StateOfWindow(options.palette, static_cast<Property>(property), options.hiddenItems,
                           options.historyYear, options.temperature.value_or(TemperatureRange.initial));
-        if (!WritePicture(OutputOf(options, property), *picture, TableWidth, TableHeight,
-                          [&state](Canvas& canvas) { PaintTable(canvas, state); }))
+        if (!WriteTable(OutputOf(options, property), *picture, state))
             status = ExitFailure;
     }
     return status;

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Prints from the window to a real CUPS printer and reads the result back: Debian's cups with
+# printer-driver-cups-pdf, whose virtual printer writes PDF files. Starts the scheduler when it is
+# not running and stops it again, and adds a queue of its own for the time of the check. The page
+# must be one landscape page holding the 118 symbols and the property's caption as text, its fonts
+# embedded; with an element, a second page holds its heading and sheet.
+# Usage: print_check.sh PATH/TO/print_to_printer
+set -euo pipefail
+printer_program=$(realpath "$1")
+queue=periodic-table-check
+scratch=$(mktemp -d)
+scheduler=""
+cleanup() {
+    lpadmin -x "$queue" 2>/dev/null || true
+    if [ -n "$scheduler" ]; then kill "$scheduler" 2>/dev/null || true; wait "$scheduler" 2>/dev/null || true; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    /usr/sbin/cupsd -f >"$scratch/cupsd.log" 2>&1 &
+    scheduler=$!
+    for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+fi
+# cups-pdf takes PostScript; made by poppler's cairo renderer, the fonts keep their letters' codes,
+# so that the text can be read back (Ghostscript's PostScript loses them).
+lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd -o pdftops-renderer-default=pdftocairo
+
+# cups-pdf writes into the PDF folder of the job's user, or its folder for anonymous jobs.
+home=$(getent passwd "$(id -un)" | cut -d: -f6)
+folders=("$home/PDF" /var/spool/cups-pdf/ANONYMOUS)
+
+# Prints and waits for the new file; its name goes to the named variable.
+print_and_wait() {
+    local -n result=$1
+    shift
+    local marker=$scratch/marker-$RANDOM
+    touch "$marker"
+    sleep 1 # file times are in whole seconds on some file systems
+    "$printer_program" "$queue" "$@" >"$scratch/symbols"
+    result=""
+    for _ in $(seq 600); do
+        result=$(find "${folders[@]}" -name '*.pdf' -newer "$marker" 2>/dev/null | head -1)
+        # cups-pdf writes the file in place; it is whole once pdfinfo reads it.
+        [ -n "$result" ] && pdfinfo "$result" >/dev/null 2>&1 && break
+        result=""
+        sleep 0.1
+    done
+    if [ -z "$result" ]; then
+        echo "no PDF came out of the printer; the scheduler's log:" >&2
+        tail -20 /var/log/cups/error_log >&2 2>/dev/null || true
+        exit 1
+    fi
+}
+
+status=0
+fail() { echo "$*" >&2; status=1; }
+
+print_and_wait table 5
+info=$(pdfinfo "$table")
+pages=$(awk '/^Pages:/ {print $2}' <<<"$info")
+read -r width height < <(awk '/^Page size:/ {print $3, $5}' <<<"$info")
+echo "table: $pages page(s), ${width} x ${height} pt"
+[ "$pages" = 1 ] || fail "the table took $pages pages, not one"
+# Landscape: the table, wider than high, runs along the paper's long side, whether the page box is
+# turned or the printer turned the picture on portrait paper.
+pdftoppm -r 20 -gray "$table" "$scratch/page" 2>/dev/null
+python3 - "$scratch"/page*.pgm <<'PYTHON' || fail "the table is not printed landscape"
+import sys
+data = open(sys.argv[1], "rb").read().split(maxsplit=4)
+columns, rows, pixels = int(data[1]), int(data[2]), data[4]
+inked = [(i % columns, i // columns) for i, p in enumerate(pixels[: columns * rows]) if p < 128]
+xs, ys = [x for x, _ in inked], [y for _, y in inked]
+ink_wide = max(xs) - min(xs) > max(ys) - min(ys)
+page_wide = columns > rows
+sys.exit(0 if ink_wide == page_wide else 1)
+PYTHON
+words=$(pdftotext -layout "$table" - | tr -s ' \n\t' '\n\n\n')
+for symbol in $(cat "$scratch/symbols"); do
+    grep -qx "$symbol" <<<"$words" || fail "the symbol $symbol is not on the page as text"
+done
+grep -q "Плотность" <<<"$words" || fail "the property's caption is not on the page"
+fonts=$(pdffonts "$table" | tail -n +3)
+[ -n "$fonts" ] || fail "the page has no fonts, so no text"
+awk '$(NF-4) != "yes" {exit 1}' <<<"$fonts" || fail "a font is not embedded: $fonts"
+rm -f "$table"
+
+print_and_wait element 5 26
+pages=$(pdfinfo "$element" | awk '/^Pages:/ {print $2}')
+echo "table and element: $pages page(s)"
+[ "$pages" = 2 ] || fail "the table and the element took $pages pages, not two"
+pdftotext -f 2 -l 2 "$element" - 2>/dev/null | grep -q "Ferrum" || fail "the element's sheet is not on page 2"
+rm -f "$element"
+exit "$status"

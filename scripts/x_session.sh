@@ -1,0 +1,19 @@
+# Sourced by the checks that run the program on an X display: a scratch folder and the processes
+# started, both cleared on exit, and start_display WIDTHxHEIGHT, which starts an Xvfb display of
+# its own and points DISPLAY at it.
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+start_display() {
+    # Xvfb takes a free display number and writes it once it accepts connections.
+    exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
+    pids+=($!)
+    read -r -t 10 display <&"$displayfd"
+    export DISPLAY=":$display"
+    unset QT_QPA_PLATFORM
+}

@@ -1,0 +1,112 @@
+#include "app/PrintedPages.h"
+
+#include "app/export/PictureFormats.h"
+#include "data/ElementTable.h"
+#include "details/DetailSheet.h"
+#include "details/IsotopeChart.h"
+#include "platform/QtConversions.h"
+#include "properties/PropertyTable.h"
+#include "view/TableGeometry.h"
+#include "view/TablePainter.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include <optional>
+
+namespace ptable {
+
+namespace {
+
+using exporttool::AreaInsideMargins;
+using exporttool::PaintOnPage;
+
+// The pages' type and bands, in points.
+constexpr int HeadingSize = 16;
+constexpr int LineSize = 10;
+constexpr int FooterSize = 8;
+constexpr double HeadingBand = 28.0;
+constexpr double LineHeight = 14.0;
+constexpr double FooterBand = 14.0;
+constexpr double ChartSide = 140.0;
+// Where the sheet's values begin, after the labels, as the sheet's tab stop lines them up.
+constexpr double ValueColumn = 190.0;
+constexpr QColor Navy(0x00, 0x00, 0x80);
+
+QFont PageFont(int points, bool bold = false, bool italic = false) {
+    // Pixel sizes, as the painter works in points and a point size would be scaled twice.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state) {
+    const QRectF inside = AreaInsideMargins(page);
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(FooterSize));
+    const QRectF footer(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(Caption(state.property)));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
+                     QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::LongFormat));
+    painter.save();
+    PaintOnPage(painter, page, inside.adjusted(0, 0, 0, -FooterBand), TableWidth, TableHeight,
+                [&state](Canvas& canvas) { PaintTable(canvas, state); });
+    painter.restore();
+}
+
+void DrawElementPage(QPainter& painter, QSizeF page, int element) {
+    const QRectF inside = AreaInsideMargins(page);
+    std::optional<DetailSheet> sheet;
+    painter.save();
+    PaintOnPage(painter, page, QRectF(inside.left(), inside.top() + HeadingBand, ChartSide, ChartSide),
+                ChartWidth, ChartHeight,
+                [&](Canvas& canvas) { sheet = DescribeElement(element, canvas, LocaleDecimalSeparator()); });
+    painter.restore();
+
+    painter.setPen(Navy);
+    painter.setFont(PageFont(HeadingSize, true, true));
+    painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), HeadingBand),
+                     Qt::AlignLeft | Qt::AlignTop, ToQString(sheet->heading).trimmed());
+
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(LineSize));
+    const double left = inside.left() + ChartSide + LineSize;
+    double top = inside.top() + HeadingBand;
+    for (const std::u16string& line : sheet->lines) {
+        const QString text = ToQString(line);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString value =
+            tab < 0 ? QString() : text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' '));
+        painter.drawText(QRectF(left, top, ValueColumn, LineHeight), Qt::AlignLeft | Qt::AlignTop,
+                         tab < 0 ? text : text.left(tab));
+        painter.drawText(QRectF(left + ValueColumn, top, inside.right() - left - ValueColumn, LineHeight),
+                         Qt::AlignLeft | Qt::AlignTop, value);
+        top += LineHeight;
+    }
+}
+
+} // namespace
+
+bool PrintPages(QPrinter& printer, const DisplayState& state, int element) {
+    printer.setFullPage(true); // the pages are laid out from the paper's corner, margins included
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double pointsToDevice = printer.resolution() / 72.0;
+    painter.scale(pointsToDevice, pointsToDevice);
+    const QSizeF page = printer.pageLayout().fullRectPoints().size();
+    DrawTablePage(painter, page, state);
+    if (element >= 1 && element <= ElementCount) {
+        if (!printer.newPage())
+            return false;
+        DrawElementPage(painter, page, element);
+    }
+    return painter.end();
+}
+
+} // namespace ptable

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/export/PictureFormats.h"
+#include "properties/DisplayState.h"
+
+#include <QPageSize>
+#include <QString>
+
+namespace ptable::exporttool {
+
+// The files of the table and handout commands, for every caller that writes them: the commands
+// and the window's Save. Both write through WriteFileAtomically and report their own errors.
+
+// The picture of the table in `state`, as the options say.
+bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state);
+
+// The handout: a page for each property on landscape pages of `paper`, in the palette.
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature);
+
+} // namespace ptable::exporttool

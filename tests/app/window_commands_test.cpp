@@ -1,0 +1,214 @@
+// The window's commands: saving writes what the export tool writes for the same state, through
+// its code; the menu holds every command with its shortcut; copying gives the table's picture and
+// the sheet's text to the clipboard.
+
+#include "app/MainWindow.h"
+#include "app/TableView.h"
+#include "app/WindowCommands.h"
+#include "platform/TabbedListBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ptable {
+namespace {
+
+// A file's bytes; a PDF's creation time, which differs from run to run, left out.
+QByteArray Content(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    static const QRegularExpression created(QStringLiteral("/CreationDate \\(D:[0-9Z+']*\\)"));
+    return QString::fromLatin1(bytes).replace(created, QString()).toLatin1();
+}
+
+// The PDF's pages as poppler's pdftoppm renders them, at a low resolution.
+QList<QImage> RenderedPages(const QString& path) {
+    QTemporaryDir pages;
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {"-r", "30", "-png", path, pages.filePath("page")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QList<QImage> images;
+    for (const QString& name : QDir(pages.path()).entryList({"*.png"}, QDir::Files, QDir::Name))
+        images.append(QImage(pages.filePath(name)));
+    return images;
+}
+
+bool Export(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+class WindowCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    WindowCommands& Commands() { return *window.Commands(); }
+
+    MainWindow window;
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
+    window.PropertyButton(17)->click();
+    window.FilterList()->item(2)->setCheckState(Qt::Unchecked);
+    window.FilterList()->item(7)->setCheckState(Qt::Unchecked);
+    for (const char* extension : {"png", "svg", "pdf"}) {
+        const QString saved = Path(QStringLiteral("window.%1").arg(QLatin1String(extension)));
+        const QString exported = Path(QStringLiteral("tool.%1").arg(QLatin1String(extension)));
+        ASSERT_TRUE(Commands().SaveTable(saved)) << extension;
+        ASSERT_TRUE(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}))
+            << extension;
+        const QByteArray content = Content(saved);
+        EXPECT_FALSE(content.isEmpty()) << extension;
+        EXPECT_EQ(content, Content(exported)) << extension;
+    }
+}
+
+TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
+    const QString saved = Path(QStringLiteral("handout.pdf"));
+    const QString exported = Path(QStringLiteral("tool.pdf"));
+    ASSERT_TRUE(Commands().SaveHandout(saved));
+    ASSERT_TRUE(Export({"handout", "--output", exported}));
+    EXPECT_FALSE(Content(saved).isEmpty());
+    // Fonts the window's process has used before may be embedded under other object names, so
+    // the pages are compared as a reader shows them.
+    const QList<QImage> pages = RenderedPages(saved);
+    EXPECT_EQ(pages.size(), 20);
+    EXPECT_EQ(pages, RenderedPages(exported));
+}
+
+TEST_F(WindowCommandsTest, AFailedSaveSaysSoAndLeavesNoFile) {
+    const QString existing = Path(QStringLiteral("kept.png"));
+    ASSERT_TRUE(Commands().SaveTable(existing));
+    const QByteArray before = Content(existing);
+    window.PropertyButton(5)->click();
+    for (const QString& path :
+         {Path(QStringLiteral("missing/table.png")), Path(QStringLiteral("table.gif")), dir.path()}) {
+        EXPECT_FALSE(Commands().SaveTable(path)) << path.toStdString();
+        const auto* box = window.findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr) << path.toStdString();
+        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить таблицу")))
+            << path.toStdString();
+        delete box;
+    }
+    EXPECT_FALSE(Commands().SaveHandout(Path(QStringLiteral("missing/handout.pdf"))));
+    delete window.findChild<QMessageBox*>();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("table.gif"))));
+    EXPECT_EQ(Content(existing), before);
+}
+
+TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
+    struct Row {
+        Command command;
+        const char16_t* caption;
+        QKeySequence shortcut;
+    };
+    const Row rows[] = {
+        {Command::Print, u"Печать…", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {Command::PrintPreview, u"Предварительный просмотр…", QKeySequence()},
+        {Command::SaveTable, u"Сохранить таблицу…", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {Command::SaveHandout, u"Сохранить раздаточный материал…", QKeySequence()},
+        {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
+    };
+    const QList<QAction*> menu = window.CommandButton()->menu()->actions();
+    ASSERT_EQ(menu.size(), std::size(rows));
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(rows[k].caption)) << k;
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(), rows[k].shortcut) << k;
+    }
+    EXPECT_TRUE(window.CommandButton()->isVisible());
+    EXPECT_EQ(window.CommandButton()->text(), QStringLiteral("Печать и сохранение"));
+    // The context menus: copy, print and save on the table; copy and print on the sheet.
+    EXPECT_EQ(window.Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::Copy)));
+    EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::SaveTable)));
+    EXPECT_TRUE(window.Sheet()->actions().contains(Commands().SheetCopyAction()));
+    EXPECT_TRUE(window.Sheet()->actions().contains(Commands().Action(Command::Print)));
+}
+
+// A key typed with Ctrl as the platform delivers it, shortcuts first.
+void PressCtrl(QWidget* target, Qt::Key key) {
+    QTest::keyClick(target, key, Qt::ControlModifier);
+}
+
+TEST_F(WindowCommandsTest, CtrlQClosesTheWindow) {
+    QApplication::setActiveWindow(&window);
+    window.FilterList()->setFocus();
+    PressCtrl(window.FilterList(), Qt::Key_Q);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    Commands().CopyTable();
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32),
+              window.Table()->RenderTable().convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(clipboard->mimeData()->hasText()) << "no element is selected";
+
+    window.SelectElement(26);
+    Commands().CopyTable();
+    const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 12);
+    // Look-alike Latin letters come out Cyrillic: "Mеталл", "Oтносительная", "Oткрытие".
+    EXPECT_EQ(lines[0], QStringLiteral("26  Железо : Fe"));
+    EXPECT_EQ(lines[1], QStringLiteral("латинское название: Ferrum"));
+    EXPECT_EQ(lines[2], QStringLiteral("8.подгруппа Металл"));
+    EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
+    EXPECT_EQ(lines[6], QStringLiteral("Открытие: известны с древних времен"));
+    EXPECT_EQ(lines.size(), window.Sheet()->Lines().size() + 2) << "heading, every line, final line feed";
+    EXPECT_FALSE(clipboard->image().isNull());
+
+    // The sheet's own copy: all its lines, whichever is current.
+    clipboard->clear();
+    window.Sheet()->setCurrentRow(4);
+    Commands().CopySheet();
+    EXPECT_EQ(clipboard->text(), Commands().SheetText());
+}
+
+TEST_F(WindowCommandsTest, CtrlCCopiesTheWholeSheetAndTheTable) {
+    QApplication::setActiveWindow(&window);
+    window.SelectElement(80);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    clipboard->clear();
+    window.Sheet()->setFocus();
+    window.Sheet()->setCurrentRow(3);
+    PressCtrl(window.Sheet(), Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), Commands().SheetText());
+
+    clipboard->clear();
+    window.Table()->setFocusPolicy(Qt::StrongFocus); // as keyboard users reach it
+    window.Table()->setFocus();
+    PressCtrl(window.Table(), Qt::Key_C);
+    EXPECT_EQ(clipboard->text(), Commands().SheetText());
+    EXPECT_EQ(clipboard->image().size(), window.Table()->size());
+}
+
+} // namespace
+} // namespace ptable
