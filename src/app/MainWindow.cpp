@@ -20,6 +20,7 @@
 #include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QGroupBox>
@@ -150,6 +151,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     commands_ = new WindowCommands(this, table_, heading_, sheet_);
     commandButton_->setMenu(commands_->Menu());
+    connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
+            &MainWindow::UseContrastPalette);
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -331,6 +334,12 @@ void MainWindow::ApplyCheckList() {
     RepaintTable();
 }
 
+void MainWindow::UseContrastPalette(bool contrast) {
+    state_ = ChoosePalette(state_, contrast ? ColourPalette::Contrast : ColourPalette::Default);
+    RepaintTable();
+    SelectElement(table_->SelectedElement());
+}
+
 // The detail area is rewritten as a whole for the element; the table is not repainted.
 void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
@@ -339,11 +348,12 @@ void MainWindow::SelectElement(int n) {
     const char16_t separator = LocaleDecimalSeparator();
     std::optional<DetailSheet> described;
     const QImage chartPicture =
-        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(),
-                           [&](Canvas& canvas) { described = DescribeElement(n, canvas, separator); });
+        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(), [&](Canvas& canvas) {
+            described = DescribeElement(n, canvas, separator, state_.palette);
+        });
     if (!described) { // no memory for the picture: the sheet is shown all the same
         ImageCanvas unused(ChartWidth, ChartHeight);
-        described = DescribeElement(n, unused, separator);
+        described = DescribeElement(n, unused, separator, state_.palette);
     }
     const DetailSheet& sheet = *described;
 
