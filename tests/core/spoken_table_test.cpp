@@ -93,6 +93,23 @@ TEST(LegendTexts, StandWhereTheLegendDrawsThem) {
     }
 }
 
+// A screen reader names every element's class the same way in either palette: the digits of the
+// contrast palette are a cue for the eye alone.
+TEST(SpokenElement, DescriptionsAreTheSameInBothPalettes) {
+    for (int p = 0; p < PropertyCount; ++p) {
+        const DisplayState plain = Shown(static_cast<Property>(p));
+        const DisplayState contrast = ChoosePalette(plain, ColourPalette::Contrast);
+        const ColourClassTable& classes = ColourClassesOf(plain);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const std::optional<int> colourClass = classes[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(SpokenElementDescription(contrast, n, colourClass),
+                      SpokenElementDescription(plain, n, colourClass))
+                << p << " " << n;
+        }
+        EXPECT_EQ(LegendTexts(contrast).size(), LegendTexts(plain).size()) << p;
+    }
+}
+
 TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     EXPECT_EQ(SpokenElementName(17), u"17 Хлор Cl");
     EXPECT_EQ(SpokenElementName(118), u"118 Оганесон Og");
