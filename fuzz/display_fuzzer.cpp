@@ -1,9 +1,9 @@
 // The display: a state made from the input (any property, any ticks, any year and temperature,
 // either cell width) painted on the image canvas, then a hit test of an arbitrary point.
 // Input: byte 0 the property (modulo their count), bytes 1 and 2 the ten ticks, byte 3 bit 0 the cell
-// width, bytes 4 to 7 the year, 8 to 11 the temperature, 12 to 15 and 16 to 19 the point (each a
-// little-endian 32-bit integer); missing bytes are zero. The state is built both ways the program
-// builds one: through the rules, as the window and the export tool do, and field by field.
+// width and bit 1 the contrast palette, bytes 4 to 7 the year, 8 to 11 the temperature, 12 to 15 and 16 to 19
+// the point (each a little-endian 32-bit integer); missing bytes are zero. The state is built both ways the
+// program builds one: through the rules, as the window and the export tool do, and field by field.
 #include "FuzzCheck.h"
 
 #include "data/ElementTable.h"
@@ -46,8 +46,10 @@ DisplayState StateOf(const InputReader& input, bool throughRules) {
         ticks[k] = ((tickBits >> k) & 1u) != 0;
     const int year = input.Int(4);
     const int temperature = input.Int(8);
+    const ColourPalette palette =
+        (input.Byte(3) & 2u) != 0 ? ColourPalette::Contrast : ColourPalette::Default;
     if (throughRules) {
-        DisplayState state = ChooseProperty(DisplayState{}, property);
+        DisplayState state = ChooseProperty(ChoosePalette(DisplayState{}, palette), property);
         state = ApplyFilterTicks(state, ticks);
         if ((input.Byte(3) & 1u) != 0)
             state.cellWidth = WideCellWidth;
@@ -60,6 +62,7 @@ DisplayState StateOf(const InputReader& input, bool throughRules) {
         state.*FilterItems[k].tick = ticks[k];
     state.historyYear = year;
     state.temperature = temperature;
+    state.palette = palette;
     return state;
 }
 

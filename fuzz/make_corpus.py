@@ -132,6 +132,8 @@ def display_seeds():
         "point-int-min": display(2, 0x0F5, 0, 1700, 20, INT_MIN, INT_MIN),
         "point-int-max": display(2, 0x0F5, 1, 1700, 20, INT_MAX, INT_MAX),
         "wide-cells": display(19, 0x3FF, 1, 1800, 20, 1004, 69),
+        "contrast-ionization-3": display(15, all_kinds, 2, 1700, 20, 90, 90),
+        "contrast-wide-history": display(4, all_kinds | 0x200, 3, 1800, 20, 700, 250),
         "empty": b"",
     }
     for name, data in edges.items():

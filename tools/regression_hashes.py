@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
-history and temperature settings, every element's sheet and isotope chart, and every built-in list.
+history and temperature settings, the same in the contrast palette, every element's sheet and
+isotope chart in both palettes, and every built-in list.
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -102,6 +103,17 @@ def table_cases():
     yield "none-hide-0,7", ["--property", "19", "--hide", "0,7"]
 
 
+def contrast_cases():
+    """The contrast palette's tables: every property, and the cases where its marks and text colours
+    meet hidden cells, frames and the temperature."""
+    chosen = {f"property-{p}" for p in range(20)} | {
+        "state-at--273", "state-at-1000", "hide-0,7", "history-1800", "history-1800-hide-2",
+        "none-hide-0,7"}
+    for name, arguments in table_cases():
+        if name in chosen:
+            yield f"contrast-{name}", arguments + ["--palette", "contrast"]
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: regression_hashes.py PATH/TO/periodic-table-export")
@@ -120,7 +132,7 @@ def main():
         for p in written:
             print(f"table property-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
         picture = os.path.join(scratch, "picture.png")
-        for name, arguments in table_cases():
+        for name, arguments in [*table_cases(), *contrast_cases()]:
             run(tool, ["table"] + arguments + ["--output", picture])
             print(f"table {name} {picture_hash(picture)}")
             os.remove(picture)
@@ -128,6 +140,9 @@ def main():
             text = run(tool, ["element", str(n), "--chart", picture])
             print(f"element {n} sheet {hashlib.sha256(text).hexdigest()}")
             print(f"element {n} chart {picture_hash(picture)}")
+            os.remove(picture)
+            run(tool, ["element", str(n), "--chart", picture, "--palette", "contrast"])
+            print(f"element {n} contrast-chart {picture_hash(picture)}")
             os.remove(picture)
         for name in ("captions", "names", "data", "isotopes"):
             print(f"list {name} {hashlib.sha256(run(tool, ['list', name])).hexdigest()}")

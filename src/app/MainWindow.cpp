@@ -26,6 +26,7 @@
 #include "view/TableGeometry.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QGroupBox>
@@ -166,6 +167,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     commands_ = new WindowCommands(this, table_, heading_, sheet_);
     commandButton_->setMenu(commands_->Menu());
+    connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
+            &MainWindow::UseContrastPalette);
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -349,6 +352,12 @@ void MainWindow::ApplyCheckList() {
     RepaintTable();
 }
 
+void MainWindow::UseContrastPalette(bool contrast) {
+    state_ = ChoosePalette(state_, contrast ? ColourPalette::Contrast : ColourPalette::Default);
+    RepaintTable();
+    SelectElement(table_->SelectedElement());
+}
+
 // The detail area is rewritten as a whole for the element; the table is not repainted.
 void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
@@ -357,11 +366,12 @@ void MainWindow::SelectElement(int n) {
     const char16_t separator = LocaleDecimalSeparator();
     std::optional<DetailSheet> described;
     const QImage chartPicture =
-        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(),
-                           [&](Canvas& canvas) { described = DescribeElement(n, canvas, separator); });
+        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(), [&](Canvas& canvas) {
+            described = DescribeElement(n, canvas, separator, state_.palette);
+        });
     if (!described) { // no memory for the picture: the sheet is shown all the same
         ImageCanvas unused(ChartWidth, ChartHeight);
-        described = DescribeElement(n, unused, separator);
+        described = DescribeElement(n, unused, separator, state_.palette);
     }
     const DetailSheet& sheet = *described;
 

@@ -64,6 +64,9 @@ public slots:
     void ApplyCheckList();
     // A mouse button went down over element n: the detail area shows that element.
     void SelectElement(int n);
+    // The contrast palette's command was ticked or unticked: the table, and the selected element's
+    // chart, are drawn again in the palette. The choice lasts while the window is open.
+    void UseContrastPalette(bool contrast);
 
 protected:
     void showEvent(QShowEvent* event) override;

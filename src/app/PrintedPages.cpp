@@ -59,13 +59,14 @@ void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state) {
     painter.restore();
 }
 
-void DrawElementPage(QPainter& painter, QSizeF page, int element) {
+void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette palette) {
     const QRectF inside = AreaInsideMargins(page);
     std::optional<DetailSheet> sheet;
     painter.save();
     PaintOnPage(painter, page, QRectF(inside.left(), inside.top() + HeadingBand, ChartSide, ChartSide),
-                ChartWidth, ChartHeight,
-                [&](Canvas& canvas) { sheet = DescribeElement(element, canvas, LocaleDecimalSeparator()); });
+                ChartWidth, ChartHeight, [&](Canvas& canvas) {
+                    sheet = DescribeElement(element, canvas, LocaleDecimalSeparator(), palette);
+                });
     painter.restore();
 
     painter.setPen(Navy);
@@ -104,7 +105,7 @@ bool PrintPages(QPrinter& printer, const DisplayState& state, int element) {
     if (element >= 1 && element <= ElementCount) {
         if (!printer.newPage())
             return false;
-        DrawElementPage(painter, page, element);
+        DrawElementPage(painter, page, element, state.palette);
     }
     return painter.end();
 }

@@ -47,7 +47,7 @@ struct CommandRow {
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 6> CommandRows = {{
+const std::array<CommandRow, 7> CommandRows = {{
     {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false},
@@ -56,6 +56,7 @@ const std::array<CommandRow, 6> CommandRows = {{
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
      &WindowCommands::SaveHandoutWithDialog, false, false},
     {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
+    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
 }};
 
@@ -111,8 +112,9 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
             action->setShortcut(row.shortcut);
         if (row.run != nullptr)
             connect(action, &QAction::triggered, this, row.run);
-        else
+        else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
+        action->setCheckable(row.command == Command::ContrastPalette);
         menu_->addAction(action);
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
@@ -156,7 +158,8 @@ bool WindowCommands::SaveTable(const QString& path) {
 }
 
 bool WindowCommands::SaveHandout(const QString& path) {
-    if (!exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().temperature)) {
+    if (!exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().palette,
+                                  table_->State().temperature)) {
         ReportFailure(QStringLiteral("Не удалось сохранить раздаточный материал в файл «%1».")
                           .arg(QDir::toNativeSeparators(path)));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The window's commands for the classroom: print, save the table or the handout, copy, and close.
+// The window's commands for the classroom: print, save the table or the handout, copy, switch to the
+// contrast palette (a check mark; the window acts on its toggle), and close.
 // Each is an action with its shortcut; the command button's menu shows them all, the table's and
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in WindowCommands.cpp and one enumerator here.
@@ -22,7 +23,15 @@ namespace ptable {
 class TabbedListBox;
 class TableView;
 
-enum class Command : std::uint8_t { Print, PrintPreview, SaveTable, SaveHandout, Copy, Close };
+enum class Command : std::uint8_t {
+    Print,
+    PrintPreview,
+    SaveTable,
+    SaveHandout,
+    Copy,
+    ContrastPalette,
+    Close
+};
 
 class WindowCommands : public QObject {
     Q_OBJECT

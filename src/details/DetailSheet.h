@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ColourPalette.h"
 #include "data/ElementFacts.h"
 
 #include <cstddef>
@@ -33,7 +34,8 @@ DetailSheet BuildDetailSheet(const ElementFacts& element);
 std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount);
 
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
-// with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas.
-DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator);
+// with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas, in the palette.
+DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator,
+                            ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

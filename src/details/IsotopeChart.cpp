@@ -1,5 +1,6 @@
 #include "details/IsotopeChart.h"
 
+#include "data/ContrastPalette.h"
 #include "data/DoubleText.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
@@ -28,6 +29,17 @@ constexpr double RadiansPerDegree = 0.017453292519943295769;
 // The pure element's disc and the first wedge take their colours from the palette from here on.
 constexpr std::size_t PureElementColour = 3;
 constexpr std::size_t FirstWedgeColour = 2;
+
+// The fill of wedge k of `count` wedges, or of the one disc when count is 1.
+Colour WedgeColour(ColourPalette palette, std::size_t k, std::size_t count) {
+    if (palette == ColourPalette::Default)
+        return Palette[count == 1 ? PureElementColour : FirstWedgeColour + k];
+    // The categorical colours in turn; the last wedge, which touches the first, never repeats its colour.
+    std::size_t index = k % CategoryColours.size();
+    if (k > 0 && k + 1 == count && index == 0)
+        index = 1;
+    return CategoryColours[index];
+}
 
 // Nearest integer, ties to the even one, independent of the floating-point rounding mode.
 double RoundHalfEven(double x) {
@@ -125,7 +137,7 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
 }
 
 void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, char16_t decimalSeparator) {
+                      std::vector<std::u16string>& lines, char16_t decimalSeparator, ColourPalette palette) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
@@ -134,7 +146,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
     }
     if (records.size() == 1) {
         lines.push_back(u"Чистый элемент");
-        canvas.SetBrushColour(Palette[PureElementColour]);
+        canvas.SetBrushColour(WedgeColour(palette, 0, 1));
         canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
         lines.push_back(RecordLine(records.front(), false, decimalSeparator));
         return;
@@ -142,7 +154,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
     lines.push_back(u"Cмешивающий элемент");
     const std::vector<Wedge> wedges = IsotopeWedges(records);
     for (std::size_t k = 0; k < records.size(); ++k) {
-        canvas.SetBrushColour(Palette[FirstWedgeColour + k]);
+        canvas.SetBrushColour(WedgeColour(palette, k, records.size()));
         const Wedge& wedge = wedges[k];
         canvas.Pie(DiscLeft, DiscTop, DiscRight, DiscBottom, wedge.start.x, wedge.start.y, wedge.end.x,
                    wedge.end.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ColourPalette.h"
 #include "data/IsotopeList.h"
 #include "view/Canvas.h"
 
@@ -30,8 +31,10 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator);
 
 // The isotope step of the detail sheet for an element's isotope records: appends its isotope lines
 // to lines and draws the pie chart on canvas, a fresh white ChartWidth x ChartHeight picture.
-// decimalSeparator is the user's (the locale's); the list itself always uses ".".
+// decimalSeparator is the user's (the locale's); the list itself always uses ".". The contrast
+// palette fills the wedges with its categorical colours in turn.
 void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, char16_t decimalSeparator);
+                      std::vector<std::u16string>& lines, char16_t decimalSeparator,
+                      ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

@@ -160,12 +160,13 @@ void ImageCanvas::UseFigurePen(Colour colour) {
     penColour_ = colour;
 }
 
-// Glyphs are always black, whatever the canvas's pen.
-void ImageCanvas::UseTextPen() {
-    if (penUse_ == PenUse::Text)
+// Glyphs take the font's colour, whatever the canvas's pen.
+void ImageCanvas::UseTextPen(Colour colour) {
+    if (penUse_ == PenUse::Text && penColour_ == colour)
         return;
-    painter_.setPen(Qt::black);
+    painter_.setPen(ToQColor(colour));
     penUse_ = PenUse::Text;
+    penColour_ = colour;
 }
 
 void ImageCanvas::UseBrush(std::optional<Colour> colour) {
@@ -269,7 +270,7 @@ int ImageCanvas::DrawText(int x, int y, std::u16string_view text) {
     if (GetBrushStyle() == BrushStyle::Solid)
         Fill(QRect(x, y, laid.advance, font->Height()), GetBrushColour());
     Painter();
-    UseTextPen();
+    UseTextPen(GetFontColour());
     font->Draw(painter_, x, y + font->Ascent(), laid);
     return laid.advance;
 }

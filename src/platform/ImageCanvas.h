@@ -49,7 +49,7 @@ private:
     void Fill(const QRect& area, Colour colour);
     // One-pixel aliased pen of the colour, as figures and lines are outlined.
     void UseFigurePen(Colour colour);
-    void UseTextPen();
+    void UseTextPen(Colour colour);
     void UseBrush(std::optional<Colour> colour);
     // Pen and brush of a curved figure; false when it draws nothing.
     bool SetUpFigure();

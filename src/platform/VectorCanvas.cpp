@@ -128,7 +128,7 @@ int VectorCanvas::DrawText(int x, int y, std::u16string_view text) {
     if (GetBrushStyle() == BrushStyle::Solid)
         Fill(QRectF(x, y, laid.advance, font->Height()), GetBrushColour());
     painter_.setFont(font->PlainFont());
-    painter_.setPen(Qt::black);
+    painter_.setPen(ToQColor(GetFontColour()));
     painter_.drawText(QPointF(x, y + font->Ascent()), laid.line);
     return laid.advance;
 }

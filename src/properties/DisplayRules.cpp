@@ -15,6 +15,11 @@ DisplayState ChooseProperty(DisplayState state, Property property) {
     return state;
 }
 
+DisplayState ChoosePalette(DisplayState state, ColourPalette palette) {
+    state.palette = palette;
+    return state;
+}
+
 DisplayState ApplyFilterTicks(DisplayState state, const FilterTicks& ticks) {
     for (std::size_t i = 0; i < FilterItems.size(); ++i)
         state.*FilterItems[i].tick = ticks[i];

@@ -12,6 +12,9 @@ namespace ptable {
 // every kind and position filter is ticked and history mode goes off.
 DisplayState ChooseProperty(DisplayState state, Property property);
 
+// Choosing the colours the classes are drawn in; nothing else changes.
+DisplayState ChoosePalette(DisplayState state, ColourPalette palette);
+
 // A click on the check list: every item's tick is copied into its flag.
 DisplayState ApplyFilterTicks(DisplayState state, const FilterTicks& ticks);
 // The ticks that the state's flags stand for, as the check list shows them.

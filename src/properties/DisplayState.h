@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ColourPalette.h"
 #include "properties/Property.h"
 
 namespace ptable {
@@ -40,6 +41,9 @@ struct DisplayState {
 
     int historyYear = YearRange.initial;
     int temperature = TemperatureRange.initial; // for the physical state
+
+    // Kept when a property is chosen: the reader's choice, not the property's.
+    ColourPalette palette = ColourPalette::Default;
 
     friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };

@@ -24,7 +24,7 @@ struct Point {
 // it and covers whatever it finds there alike every time.
 class KeptAreas {
 public:
-    using Key = std::array<std::uint32_t, 4>;
+    using Key = std::array<std::uint32_t, 6>;
 
     // Copies the area kept under the key with its top-left corner at (x, y) and leaves the canvas's
     // state (pen, brush, font, pen position relative to the area) as the drawing left it; false, and
@@ -38,7 +38,7 @@ protected:
 };
 
 // The pen, brush and font that drawing code sets; a new canvas has a solid black pen of width 1, a
-// solid white brush and the platform's default font.
+// solid white brush and the platform's default font in black.
 struct DrawingState {
     PenStyle penStyle = PenStyle::Solid;
     Colour penColour = Black;
@@ -46,6 +46,7 @@ struct DrawingState {
     Colour brushColour = White;
     std::u16string fontName;
     int fontSize = 8;
+    Colour fontColour = Black;
 };
 
 // A drawing surface with the pen, brush and font state that drawing code sets step by step and
@@ -87,6 +88,8 @@ public:
     int GetFontSize() const { return state_.fontSize; }
     void SetFontName(std::u16string_view name) { state_.fontName = name; }
     void SetFontSize(int points) { state_.fontSize = points; }
+    Colour GetFontColour() const { return state_.fontColour; }
+    void SetFontColour(Colour colour) { state_.fontColour = colour; }
 
     Point PenPos() const { return penPos_; }
     void MoveTo(int x, int y) { penPos_ = {x, y}; }

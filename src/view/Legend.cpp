@@ -1,8 +1,7 @@
 #include "view/Legend.h"
 
-#include "data/BuiltinLists.h"
-#include "data/Palette.h"
 #include "data/TextHelpers.h"
+#include "properties/ClassLook.h"
 #include "properties/PropertyTable.h"
 #include "view/Canvas.h"
 #include "view/ProgramFont.h"
@@ -31,27 +30,31 @@ constexpr int CaptionY(int row) {
     return 49 + 10 * row;
 }
 
-// One column of captions with their swatches, one row per class; class k's swatch is palette entry k.
-void DrawColumn(Canvas& canvas, Property property, int firstClass, int swatchX, int textX) {
+constexpr int SwatchWidth = 20;
+// A class's mark stands beside its swatch, within the swatch's usual width.
+constexpr int MarkedSwatchWidth = 12;
+constexpr int MarkGap = 2;
+
+// One column of captions with their swatches, one row per class, each swatch in its class's fill.
+void DrawColumn(Canvas& canvas, const DisplayState& state, int firstClass, int swatchX, int textX) {
     for (int row = 0; row < ClassesPerColumn; ++row) {
         const int colourClass = firstClass + row;
-        const std::u16string& caption = LegendCaption(property, colourClass);
+        const std::u16string& caption = LegendCaption(state.property, colourClass);
         canvas.SetBrushStyle(BrushStyle::Clear);
         canvas.TextOut(textX, CaptionY(row), caption);
-        // A class without a caption has no entry: its swatch is left out.
-        if (!caption.empty()) {
-            canvas.SetBrushStyle(BrushStyle::Solid);
-            canvas.SetBrushColour(Palette[static_cast<std::size_t>(colourClass)]);
-            canvas.Rectangle(swatchX, 52 + 10 * row, swatchX + 20, 61 + 10 * row);
-        }
+        if (!ShowsInLegend(state.palette, state.property, colourClass))
+            continue;
+        const ClassLook look = LookOfClass(state.palette, state.property, colourClass);
+        const int width = look.mark ? MarkedSwatchWidth : SwatchWidth;
+        if (look.mark)
+            canvas.TextOut(swatchX + width + MarkGap, CaptionY(row), std::u16string_view(&*look.mark, 1));
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.SetBrushColour(look.fill);
+        canvas.Rectangle(swatchX, 52 + 10 * row, swatchX + width, 61 + 10 * row);
     }
 }
 
 } // namespace
-
-const std::u16string& LegendCaption(Property property, int colourClass) {
-    return CaptionList()[static_cast<std::size_t>(ColourClassCount * PropertyIndex(property) + colourClass)];
-}
 
 std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.property));
@@ -74,8 +77,8 @@ void DrawLegend(Canvas& canvas, const DisplayState& state) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(shift + TitleX, TitleY, LegendTitle(state));
 
-    DrawColumn(canvas, state.property, 0, shift + 194, shift + CaptionX(0));
-    DrawColumn(canvas, state.property, ClassesPerColumn, shift + 364, shift + CaptionX(ClassesPerColumn));
+    DrawColumn(canvas, state, 0, shift + 194, shift + CaptionX(0));
+    DrawColumn(canvas, state, ClassesPerColumn, shift + 364, shift + CaptionX(ClassesPerColumn));
 
     canvas.SetFontSize(TableFontPoints);
 }

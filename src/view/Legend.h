@@ -1,6 +1,7 @@
 #pragma once
 
 #include "properties/DisplayState.h"
+#include "properties/LegendCaption.h"
 
 #include <string>
 #include <vector>
@@ -25,9 +26,5 @@ struct LegendText {
 };
 // The title, then the caption of every colour class that has one, in class order.
 std::vector<LegendText> LegendTexts(const DisplayState& state);
-
-// The caption of a colour class of a property, empty for a class without an entry: line
-// 10 * property + class of the caption list.
-const std::u16string& LegendCaption(Property property, int colourClass);
 
 } // namespace ptable

@@ -1,8 +1,8 @@
 #include "view/TablePainter.h"
 
 #include "data/ElementFacts.h"
-#include "data/Palette.h"
 #include "data/TextHelpers.h"
+#include "properties/ClassLook.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "view/Canvas.h"
@@ -66,9 +66,14 @@ void DrawBlankCell(Canvas& canvas, int x0, int y, int cellWidth) {
                      y + HalfCellHeight + 1);
 }
 
-// A cell filled with the current brush, with its bevel, number and symbol. The pen is not reset:
-// the first drawn cell of a paint is outlined in black, every later one in the gray the bevel left.
-void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
+// A class's mark stands in the cell's top right corner, in a smaller type than the number's.
+constexpr int MarkFontSize = 7;
+constexpr int MarkInset = 9; // from the cell's right edge to the mark's left
+
+// A cell filled with the current brush, with its bevel, number, symbol and the class's mark if it
+// has one. The pen is not reset: the first drawn cell of a paint is outlined in black, every later
+// one in the gray the bevel left.
+void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth, std::optional<char16_t> mark) {
     const int left = x0 + TableLeft;
     canvas.Rectangle(left, y - HalfCellHeight, left + cellWidth, y + HalfCellHeight);
 
@@ -85,32 +90,44 @@ void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
     const bool narrow = IsNarrow(cellWidth);
     canvas.TextOut(x0 + (narrow ? 73 : 75), y - 18, IntToText(n));
     canvas.TextOut(x0 + (narrow ? 78 : 86), y - 2, ElementSymbol(n));
+
+    if (mark) {
+        const int size = canvas.GetFontSize();
+        canvas.SetFontSize(MarkFontSize);
+        canvas.TextOut(left + cellWidth - MarkInset, y - 19, std::u16string_view(&*mark, 1));
+        canvas.SetFontSize(size);
+    }
 }
 
 // What makes one full cell look different: the element (its place, number and symbol), the cell
-// width, the brush it is filled with, the pen it is outlined in and the font of its texts (the
-// painter sets the family once for every paint, so the size tells the font). A cell is drawn over
-// its whole area: filled, or under a clear brush on the white a fresh picture has there.
-KeptAreas::Key FullCellKey(const Canvas& canvas, int n, int cellWidth) {
+// width, the brush it is filled with, the pen it is outlined in, the font of its texts (the
+// painter sets the family once for every paint, so the size tells the font) and their colour, and
+// the class's mark. A cell is drawn over its whole area: filled, or under a clear brush on the
+// white a fresh picture has there.
+KeptAreas::Key FullCellKey(const Canvas& canvas, int n, int cellWidth, std::optional<char16_t> mark) {
     const auto word = [](auto value) { return static_cast<std::uint32_t>(value); };
-    return {word(n) | word(cellWidth) << 8, canvas.GetBrushColour(), canvas.GetPenColour(),
+    return {word(n) | word(cellWidth) << 8,
+            canvas.GetBrushColour(),
+            canvas.GetPenColour(),
             (word(canvas.GetFontSize()) & 0xFFFF) | word(canvas.GetBrushStyle()) << 16 |
-                word(canvas.GetPenStyle()) << 24};
+                word(canvas.GetPenStyle()) << 24,
+            canvas.GetFontColour(),
+            mark ? word(*mark) : word(0)};
 }
 
 // A canvas of pixels copies a cell it has drawn before with the same look; others draw every cell.
-void DrawOrCopyFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth) {
+void DrawOrCopyFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth, std::optional<char16_t> mark) {
     KeptAreas* const kept = canvas.Kept();
     if (kept == nullptr) {
-        DrawFullCell(canvas, n, x0, y, cellWidth);
+        DrawFullCell(canvas, n, x0, y, cellWidth, mark);
         return;
     }
-    const KeptAreas::Key key = FullCellKey(canvas, n, cellWidth);
+    const KeptAreas::Key key = FullCellKey(canvas, n, cellWidth, mark);
     const int left = x0 + TableLeft;
     const int top = y - HalfCellHeight;
     if (kept->CopyKept(key, left, top))
         return;
-    DrawFullCell(canvas, n, x0, y, cellWidth);
+    DrawFullCell(canvas, n, x0, y, cellWidth, mark);
     kept->Keep(key, left, top, cellWidth, 2 * HalfCellHeight);
 }
 
@@ -124,9 +141,14 @@ void DrawElementCell(Canvas& canvas, const DisplayState& state, int n) {
     }
     // Without a class (no property selected) the cell keeps whatever brush it finds: a frame only.
     // Setting the class's colour also makes the clear brush of the texts solid again.
-    if (const std::optional<int> colourClass = ColourClass(state.property, FactsOf(n), state.temperature))
-        canvas.SetBrushColour(Palette[static_cast<std::size_t>(*colourClass)]);
-    DrawOrCopyFullCell(canvas, n, x0, y, state.cellWidth);
+    std::optional<char16_t> mark;
+    if (const std::optional<int> colourClass = ColourClass(state.property, FactsOf(n), state.temperature)) {
+        const ClassLook look = LookOfClass(state.palette, state.property, *colourClass);
+        canvas.SetBrushColour(look.fill);
+        canvas.SetFontColour(look.text);
+        mark = look.mark;
+    }
+    DrawOrCopyFullCell(canvas, n, x0, y, state.cellWidth, mark);
 }
 
 } // namespace

@@ -183,6 +183,11 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"element", "1", "2"}, "element takes exactly one element number"},
         {{"element", "1", "--chart", "-"}, "--chart cannot be standard output"},
         {{"element", "1", "--chart", ""}, "--chart needs a file name"},
+        {{"table", "--palette", "grey", "--output", out}, "--palette takes default|contrast, not 'grey'"},
+        {{"handout", "--palette", "", "--output", Path("out.pdf")},
+         "--palette takes default|contrast, not ''"},
+        {{"element", "1", "--palette", "contrast"}, "--palette applies to the picture of --chart"},
+        {{"element", "1", "--chart", out, "--palette", "1"}, "--palette takes default|contrast, not '1'"},
         {{"list", "colours"}, "unknown list 'colours'"},
         {{"list", "data", "names"}, "list takes exactly one name"},
     };

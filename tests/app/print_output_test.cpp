@@ -10,9 +10,13 @@
 
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "app/export/Commands.h"
 #include "app/export/PictureFormats.h"
+#include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "platform/ImageCanvas.h"
+#include "properties/ClassLook.h"
+#include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "support/ToolRun.h"
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace ptable {
@@ -310,6 +315,69 @@ TEST_F(PrintOutputTest, HandoutTemperatureReachesThePhysicalStatePage) {
     const int physicalState = static_cast<int>(Property::PhysicalState) + 1;
     EXPECT_EQ(page(warm, 1), page(hot, 1));
     EXPECT_NE(page(warm, physicalState), page(hot, physicalState));
+}
+
+// The mean grey of the pixels of the box.
+double MeanGrey(const QImage& image, const QRect& box) {
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (box.width() * box.height());
+}
+
+// The contrast palette's handout printed on a black-and-white printer: every page of an ordered
+// property, rendered in greyscale by poppler, shows its classes lighter step by step, in the legend's
+// swatches and in the cells, and every cell's grey is that of its class's swatch.
+TEST_F(PrintOutputTest, ContrastHandoutKeepsTheOrderOfOrderedClassesInGreyscale) {
+    const QString pdf = Path(QStringLiteral("contrast.pdf"));
+    const ToolRun run = Export({"handout", "--palette", "contrast", "--output", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QSizeF page = LandscapePagePoints(QPageSize::A4);
+    const exporttool::PagePlacement placed =
+        PlaceOnPage(page, exporttool::HandoutTableArea(page), QSizeF(TableWidth, TableHeight));
+    const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
+    // Between neighbouring classes, the least step of grey (of 255) that a reader is sure to see.
+    constexpr double GreyStep = 10.0;
+    constexpr double SameGrey = 3.0;
+
+    for (const PropertyScale& scale : PropertyScales) {
+        if (scale.scale != ClassScale::Ordered)
+            continue;
+        const int number = PropertyIndex(scale.property) + 1;
+        SCOPED_TRACE(number);
+        const QString prefix = Path(QStringLiteral("grey"));
+        const ToolRun render =
+            RunProgram(QStringLiteral("pdftoppm"),
+                       {"-gray", "-singlefile", "-f", QString::number(number), "-l", QString::number(number),
+                        "-r", QString::number(72.0 / placed.pixelSize, 'g', 17), "-x",
+                        QString::number(corner.x()), "-y", QString::number(corner.y()), "-W",
+                        QString::number(TableWidth), "-H", QString::number(TableHeight), pdf, prefix});
+        ASSERT_EQ(render.status, 0) << render.err.toStdString();
+        const QImage grey(prefix + QStringLiteral(".pgm"));
+        ASSERT_EQ(grey.size(), QSize(TableWidth, TableHeight));
+
+        // The inside of each swatch, within its outline: the left column from x 194, the right from 364.
+        std::map<int, double> swatchGrey;
+        double previous = -1.0;
+        for (int k = 0; k < ColourClassCount; ++k) {
+            if (!ShowsInLegend(ColourPalette::Contrast, scale.property, k) || scale.noDataClass == k)
+                continue;
+            const QRect inside(k < 5 ? 196 : 366, 54 + 10 * (k % 5), 8, 5);
+            swatchGrey[k] = MeanGrey(grey, inside);
+            EXPECT_GE(swatchGrey[k] - previous, previous < 0 ? 0.0 : GreyStep) << "class " << k;
+            previous = swatchGrey[k];
+        }
+        // A patch of each cell's fill left of its symbol and below its number.
+        for (int n = 1; n <= ElementCount; ++n) {
+            const int colourClass =
+                ColourClass(scale.property, FactsOf(n), DisplayState{}.temperature).value();
+            if (scale.noDataClass == colourClass)
+                continue;
+            const QRect patch(TableLeft + ElementColumn(n) * NarrowCellWidth + 2, ElementRowY(n) + 13, 4, 4);
+            EXPECT_NEAR(MeanGrey(grey, patch), swatchGrey.at(colourClass), SameGrey) << "element " << n;
+        }
+    }
 }
 
 TEST_F(PrintOutputTest, BadInputIsOneLineNonZeroAndNoFile) {

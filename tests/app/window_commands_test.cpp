@@ -2,6 +2,7 @@
 // its code; the menu holds every command with its shortcut; copying gives the table's picture and
 // the sheet's text to the clipboard.
 
+#include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
@@ -133,6 +134,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::SaveTable, u"Сохранить таблицу…", QKeySequence(QStringLiteral("Ctrl+S"))},
         {Command::SaveHandout, u"Сохранить раздаточный материал…", QKeySequence()},
         {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
     const QList<QAction*> menu = window.CommandButton()->menu()->actions();
@@ -148,6 +150,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
     EXPECT_EQ(window.Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::Copy)));
     EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::SaveTable)));
+    EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::ContrastPalette)));
     EXPECT_TRUE(window.Sheet()->actions().contains(Commands().SheetCopyAction()));
     EXPECT_TRUE(window.Sheet()->actions().contains(Commands().Action(Command::Print)));
 }
@@ -162,6 +165,31 @@ TEST_F(WindowCommandsTest, CtrlQClosesTheWindow) {
     window.FilterList()->setFocus();
     PressCtrl(window.FilterList(), Qt::Key_Q);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Ctrl+K ticks the contrast palette: the table is what the export tool draws with --palette
+// contrast, a newly chosen property keeps it, the selected element's chart is drawn in it, and
+// Ctrl+K again goes back to the default palette.
+TEST_F(WindowCommandsTest, CtrlKSwitchesThePaletteUntilPressedAgain) {
+    QApplication::setActiveWindow(&window);
+    window.SelectElement(54);
+    const QImage defaultChart = window.Chart()->grab().toImage();
+    PressCtrl(window.FilterList(), Qt::Key_K);
+    EXPECT_TRUE(Commands().Action(Command::ContrastPalette)->isChecked());
+    EXPECT_EQ(window.State().palette, ColourPalette::Contrast);
+    EXPECT_NE(window.Chart()->grab().toImage(), defaultChart);
+
+    window.PropertyButton(13)->click();
+    const QString saved = Path(QStringLiteral("window.png"));
+    const QString exported = Path(QStringLiteral("tool.png"));
+    ASSERT_TRUE(Commands().SaveTable(saved));
+    ASSERT_TRUE(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}));
+    EXPECT_EQ(QImage(saved), QImage(exported));
+
+    PressCtrl(window.FilterList(), Qt::Key_K);
+    EXPECT_FALSE(Commands().Action(Command::ContrastPalette)->isChecked());
+    EXPECT_EQ(window.State().palette, ColourPalette::Default);
+    EXPECT_EQ(window.Chart()->grab().toImage(), defaultChart);
 }
 
 TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {

@@ -1,4 +1,5 @@
 #include "data/BuiltinLists.h"
+#include "data/ContrastPalette.h"
 #include "data/ElementTable.h"
 #include "data/IsotopeList.h"
 #include "data/Palette.h"
@@ -162,6 +163,35 @@ TEST(IsotopeChart, TinColoursItsTenWedgesFromPaletteEntryTwo) {
     ASSERT_EQ(tin.calls.size(), 10u);
     for (std::size_t k = 0; k < tin.calls.size(); ++k)
         EXPECT_EQ(tin.calls[k].brushColour, Palette[k + 2]) << k;
+}
+
+// The contrast palette fills the wedges with its categorical colours in turn, the pure element's
+// disc with the first; neighbouring wedges never share a colour, the last and the first included.
+TEST(IsotopeChart, ContrastPaletteTakesTheCategoryColoursAndNeverRepeatsANeighbour) {
+    const auto fills = [](int n, const TextList& isotopes) {
+        RecordingCanvas canvas(ChartWidth, ChartHeight);
+        Lines lines;
+        DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, lines, u'.',
+                         ColourPalette::Contrast);
+        std::vector<Colour> colours;
+        for (const DrawCall& call : canvas.calls)
+            colours.push_back(call.brushColour);
+        return colours;
+    };
+    EXPECT_EQ(fills(9, IsotopeList()), std::vector<Colour>{CategoryColours[0]}); // fluorine alone
+    const std::vector<Colour> tin = fills(50, IsotopeList());
+    ASSERT_EQ(tin.size(), 10u);
+    for (std::size_t k = 0; k < CategoryColours.size(); ++k)
+        EXPECT_EQ(tin[k], CategoryColours[k]) << k;
+    for (const std::size_t count : {2u, 8u, 9u, 10u, 15u, 17u}) {
+        TextList list;
+        for (std::size_t k = 0; k < count; ++k)
+            list.insert(list.end(), {u"Sn-" + IntToText(static_cast<int>(100 + k)), u"5"});
+        const std::vector<Colour> wedges = fills(50, list);
+        ASSERT_EQ(wedges.size(), std::min(count, MaxIsotopeRecords));
+        for (std::size_t k = 0; k < wedges.size(); ++k)
+            EXPECT_NE(wedges[k], wedges[(k + 1) % wedges.size()]) << count << " wedges, " << k;
+    }
 }
 
 TEST(IsotopeChart, HoldsAtMostFifteenRecords) {

@@ -1,6 +1,7 @@
 // The table as a screen reader walks it: reading order, grid, hit areas, colour classes, the
 // legend's texts and what is said of each element.
 
+#include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
@@ -85,6 +86,22 @@ TEST(LegendTexts, StandWhereTheLegendDrawsThem) {
                 EXPECT_EQ(texts[i].text, LegendCaption(state.property, texts[i].colourClass));
             }
         }
+    }
+}
+
+// A screen reader names every element's class the same way in either palette: the digits of the
+// contrast palette are a cue for the eye alone.
+TEST(SpokenElement, DescriptionsAreTheSameInBothPalettes) {
+    for (int p = 0; p < PropertyCount; ++p) {
+        const DisplayState plain = Shown(static_cast<Property>(p));
+        const DisplayState contrast = ChoosePalette(plain, ColourPalette::Contrast);
+        for (int n = 1; n <= ElementCount; ++n) {
+            const std::optional<int> colourClass = ColourClass(plain.property, FactsOf(n), plain.temperature);
+            EXPECT_EQ(SpokenElementDescription(contrast, n, colourClass),
+                      SpokenElementDescription(plain, n, colourClass))
+                << p << " " << n;
+        }
+        EXPECT_EQ(LegendTexts(contrast).size(), LegendTexts(plain).size()) << p;
     }
 }
 

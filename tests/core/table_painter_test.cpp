@@ -2,6 +2,8 @@
 
 #include "data/ElementTable.h"
 #include "data/Palette.h"
+#include "data/ReadableText.h"
+#include "properties/DisplayRules.h"
 #include "support/RecordingCanvas.h"
 #include "view/TablePainter.h"
 
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace ptable {
@@ -237,6 +241,47 @@ TEST(TablePainter, HistoryModeBlanksTheUndiscovered) {
     const std::vector<CellCalls> later = SplitCells(PaintWith(state).cells);
     for (int n = 1; n <= ElementCount; ++n)
         EXPECT_EQ(later[static_cast<std::size_t>(n - 1)].blank(), n == 117) << n;
+}
+
+// In the contrast palette every coloured cell carries its class's digit in its top right corner,
+// in a smaller type, and the legend shows the same digit beside a swatch of the same fill; the
+// number, symbol and mark take the text colour that reads on the fill.
+TEST(TablePainter, ContrastCellsCarryTheMarksAndFillsOfTheirLegendEntries) {
+    for (int p = 0; p < PropertyCount - 1; ++p) {
+        const auto property = static_cast<Property>(p);
+        SCOPED_TRACE(p);
+        RecordingCanvas canvas;
+        PaintTable(canvas, ChoosePalette(ChooseProperty(DisplayState{}, property), ColourPalette::Contrast));
+        const auto headings = std::find_if(canvas.calls.begin(), canvas.calls.end(),
+                                           [](const DrawCall& c) { return c.text == u"Ia"; });
+        ASSERT_NE(headings, canvas.calls.end());
+
+        // The legend: caption, mark, then the swatch, narrowed to leave the mark its room.
+        std::map<std::u16string, Colour> legend;
+        for (auto call = canvas.calls.begin() + 1; call != headings; ++call)
+            if (call->kind == Kind::Rectangle && (call - 1)->kind == Kind::Text) {
+                EXPECT_EQ(call->args[2] - call->args[0], 12);
+                EXPECT_EQ((call - 1)->args[0], call->args[2] + 2);
+                legend[(call - 1)->text] = call->brushColour;
+            }
+        ASSERT_FALSE(legend.empty());
+
+        const std::vector<CellCalls> cells =
+            SplitCells(std::vector<DrawCall>(headings + 16, canvas.calls.end()));
+        ASSERT_EQ(cells.size(), 118u);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::vector<DrawCall>& cell = cells[i].calls;
+            ASSERT_EQ(cell.size(), 8u) << "element " << i + 1; // rectangle, four lines, three texts
+            const Colour fill = cell[0].brushColour;
+            const DrawCall& mark = cell[7];
+            EXPECT_EQ(mark.fontSize, 7);
+            EXPECT_EQ(mark.args, (std::vector<int>{cell[0].args[2] - 9, cell[0].args[1] + 1}));
+            ASSERT_TRUE(legend.count(mark.text)) << "element " << i + 1 << " mark " << mark.text.size();
+            EXPECT_EQ(legend[mark.text], fill) << "element " << i + 1;
+            for (std::size_t t = 5; t < 8; ++t)
+                EXPECT_EQ(cell[t].fontColour, ReadableTextColour(fill)) << "element " << i + 1;
+        }
+    }
 }
 
 } // namespace

@@ -31,7 +31,8 @@ template <typename CanvasType> QImage Paint(const DisplayState& state) {
 
 // Every property, shown as the window shows it, and the states whose cells differ most: wide cells
 // before the window is shown, hidden kinds and positions (blank neighbours), history mode, the
-// physical state at several temperatures and no property at all (cells under a clear brush).
+// physical state at several temperatures, no property at all (cells under a clear brush) and every
+// property in the contrast palette (the same fills under other marks and text colours).
 std::vector<DisplayState> States() {
     std::vector<DisplayState> states;
     for (int p = 0; p < PropertyCount; ++p)
@@ -59,6 +60,9 @@ std::vector<DisplayState> States() {
     for (const int temperature : {-273, 20, 500, 1000, 20})
         states.push_back(
             TakeSpinValues(ChooseProperty(DisplayState{}, Property::PhysicalState), 1700, temperature));
+    for (int p = 0; p < PropertyCount; ++p)
+        states.push_back(
+            ChooseProperty(ChoosePalette(DisplayState{}, ColourPalette::Contrast), static_cast<Property>(p)));
     return states;
 }
 

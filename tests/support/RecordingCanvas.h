@@ -20,6 +20,7 @@ struct DrawCall {
     Colour brushColour;
     std::u16string fontName;
     int fontSize;
+    Colour fontColour;
 };
 
 class RecordingCanvas : public Canvas {
@@ -57,7 +58,7 @@ protected:
 private:
     void Record(DrawCall::Kind kind, std::vector<int> args, std::u16string text = {}) {
         calls.push_back({kind, std::move(args), std::move(text), GetPenStyle(), GetPenColour(),
-                         GetBrushStyle(), GetBrushColour(), GetFontName(), GetFontSize()});
+                         GetBrushStyle(), GetBrushColour(), GetFontName(), GetFontSize(), GetFontColour()});
     }
 
     int width_;

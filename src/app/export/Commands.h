@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 
 namespace ptable::exporttool {
@@ -10,5 +12,9 @@ int RunTableCommand(const QStringList& arguments);
 int RunListCommand(const QStringList& arguments);
 int RunElementCommand(const QStringList& arguments);
 int RunHandoutCommand(const QStringList& arguments);
+
+// The area of a handout's page of `page` points in which its table is placed: inside the margins,
+// below the title and above the footer.
+QRectF HandoutTableArea(QSizeF page);
 
 } // namespace ptable::exporttool

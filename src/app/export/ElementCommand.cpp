@@ -1,5 +1,6 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 
 #include "data/ElementTable.h"
@@ -44,6 +45,7 @@ int RunElementCommand(const QStringList& arguments) {
          QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
              .arg(PictureExtensions()),
          QStringLiteral("FILE")});
+    parser.addOption(PaletteOption());
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
@@ -80,14 +82,20 @@ int RunElementCommand(const QStringList& arguments) {
     } else if (parser.isSet(QStringLiteral("page")) || parser.isSet(QStringLiteral("scale"))) {
         PrintError(QStringLiteral("--page and --scale apply to the picture of --chart"));
         return ExitUsage;
+    } else if (parser.isSet(PaletteOption().names().front())) {
+        PrintError(QStringLiteral("--palette applies to the picture of --chart"));
+        return ExitUsage;
     }
+    const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
+    if (!palette)
+        return ExitUsage;
 
     // What a click on the element's cell shows; the chart is drawn only when it is written.
     const char16_t decimalSeparator = LocaleDecimalSeparator();
     NoPicture noChart;
     const DetailSheet sheet = DescribeElement(*n, noChart, decimalSeparator);
     // The picture first: when it cannot be written, nothing is printed either.
-    const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, decimalSeparator); };
+    const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, decimalSeparator, *palette); };
     if (picture && !WritePicture(chartPath, *picture, ChartWidth, ChartHeight, drawChart))
         return ExitFailure;
 

@@ -1,6 +1,7 @@
 #include "app/ProgramTitle.h"
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
 #include "app/export/Writers.h"
@@ -36,7 +37,7 @@ QFont PageFont(int points, bool bold) {
     return font;
 }
 
-void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature) {
+void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property property, int temperature) {
     const QRectF inside = AreaInsideMargins(page);
     const int number = static_cast<int>(property) + 1;
 
@@ -50,14 +51,14 @@ void DrawPage(QPainter& painter, QSizeF page, Property property, int temperature
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
 
-    const DisplayState state = StateOfWindow(property, {}, std::nullopt, temperature);
+    const DisplayState state = StateOfWindow(palette, property, {}, std::nullopt, temperature);
     painter.save();
-    PaintOnPage(painter, page, inside.adjusted(0, TitleBand, 0, -FooterBand), TableWidth, TableHeight,
+    PaintOnPage(painter, page, HandoutTableArea(page), TableWidth, TableHeight,
                 [&state](Canvas& canvas) { PaintTable(canvas, state); });
     painter.restore();
 }
 
-bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, int temperature) {
+bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
     QPdfWriter pdf(&file);
     QPainter painter;
     if (!BeginPdfInPoints(pdf, paper, painter))
@@ -66,16 +67,20 @@ bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, int tempera
     for (int p = 0; p < PropertyCount; ++p) {
         if (p > 0 && !pdf.newPage())
             return false;
-        DrawPage(painter, page, static_cast<Property>(p), temperature);
+        DrawPage(painter, page, palette, static_cast<Property>(p), temperature);
     }
     return painter.end();
 }
 
 } // namespace
 
-bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, int temperature) {
-    return WriteFileAtomically(path,
-                               [&](QIODevice& file) { return WriteHandoutPages(file, paper, temperature); });
+QRectF HandoutTableArea(QSizeF page) {
+    return AreaInsideMargins(page).adjusted(0, TitleBand, 0, -FooterBand);
+}
+
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+    return WriteFileAtomically(
+        path, [&](QIODevice& file) { return WriteHandoutPages(file, paper, palette, temperature); });
 }
 
 int RunHandoutCommand(const QStringList& arguments) {
@@ -91,6 +96,7 @@ int RunHandoutCommand(const QStringList& arguments) {
              .arg(TemperatureRange.initial),
          QStringLiteral("T")},
     });
+    parser.addOption(PaletteOption());
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
@@ -119,8 +125,11 @@ int RunHandoutCommand(const QStringList& arguments) {
     if (!ReadWholeNumberOption(parser, QStringLiteral("temperature"), typedTemperature))
         return ExitUsage;
     const int temperature = typedTemperature.value_or(TemperatureRange.initial);
+    const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
+    if (!palette)
+        return ExitUsage;
 
-    return WriteHandout(output, picture->paper, temperature) ? ExitOk : ExitFailure;
+    return WriteHandout(output, picture->paper, *palette, temperature) ? ExitOk : ExitFailure;
 }
 
 } // namespace ptable::exporttool

@@ -1,5 +1,6 @@
 #include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
 #include "app/export/Writers.h"
@@ -28,6 +29,7 @@ struct TableOptions {
     std::set<int> hiddenItems;
     std::optional<int> historyYear;
     std::optional<int> temperature;
+    ColourPalette palette = ColourPalette::Default;
     QString output;
 };
 
@@ -84,6 +86,10 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     if (!ReadWholeNumberOption(parser, QStringLiteral("history"), options.historyYear) ||
         !ReadWholeNumberOption(parser, QStringLiteral("temperature"), options.temperature))
         return false;
+    const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
+    if (!palette)
+        return false;
+    options.palette = *palette;
     options.output = parser.value(QStringLiteral("output"));
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
@@ -137,6 +143,7 @@ int RunTableCommand(const QStringList& arguments) {
              .arg(PictureExtensions(), PropertyMark),
          QStringLiteral("FILE")},
     });
+    parser.addOption(PaletteOption());
     parser.addOptions(PictureCommandOptions());
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
@@ -154,8 +161,8 @@ int RunTableCommand(const QStringList& arguments) {
     status = ExitOk;
     for (const int property : options.properties) {
         const DisplayState state =
-            StateOfWindow(static_cast<Property>(property), options.hiddenItems, options.historyYear,
-                          options.temperature.value_or(TemperatureRange.initial));
+            StateOfWindow(options.palette, static_cast<Property>(property), options.hiddenItems,
+                          options.historyYear, options.temperature.value_or(TemperatureRange.initial));
         if (!WriteTable(OutputOf(options, property), *picture, state))
             status = ExitFailure;
     }

@@ -6,9 +6,9 @@
 
 namespace ptable::exporttool {
 
-DisplayState StateOfWindow(Property property, const std::set<int>& hiddenItems,
+DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
                            std::optional<int> historyYear, int temperature) {
-    DisplayState state = ChooseProperty(DisplayState{}, property);
+    DisplayState state = ChooseProperty(ChoosePalette(DisplayState{}, palette), property);
     FilterTicks ticks = TicksOf(state);
     for (const int item : hiddenItems)
         ticks[static_cast<std::size_t>(item)] = false;

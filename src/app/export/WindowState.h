@@ -7,10 +7,10 @@
 
 namespace ptable::exporttool {
 
-// The state the window reaches when the user chooses the property, types the temperature, unticks
-// the check list's items at `hiddenItems` and, given a year, ticks "История" and types the year.
-// The item indexes are the caller's to check.
-DisplayState StateOfWindow(Property property, const std::set<int>& hiddenItems,
+// The state the window reaches when the user chooses the palette and the property, types the
+// temperature, unticks the check list's items at `hiddenItems` and, given a year, ticks "История"
+// and types the year. The item indexes are the caller's to check.
+DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
                            std::optional<int> historyYear, int temperature);
 
 } // namespace ptable::exporttool

@@ -14,7 +14,7 @@ namespace ptable::exporttool {
 // The picture of the table in `state`, as the options say.
 bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state);
 
-// The handout: a page for each property on landscape pages of `paper`.
-bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, int temperature);
+// The handout: a page for each property on landscape pages of `paper`, in the palette.
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature);
 
 } // namespace ptable::exporttool

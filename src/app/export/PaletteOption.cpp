@@ -1,0 +1,42 @@
+#include "app/export/PaletteOption.h"
+
+#include "app/export/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace ptable::exporttool {
+
+namespace {
+
+const QString OptionName = QStringLiteral("palette");
+
+QString PaletteList() {
+    QStringList names;
+    for (const PaletteName& palette : PaletteNames)
+        names.append(QLatin1String(palette.name));
+    return names.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+QCommandLineOption PaletteOption() {
+    return {OptionName,
+            QStringLiteral("The colours of the classes, %1 (default %2): 'contrast' reads for colour-blind "
+                           "readers and in greyscale, and marks every class with its digit.")
+                .arg(PaletteList(), QLatin1String(PaletteNames.front().name)),
+            QStringLiteral("PALETTE")};
+}
+
+std::optional<ColourPalette> ReadPaletteOption(const QCommandLineParser& parser) {
+    if (!parser.isSet(OptionName))
+        return PaletteNames.front().palette;
+    const QString text = parser.value(OptionName);
+    for (const PaletteName& palette : PaletteNames)
+        if (text.compare(QLatin1String(palette.name), Qt::CaseInsensitive) == 0)
+            return palette.palette;
+    PrintError(QStringLiteral("--palette takes %1, not '%2'").arg(PaletteList(), text));
+    return std::nullopt;
+}
+
+} // namespace ptable::exporttool

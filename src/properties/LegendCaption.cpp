@@ -1,0 +1,14 @@
+#include "properties/LegendCaption.h"
+
+#include "data/BuiltinLists.h"
+#include "properties/ClassRule.h"
+
+#include <cstddef>
+
+namespace ptable {
+
+const std::u16string& LegendCaption(Property property, int colourClass) {
+    return CaptionList()[static_cast<std::size_t>(ColourClassCount * PropertyIndex(property) + colourClass)];
+}
+
+} // namespace ptable
