@@ -104,14 +104,25 @@ def table_cases():
 
 
 def contrast_cases():
-    """The contrast palette's tables: every property, and the cases where its marks and text colours
-    meet hidden cells, frames and the temperature."""
-    chosen = {f"property-{p}" for p in range(20)} | {
-        "state-at--273", "state-at-1000", "hide-0,7", "history-1800", "history-1800-hide-2",
-        "none-hide-0,7"}
+    """The contrast palette's tables where its marks and text colours meet hidden cells, frames and
+    the temperature (every property's table comes from every_property)."""
+    chosen = {"state-at--273", "state-at-1000", "hide-0,7", "history-1800", "history-1800-hide-2",
+              "none-hide-0,7"}
     for name, arguments in table_cases():
         if name in chosen:
             yield f"contrast-{name}", arguments + ["--palette", "contrast"]
+
+
+def every_property(tool, scratch, prefix, arguments):
+    """Every property's table in one run: the tool writes one file per property it has."""
+    every = os.path.join(scratch, prefix)
+    os.mkdir(every)
+    run(tool, ["table", "--property", "all"] + arguments + ["--output", os.path.join(every, "table-%d.png")])
+    written = sorted(int(name[len("table-"):-len(".png")]) for name in os.listdir(every))
+    if written != list(range(len(written))):
+        raise RuntimeError(f"--property all wrote properties {written}")
+    for p in written:
+        print(f"table {prefix}-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
 
 
 def main():
@@ -122,15 +133,8 @@ def main():
     # The sheet writes abundances with the locale's decimal separator: fix one.
     os.environ["LC_ALL"] = "C.UTF-8"
     with tempfile.TemporaryDirectory() as scratch:
-        # Every property's table in one run: the tool writes one file per property it has.
-        every = os.path.join(scratch, "every")
-        os.mkdir(every)
-        run(tool, ["table", "--property", "all", "--output", os.path.join(every, "table-%d.png")])
-        written = sorted(int(name[len("table-"):-len(".png")]) for name in os.listdir(every))
-        if written != list(range(len(written))):
-            raise RuntimeError(f"--property all wrote properties {written}")
-        for p in written:
-            print(f"table property-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
+        every_property(tool, scratch, "property", [])
+        every_property(tool, scratch, "contrast-property", ["--palette", "contrast"])
         picture = os.path.join(scratch, "picture.png")
         for name, arguments in [*table_cases(), *contrast_cases()]:
             run(tool, ["table"] + arguments + ["--output", picture])
