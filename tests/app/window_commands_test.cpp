@@ -231,7 +231,6 @@ TEST_F(WindowCommandsTest, CtrlCCopiesTheWholeSheetAndTheTable) {
     EXPECT_EQ(clipboard->text(), Commands().SheetText());
 
     clipboard->clear();
-    window.Table()->setFocusPolicy(Qt::StrongFocus); // as keyboard users reach it
     window.Table()->setFocus();
     PressCtrl(window.Table(), Qt::Key_C);
     EXPECT_EQ(clipboard->text(), Commands().SheetText());
