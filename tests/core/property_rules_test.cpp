@@ -238,6 +238,11 @@ std::u16string_view SectionOf(Property property) {
     }
 }
 
+TEST(NumberProperties, HaveAValueExactlyWhenTheyColourByANumber) {
+    for (const PropertyRow& row : PropertyTable)
+        EXPECT_EQ(row.value != nullptr, row.source == ColourSource::Value) << PropertyIndex(row.property);
+}
+
 TEST(NumberProperties, LineValueAndClass) {
     for (const RuleCase& c : RuleCases) {
         const TextList list = SyntheticDataList({{u"[Before]", {u"999"}},
