@@ -21,6 +21,8 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Absolute paths: the export-argument target works in a scratch folder of its own.
 top=$PWD
+# The same suppressions as the sanitized tests: memory that system libraries keep on purpose.
+export LSAN_OPTIONS=suppressions=$top/.ci/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen # the display and export-argument targets draw with Qt
 for source in fuzz/*_fuzzer.cpp; do
     target=$(basename "$source" _fuzzer.cpp)
