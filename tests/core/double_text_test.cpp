@@ -82,8 +82,9 @@ TEST(ScientificText, MatchesTheLibraryDigitForDigit) {
     std::mt19937_64 random(15);
     for (int i = 0; i < 20000; ++i) {
         const double value = std::bit_cast<double>(random());
-        if (std::isfinite(value))
+        if (std::isfinite(value)) {
             EXPECT_EQ(ScientificText(value, 14), LibraryScientific(value, 14));
+        }
     }
 }
 
