@@ -1,7 +1,7 @@
 #include "app/PrintedPages.h"
 
 #include "app/HeadingColour.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PageLayout.h"
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"

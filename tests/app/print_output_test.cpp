@@ -11,7 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/export/Commands.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PageLayout.h"
 #include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "platform/ImageCanvas.h"

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "app/export/Arguments.h"
+
 #include <QRectF>
 #include <QSizeF>
-#include <QStringList>
 
 namespace ptable::exporttool {
 
-// Every command takes its own arguments (the command name first, as QCommandLineParser expects),
-// prints its result or one line of error, and returns the process exit status.
-int RunTableCommand(const QStringList& arguments);
-int RunListCommand(const QStringList& arguments);
-int RunElementCommand(const QStringList& arguments);
-int RunHandoutCommand(const QStringList& arguments);
+// The tool's commands, each with its table of options and the function that runs it.
+Command TableCommand();
+Command ElementCommand();
+Command HandoutCommand();
+Command ListCommand();
 
 // The area of a handout's page of `page` points in which its table is placed: inside the margins,
 // below the title and above the footer.

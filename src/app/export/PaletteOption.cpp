@@ -1,6 +1,6 @@
 #include "app/export/PaletteOption.h"
 
-#include "app/export/CommandLine.h"
+#include "app/export/Console.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,12 +20,14 @@ QString PaletteList() {
 
 } // namespace
 
-QCommandLineOption PaletteOption() {
-    return {OptionName,
-            QStringLiteral("The colours of the classes, %1 (default %2): 'contrast' reads for colour-blind "
-                           "readers and in greyscale, and marks every class with its digit.")
-                .arg(PaletteList(), QLatin1String(PaletteNames.front().name)),
-            QStringLiteral("PALETTE")};
+CommandOption PaletteOption() {
+    return {.name = OptionName,
+            .value = QStringLiteral("PALETTE"),
+            .help =
+                QStringLiteral("The colours of the classes, %1 {default}: 'contrast' reads for colour-blind "
+                               "readers and in greyscale, and marks every class with its digit.")
+                    .arg(PaletteList()),
+            .defaultValue = QLatin1String(PaletteNames.front().name)};
 }
 
 std::optional<ColourPalette> ReadPaletteOption(const QCommandLineParser& parser) {

@@ -18,4 +18,11 @@ DisplayState StateOfWindow(ColourPalette palette, Property property, const std::
     return TakeSpinValues(state, historyYear.value_or(YearRange.initial), temperature);
 }
 
+CommandOption TemperatureOption() {
+    return {.name = QStringLiteral("temperature"),
+            .value = QStringLiteral("T"),
+            .help = QStringLiteral("The temperature in °C for the physical state {default}."),
+            .defaultValue = QString::number(TemperatureRange.initial)};
+}
+
 } // namespace ptable::exporttool
