@@ -78,6 +78,33 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int
 
 } // namespace
 
+QString UsageLine(const Command& command) {
+    const auto valueOf = [](const CommandOption& option) {
+        return option.usageValue.isEmpty() ? option.value : option.usageValue;
+    };
+    const auto spelled = [&valueOf](const CommandOption& option) {
+        return QStringLiteral("--%1 %2").arg(option.name, valueOf(option));
+    };
+    QStringList parts = {command.name};
+    for (const CommandOption& option : command.options)
+        if (option.positional)
+            parts.append(valueOf(option));
+    for (const CommandOption& option : command.options) {
+        if (option.positional || option.usage != InUsage::Optional)
+            continue;
+        QString part = QLatin1Char('[') + spelled(option);
+        if (option.writesPicture)
+            for (const CommandOption& inner : command.options)
+                if (inner.usage == InUsage::WithPicture)
+                    part += QStringLiteral(" [%1]").arg(spelled(inner));
+        parts.append(part + QLatin1Char(']'));
+    }
+    for (const CommandOption& option : command.options)
+        if (!option.positional && option.usage == InUsage::Required)
+            parts.append(spelled(option));
+    return parts.join(QLatin1Char(' '));
+}
+
 QString RangeText(WholeNumberRange range) {
     return QStringLiteral("%1 to %2").arg(range.lowest).arg(range.highest);
 }

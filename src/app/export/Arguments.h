@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace ptable::exporttool {
 struct WholeNumberRange {
     int lowest;
     int highest;
+};
+
+// How the tool's usage line shows an option.
+enum class InUsage : std::uint8_t {
+    Optional,    // "[--name VALUE]"
+    Required,    // "--name VALUE", after the optional ones
+    WithPicture, // inside the brackets of the optional option that writes the picture
+    Left,        // accepted, but of no use to the command
 };
 
 // One option of a command, or its positional argument: everything its parsing, its help and the
@@ -26,6 +35,8 @@ struct CommandOption {
     std::optional<WholeNumberRange> range{}; // of a whole number, or of each of a list of them
     bool positional = false;                 // the command's argument, not an option
     bool writesPicture = false;              // naming it makes the command draw a picture
+    InUsage usage = InUsage::Optional;
+    QString usageValue{}; // the value in the usage line when it says more than `value` ("N[,N...]|all")
 };
 
 // Whether a command draws a picture, and so needs a QGuiApplication.
@@ -45,6 +56,9 @@ struct Command {
     int (*run)(const QCommandLineParser& parser) = nullptr;
     Drawing drawing = Drawing::Never;
 };
+
+// The command's line of the tool's usage: its name, its argument, then its options.
+QString UsageLine(const Command& command);
 
 // The range as the help writes it: "1 to 4".
 QString RangeText(WholeNumberRange range);

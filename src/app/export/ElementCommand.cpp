@@ -47,7 +47,15 @@ CommandOption ChartOption() {
             .value = QStringLiteral("FILE"),
             .help = QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
                         .arg(PictureExtensions()),
-            .writesPicture = true};
+            .writesPicture = true,
+            .usageValue = PictureFileForms()};
+}
+
+// --palette, which only the chart's picture takes.
+CommandOption ChartPaletteOption() {
+    CommandOption palette = PaletteOption();
+    palette.usage = InUsage::WithPicture;
+    return palette;
 }
 
 int RunElement(const QCommandLineParser& parser) {
@@ -116,7 +124,8 @@ Command ElementCommand() {
         .description = QStringLiteral(
             "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
             "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."),
-        .options = WithPictureOptions({NumberArgument(), ChartOption(), PaletteOption()}),
+        .options =
+            WithPictureOptions({NumberArgument(), ChartOption(), ChartPaletteOption()}, InUsage::WithPicture),
         .run = &RunElement,
         .drawing = Drawing::WithPictureOption};
 }

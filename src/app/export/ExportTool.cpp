@@ -34,19 +34,10 @@ std::optional<Command> CommandNamed(const QString& name) {
     return std::nullopt;
 }
 
-// Each command's line of the usage.
-constexpr std::array<const char*, CommandList.size()> Summaries = {
-    "table [--property N[,N...]|all] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] "
-    "[--scale N] --output FILE.png|svg|pdf|-",
-    "element N [--chart FILE.png|svg|pdf [--page PAPER] [--scale N]]",
-    "handout [--page PAPER] [--temperature T] --output FILE.pdf",
-    "list captions|names|data|isotopes",
-};
-
 int PrintUsage() {
     PrintLine(QStringLiteral("Usage: %1 COMMAND [OPTIONS]\n\nCommands:").arg(QLatin1String(ToolName)));
-    for (const char* summary : Summaries)
-        PrintLine(QStringLiteral("  ") + QLatin1String(summary));
+    for (Command (*const make)() : CommandList)
+        PrintLine(QStringLiteral("  ") + UsageLine(make()));
     PrintLine(
         QStringLiteral("\n%1 COMMAND --help describes a command's options.").arg(QLatin1String(ToolName)));
     return FinishOutput();

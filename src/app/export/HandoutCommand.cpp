@@ -91,7 +91,9 @@ CommandOption OutputOption() {
     return {.name = QStringLiteral("output"),
             .value = QStringLiteral("FILE"),
             .help = QStringLiteral("The PDF file to write."),
-            .writesPicture = true};
+            .writesPicture = true,
+            .usage = InUsage::Required,
+            .usageValue = QStringLiteral("FILE.pdf")};
 }
 
 int RunHandout(const QCommandLineParser& parser) {
@@ -127,13 +129,17 @@ int RunHandout(const QCommandLineParser& parser) {
 } // namespace
 
 Command HandoutCommand() {
+    std::vector<CommandOption> options =
+        WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption()});
+    // The handout is a PDF, so --scale is refused: the usage leaves it out.
+    options.back().usage = InUsage::Left;
     return {
         .name = QStringLiteral("handout"),
         .description = QStringLiteral(
             "Writes a PDF handout: one page for each property, in the order of the property selector, with "
             "the coloured table and its legend as the window shows them, the property as the page's title "
             "and a footer with the program's name and the page number."),
-        .options = WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption()}),
+        .options = std::move(options),
         .run = &RunHandout,
         .drawing = Drawing::Always};
 }

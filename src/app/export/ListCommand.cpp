@@ -25,12 +25,14 @@ constexpr std::array<NamedList, 4> Lists = {{
     {"isotopes", &IsotopeList},
 }};
 
-// The lists' names as a sentence gives them: "captions, names, data or isotopes".
-QString ListNames() {
+// The lists' names as a sentence gives them, "captions, names, data or isotopes", or with other
+// separators.
+QString ListNames(QLatin1String separator = QLatin1String(", "),
+                  QLatin1String beforeLast = QLatin1String(" or ")) {
     QString names;
     for (std::size_t k = 0; k < Lists.size(); ++k) {
         if (k > 0)
-            names.append(k + 1 == Lists.size() ? QStringLiteral(" or ") : QStringLiteral(", "));
+            names.append(k + 1 == Lists.size() ? beforeLast : separator);
         names.append(QLatin1String(Lists[k].name));
     }
     return names;
@@ -40,7 +42,8 @@ CommandOption NameArgument() {
     return {.name = QStringLiteral("name"),
             .value = QStringLiteral("name"),
             .help = ListNames(),
-            .positional = true};
+            .positional = true,
+            .usageValue = ListNames(QLatin1String("|"), QLatin1String("|"))};
 }
 
 int RunList(const QCommandLineParser& parser) {

@@ -27,7 +27,8 @@ CommandOption PaletteOption() {
                 QStringLiteral("The colours of the classes, %1 {default}: 'contrast' reads for colour-blind "
                                "readers and in greyscale, and marks every class with its digit.")
                     .arg(PaletteList()),
-            .defaultValue = QLatin1String(PaletteNames.front().name)};
+            .defaultValue = QLatin1String(PaletteNames.front().name),
+            .usageValue = PaletteList()};
 }
 
 std::optional<ColourPalette> ReadPaletteOption(const QCommandLineParser& parser) {

@@ -38,6 +38,13 @@ QString PictureExtensions() {
     return names.join(QStringLiteral(", "));
 }
 
+QString PictureFileForms() {
+    QStringList extensions;
+    for (const PictureFormatName& format : PictureFormatNames)
+        extensions.append(QLatin1String(format.extension));
+    return QStringLiteral("FILE.") + extensions.join(QLatin1Char('|'));
+}
+
 std::optional<PictureFormat> FormatOfPath(const QString& path) {
     // The name of the file written decides, whatever lies there: a FIFO named "chart.svg" gets SVG.
     const QFileInfo info(path);
@@ -57,9 +64,11 @@ std::vector<CommandOption> PictureCommandOptions() {
     return {PageOption(), ScaleOption()};
 }
 
-std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options) {
-    for (CommandOption& option : PictureCommandOptions())
+std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options, InUsage usage) {
+    for (CommandOption& option : PictureCommandOptions()) {
+        option.usage = usage;
         options.push_back(std::move(option));
+    }
     return options;
 }
 

@@ -33,6 +33,9 @@ inline constexpr std::array<PictureFormatName, 3> PictureFormatNames = {{
 // The extensions, ".png, .svg, .pdf", for help and errors.
 QString PictureExtensions();
 
+// A file of any format as the usage writes it: "FILE.png|svg|pdf".
+QString PictureFileForms();
+
 // The format of the file's extension (any case), or nothing for another extension or none. Standard
 // output ("-") and an existing file that is not a regular one (a folder, a pipe, a device) take
 // PNG when their name has none of the extensions.
@@ -51,8 +54,9 @@ struct PictureOptions {
 // --page and --scale, for every command that writes a picture.
 std::vector<CommandOption> PictureCommandOptions();
 
-// The command's own options followed by --page and --scale.
-std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options);
+// The command's own options followed by --page and --scale, shown in the usage as `usage` says.
+std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options,
+                                              InUsage usage = InUsage::Optional);
 
 // The options for writing `path` (the format from its extension) with the parser's --page and
 // --scale; prints one line and gives nothing on bad input: an unknown extension, an unknown paper,

@@ -1,5 +1,6 @@
 #include "app/export/Commands.h"
 #include "app/export/Console.h"
+#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
@@ -38,7 +39,8 @@ CommandOption PropertyOption() {
                         "several need %1 in --output.")
                         .arg(PropertyMark),
             .defaultValue = QString::number(TableOptions{}.properties.front()),
-            .range = WholeNumberRange{0, PropertyCount - 1}};
+            .range = WholeNumberRange{0, PropertyCount - 1},
+            .usageValue = QStringLiteral("N[,N...]|all")};
 }
 
 CommandOption HideOption() {
@@ -62,7 +64,9 @@ CommandOption OutputOption() {
                         "The file to write, its format by its extension: %1; %2 in its name stands for "
                         "the property's number.")
                         .arg(PictureExtensions(), PropertyMark),
-            .writesPicture = true};
+            .writesPicture = true,
+            .usage = InUsage::Required,
+            .usageValue = PictureFileForms() + QLatin1Char('|') + StandardOutputName};
 }
 
 // "all", or property numbers separated by commas; a number given twice is written once.
