@@ -115,8 +115,8 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
             options.hiddenItems.insert(*index);
         }
     }
-    // The year and the temperature are taken as the spin edits take typed text: any whole number,
-    // not limited to their ranges.
+    // The year is taken as the spin edit takes typed text: any whole number, not limited to its
+    // range. The temperature is refused outside the spin edit's range.
     if (!ReadNumberOption(parser, HistoryOption(), options.historyYear) ||
         !ReadNumberOption(parser, TemperatureOption(), options.temperature))
         return false;

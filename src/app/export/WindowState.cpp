@@ -21,8 +21,9 @@ DisplayState StateOfWindow(ColourPalette palette, Property property, const std::
 CommandOption TemperatureOption() {
     return {.name = QStringLiteral("temperature"),
             .value = QStringLiteral("T"),
-            .help = QStringLiteral("The temperature in °C for the physical state {default}."),
-            .defaultValue = QString::number(TemperatureRange.initial)};
+            .help = QStringLiteral("The temperature in °C for the physical state, {range} {default}."),
+            .defaultValue = QString::number(TemperatureRange.initial),
+            .range = WholeNumberRange{TemperatureRange.minimum, TemperatureRange.maximum}};
 }
 
 } // namespace ptable::exporttool

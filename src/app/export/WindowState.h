@@ -14,7 +14,7 @@ namespace ptable::exporttool {
 DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
                            std::optional<int> historyYear, int temperature);
 
-// --temperature, typed as into the window's spin edit, for every command that draws the table.
+// --temperature, within the range of the window's spin edit, for every command that draws the table.
 CommandOption TemperatureOption();
 
 } // namespace ptable::exporttool
