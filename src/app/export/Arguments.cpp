@@ -78,14 +78,14 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, int
 
 } // namespace
 
-QString UsageLine(const Command& command) {
-    const auto valueOf = [](const CommandOption& option) {
-        return option.usageValue.isEmpty() ? option.value : option.usageValue;
+QString UsageLine(const Command& command, const UsageMarkup& markup) {
+    const auto valueOf = [&markup](const CommandOption& option) {
+        return markup.value(option.usageValue.isEmpty() ? option.value : option.usageValue);
     };
-    const auto spelled = [&valueOf](const CommandOption& option) {
-        return QStringLiteral("--%1 %2").arg(option.name, valueOf(option));
+    const auto spelled = [&](const CommandOption& option) {
+        return markup.literal(QStringLiteral("--") + option.name) + QLatin1Char(' ') + valueOf(option);
     };
-    QStringList parts = {command.name};
+    QStringList parts = {markup.literal(command.name)};
     for (const CommandOption& option : command.options)
         if (option.positional)
             parts.append(valueOf(option));

@@ -37,6 +37,7 @@ struct CommandOption {
     bool writesPicture = false;              // naming it makes the command draw a picture
     InUsage usage = InUsage::Optional;
     QString usageValue{}; // the value in the usage line when it says more than `value` ("N[,N...]|all")
+    QString manual{};     // what the manual page says after the help
 };
 
 // Whether a command draws a picture, and so needs a QGuiApplication.
@@ -57,8 +58,15 @@ struct Command {
     Drawing drawing = Drawing::Never;
 };
 
+// How a usage line marks what is typed as it stands (the command, "--output") and what stands for
+// a value ("FILE"): as plain text in the help, in roff's fonts in the manual page.
+struct UsageMarkup {
+    QString (*literal)(const QString& text);
+    QString (*value)(const QString& text);
+};
+
 // The command's line of the tool's usage: its name, its argument, then its options.
-QString UsageLine(const Command& command);
+QString UsageLine(const Command& command, const UsageMarkup& markup);
 
 // The range as the help writes it: "1 to 4".
 QString RangeText(WholeNumberRange range);

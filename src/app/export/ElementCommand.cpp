@@ -55,6 +55,7 @@ CommandOption ChartOption() {
 CommandOption ChartPaletteOption() {
     CommandOption palette = PaletteOption();
     palette.usage = InUsage::WithPicture;
+    palette.manual = QStringLiteral("Only with --chart.");
     return palette;
 }
 

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -16,14 +15,20 @@ namespace ptable::exporttool {
 
 namespace {
 
-// Every command of the tool, in the order the usage lists them. A new command is its table and its
-// function in a file of its own, declared in Commands.h and listed here.
-constexpr std::array<Command (*)(), 4> CommandList = {
-    &TableCommand,
-    &ElementCommand,
-    &HandoutCommand,
-    &ListCommand,
-};
+QString AsTyped(const QString& text) {
+    return text;
+}
+
+int PrintUsage() {
+    PrintLine(QStringLiteral("Usage: %1 COMMAND [OPTIONS]\n\nCommands:").arg(QLatin1String(ToolName)));
+    for (Command (*const make)() : CommandList)
+        PrintLine(QStringLiteral("  ") + UsageLine(make(), {&AsTyped, &AsTyped}));
+    PrintLine(
+        QStringLiteral("\n%1 COMMAND --help describes a command's options.").arg(QLatin1String(ToolName)));
+    return FinishOutput();
+}
+
+} // namespace
 
 std::optional<Command> CommandNamed(const QString& name) {
     for (Command (*const make)() : CommandList) {
@@ -33,17 +38,6 @@ std::optional<Command> CommandNamed(const QString& name) {
     }
     return std::nullopt;
 }
-
-int PrintUsage() {
-    PrintLine(QStringLiteral("Usage: %1 COMMAND [OPTIONS]\n\nCommands:").arg(QLatin1String(ToolName)));
-    for (Command (*const make)() : CommandList)
-        PrintLine(QStringLiteral("  ") + UsageLine(make()));
-    PrintLine(
-        QStringLiteral("\n%1 COMMAND --help describes a command's options.").arg(QLatin1String(ToolName)));
-    return FinishOutput();
-}
-
-} // namespace
 
 int RunExportTool(const QByteArrayList& arguments) {
     QStringList texts;

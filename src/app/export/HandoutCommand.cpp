@@ -93,7 +93,8 @@ CommandOption OutputOption() {
             .help = QStringLiteral("The PDF file to write."),
             .writesPicture = true,
             .usage = InUsage::Required,
-            .usageValue = QStringLiteral("FILE.pdf")};
+            .usageValue = QStringLiteral("FILE.pdf"),
+            .manual = QStringLiteral("Required.")};
 }
 
 int RunHandout(const QCommandLineParser& parser) {

@@ -26,7 +26,9 @@ CommandOption ScaleOption() {
             .value = QStringLiteral("N"),
             .help = QStringLiteral("Device pixels per picture pixel of a PNG file, {range} {default}."),
             .defaultValue = QString::number(PictureOptions{}.scale),
-            .range = PictureScales};
+            .range = PictureScales,
+            .manual = QStringLiteral("A larger scale draws the picture sharply, as on a high-density screen, "
+                                     "rather than enlarging it.")};
 }
 
 } // namespace

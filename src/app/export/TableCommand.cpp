@@ -6,13 +6,17 @@
 #include "app/export/WindowState.h"
 #include "app/export/Writers.h"
 
+#include "data/SpeechText.h"
+#include "platform/QtConversions.h"
 #include "properties/FilterItems.h"
+#include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace ptable::exporttool {
@@ -31,6 +35,15 @@ struct TableOptions {
     QString output;
 };
 
+// "0 Свойство оксида, 1 ...": the numbers from 0 and the captions of the window's selector or check
+// list, as a screen reader reads them (look-alike Latin letters as Cyrillic).
+template <typename CaptionOf> QString NumberedCaptions(int count, CaptionOf captionOf) {
+    QStringList items;
+    for (int k = 0; k < count; ++k)
+        items.append(QStringLiteral("%1 %2").arg(k).arg(ToQString(SpeechText(captionOf(k)))));
+    return items.join(QStringLiteral(", "));
+}
+
 CommandOption PropertyOption() {
     return {.name = QStringLiteral("property"),
             .value = QStringLiteral("N"),
@@ -40,7 +53,10 @@ CommandOption PropertyOption() {
                         .arg(PropertyMark),
             .defaultValue = QString::number(TableOptions{}.properties.front()),
             .range = WholeNumberRange{0, PropertyCount - 1},
-            .usageValue = QStringLiteral("N[,N...]|all")};
+            .usageValue = QStringLiteral("N[,N...]|all"),
+            .manual = QStringLiteral("The window's selector lists them in this order: %1.")
+                          .arg(NumberedCaptions(PropertyCount,
+                                                [](int p) { return Caption(static_cast<Property>(p)); }))};
 }
 
 CommandOption HideOption() {
@@ -48,7 +64,10 @@ CommandOption HideOption() {
             .value = QStringLiteral("ITEMS"),
             .help = QStringLiteral("Check-list items to untick, comma-separated indexes {range}."),
             // The items before "История" hide elements.
-            .range = WholeNumberRange{0, DisplayFilterCount - 1}};
+            .range = WholeNumberRange{0, DisplayFilterCount - 1},
+            .manual = QStringLiteral("The items are %1.").arg(NumberedCaptions(DisplayFilterCount, [](int k) {
+                return FilterItems[static_cast<std::size_t>(k)].caption;
+            }))};
 }
 
 CommandOption HistoryOption() {
@@ -58,15 +77,17 @@ CommandOption HistoryOption() {
 }
 
 CommandOption OutputOption() {
-    return {.name = QStringLiteral("output"),
-            .value = QStringLiteral("FILE"),
-            .help = QStringLiteral(
-                        "The file to write, its format by its extension: %1; %2 in its name stands for "
-                        "the property's number.")
-                        .arg(PictureExtensions(), PropertyMark),
-            .writesPicture = true,
-            .usage = InUsage::Required,
-            .usageValue = PictureFileForms() + QLatin1Char('|') + StandardOutputName};
+    return {
+        .name = QStringLiteral("output"),
+        .value = QStringLiteral("FILE"),
+        .help =
+            QStringLiteral("The file to write, its format by its extension: %1; %2 in its name stands for "
+                           "the property's number.")
+                .arg(PictureExtensions(), PropertyMark),
+        .writesPicture = true,
+        .usage = InUsage::Required,
+        .usageValue = PictureFileForms() + QLatin1Char('|') + StandardOutputName,
+        .manual = QStringLiteral("Required; %1 writes a PNG to standard output.").arg(StandardOutputName)};
 }
 
 // "all", or property numbers separated by commas; a number given twice is written once.
