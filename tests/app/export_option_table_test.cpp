@@ -59,7 +59,7 @@ TEST(ExportOptionTables, UsageLineOrdersAndNestsTheOptions) {
               .writesPicture = true,
               .usageValue = QStringLiteral("FILE.png")},
              {.name = QStringLiteral("zoom"), .value = QStringLiteral("Z"), .usage = InUsage::WithPicture},
-             {.name = QStringLiteral("ink"), .value = QStringLiteral("I"), .usage = InUsage::Left}},
+             {.name = QStringLiteral("ink"), .value = QStringLiteral("I"), .usage = InUsage::Omitted}},
         .run = &RunNothing};
     EXPECT_EQ(UsageLine(command, {&AsTyped, &AsTyped}).toStdString(),
               "draw W [--size N] [--chart FILE.png [--zoom Z]] --out FILE");

@@ -133,7 +133,7 @@ Command HandoutCommand() {
     std::vector<CommandOption> options =
         WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption()});
     // The handout is a PDF, so --scale is refused: the usage leaves it out.
-    options.back().usage = InUsage::Left;
+    options.back().usage = InUsage::Omitted;
     return {
         .name = QStringLiteral("handout"),
         .description = QStringLiteral(
