@@ -22,9 +22,19 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in ${PTABLE_PACKAG
 # and no name or time stamp in the header so every build gives the same bytes.
 set(PTABLE_COMPRESSED_FILES)
 foreach(page periodic-table periodic-table-export)
-    configure_file(${CMAKE_SOURCE_DIR}/packaging/man/${page}.1.in ${PTABLE_PACKAGE_DIR}/${page}.1 @ONLY)
     list(APPEND PTABLE_COMPRESSED_FILES ${PTABLE_PACKAGE_DIR}/${page}.1)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/packaging/man/periodic-table.1.in ${PTABLE_PACKAGE_DIR}/periodic-table.1
+    @ONLY)
+# The export tool's page takes its option lists from the tool's own tables, at build time.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/man/periodic-table-export.1.in
+    ${PTABLE_PACKAGE_DIR}/periodic-table-export.1.in @ONLY)
+add_custom_command(
+    OUTPUT ${PTABLE_PACKAGE_DIR}/periodic-table-export.1
+    COMMAND export_manual_page ${PTABLE_PACKAGE_DIR}/periodic-table-export.1.in
+        ${PTABLE_PACKAGE_DIR}/periodic-table-export.1
+    DEPENDS export_manual_page ${PTABLE_PACKAGE_DIR}/periodic-table-export.1.in
+    COMMENT "Writing the export tool's manual page")
 list(APPEND PTABLE_COMPRESSED_FILES ${PTABLE_PACKAGE_DIR}/changelog)
 foreach(file IN LISTS PTABLE_COMPRESSED_FILES)
     add_custom_command(

@@ -6,7 +6,7 @@
 // folder as it was (the existing file intact, no new or temporary file).
 #include "FuzzCheck.h"
 
-#include "app/export/CommandLine.h"
+#include "app/export/Console.h"
 #include "app/export/ExportTool.h"
 
 #include <QGuiApplication>

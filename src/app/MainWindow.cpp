@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartView.h"
+#include "app/HeadingColour.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
 #include "app/TableAccessible.h"
@@ -59,7 +60,6 @@ constexpr std::size_t SpokenSheetLines = 2;
 // Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
 constexpr QSize ClientSize(1114, 771);
 constexpr QColor Grey(0xF0, 0xF0, 0xF0);
-constexpr QColor Navy(0x00, 0x00, 0x80);
 
 // The property selector shares its height evenly among its twenty rows below the frame's caption.
 constexpr int PropertyRowLeft = 8;
@@ -216,7 +216,7 @@ void MainWindow::BuildLeftColumn() {
     headingFont.setItalic(true);
     heading_->setFont(headingFont);
     QPalette headingPalette = heading_->palette();
-    headingPalette.setColor(QPalette::WindowText, Navy);
+    headingPalette.setColor(QPalette::WindowText, HeadingNavy);
     heading_->setPalette(headingPalette);
 
     QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
@@ -267,7 +267,7 @@ void MainWindow::BuildRightColumn() {
 
     auto* yearPanel = new QWidget(controls);
     yearPanel->setGeometry(0, 174, 211, 32);
-    QLabel* yearCaption = Caption(yearPanel, {40, 8}, ToQString(YearLabel), Navy);
+    QLabel* yearCaption = Caption(yearPanel, {40, 8}, ToQString(YearLabel), HeadingNavy);
     yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, YearRange);
     NameSpinEdit(yearEdit_, yearCaption, yearCaption->text());
 
@@ -286,7 +286,7 @@ void MainWindow::BuildRightColumn() {
         propertyGroup_->addButton(button, i);
     }
 
-    temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), Navy);
+    temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), HeadingNavy);
     temperatureEdit_ = NumberEdit(controls, TemperatureEditPlace, TemperatureRange);
     degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
     // Read as one capitalised phrase: "Температура, °C".

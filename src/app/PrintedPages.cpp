@@ -1,6 +1,7 @@
 #include "app/PrintedPages.h"
 
-#include "app/export/PictureFormats.h"
+#include "app/HeadingColour.h"
+#include "app/export/PageLayout.h"
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
@@ -34,7 +35,6 @@ constexpr double FooterBand = 14.0;
 constexpr double ChartSide = 140.0;
 // Where the sheet's values begin, after the labels, as the sheet's tab stop lines them up.
 constexpr double ValueColumn = 190.0;
-constexpr QColor Navy(0x00, 0x00, 0x80);
 
 QFont PageFont(int points, bool bold = false, bool italic = false) {
     // Pixel sizes, as the painter works in points and a point size would be scaled twice.
@@ -69,7 +69,7 @@ void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette 
                 });
     painter.restore();
 
-    painter.setPen(Navy);
+    painter.setPen(HeadingNavy);
     painter.setFont(PageFont(HeadingSize, true, true));
     painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), HeadingBand),
                      Qt::AlignLeft | Qt::AlignTop, ToQString(sheet->heading).trimmed());

@@ -11,7 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/export/Commands.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PageLayout.h"
 #include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "platform/ImageCanvas.h"
@@ -300,11 +300,12 @@ TEST_F(PrintOutputTest, HandoutHasAPageForEveryPropertyWithItsTitleAndFooter) {
 }
 
 TEST_F(PrintOutputTest, HandoutTemperatureReachesThePhysicalStatePage) {
-    // At 5000 °C every element with a known boiling point is a gas, so the page differs from 20 °C's.
+    // At 1000 °C, the highest the tool takes, many elements have melted or boiled, so the page
+    // differs from 20 °C's.
     const QString warm = Path(QStringLiteral("warm.pdf"));
     const QString hot = Path(QStringLiteral("hot.pdf"));
     ASSERT_EQ(Export({"handout", "--output", warm}).status, 0);
-    ASSERT_EQ(Export({"handout", "--temperature", "5000", "--output", hot}).status, 0);
+    ASSERT_EQ(Export({"handout", "--temperature", "1000", "--output", hot}).status, 0);
     const auto page = [this](const QString& pdf, int number) {
         const QString prefix = Path(QStringLiteral("p"));
         RunProgram(QStringLiteral("pdftoppm"),

@@ -1,5 +1,5 @@
-# The export tool's manual page describes every command and option the tool's help lists, and
-# nothing the tool does not accept.
+# The export tool's manual page describes every command and option the tool's help lists, each
+# option in its command's section, and nothing the tool does not accept.
 cmake_minimum_required(VERSION 3.25)
 
 function(RunTool outputVariable)
@@ -25,23 +25,48 @@ if(NOT toolCommands)
     message(FATAL_ERROR "no commands found in the tool's help:\n${usage}")
 endif()
 
+# The options a section of the page describes: "\-\-output" and the like.
+function(PageOptions text outputVariable)
+    string(REGEX MATCHALL "\\\\-\\\\-[a-z]+(\\\\-[a-z]+)*" options "${text}")
+    list(TRANSFORM options REPLACE "\\\\-" "-")
+    list(TRANSFORM options REPLACE "^--" "")
+    list(REMOVE_DUPLICATES options)
+    set(${outputVariable} ${options} PARENT_SCOPE)
+endfunction()
+
+file(READ ${PAGE} page)
+set(failures)
+if(page MATCHES "\n\\.\\\\\" OPTIONS")
+    list(APPEND failures "the page still holds a line '.\\\" OPTIONS' where an option list belongs")
+endif()
+
+# Each command's section lists every option the command's help lists (the page takes them from the
+# same table); the help's own options are described once, under OPTIONS.
 set(toolOptions)
 foreach(command IN LISTS toolCommands)
     RunTool(help ${command} --help)
     HelpOptions("${help}" options)
     list(APPEND toolOptions ${options})
+    string(FIND "${page}" "\n.SS ${command}\n" start)
+    if(start EQUAL -1)
+        continue()
+    endif()
+    string(SUBSTRING "${page}" ${start} -1 section)
+    string(REGEX REPLACE "^\n\\.SS [a-z]+\n" "" section "${section}")
+    string(REGEX REPLACE "\n\\.S[HS] .*$" "" section "${section}")
+    PageOptions("${section}" sectionOptions)
+    foreach(option IN LISTS options)
+        if(NOT option STREQUAL "help" AND NOT option IN_LIST sectionOptions)
+            list(APPEND failures "the section of '${command}' does not describe its option --${option}")
+        endif()
+    endforeach()
 endforeach()
 list(REMOVE_DUPLICATES toolOptions)
 
-file(READ ${PAGE} page)
 string(REGEX MATCHALL "\n\\.SS [a-z]+" pageCommands "${page}")
 list(TRANSFORM pageCommands REPLACE "^\n\\.SS " "")
-string(REGEX MATCHALL "\\\\-\\\\-[a-z][a-z\\\\-]*" pageOptions "${page}")
-list(TRANSFORM pageOptions REPLACE "\\\\-" "-")
-list(TRANSFORM pageOptions REPLACE "^--" "")
-list(REMOVE_DUPLICATES pageOptions)
+PageOptions("${page}" pageOptions)
 
-set(failures)
 foreach(command IN LISTS toolCommands)
     if(NOT command IN_LIST pageCommands)
         list(APPEND failures "the command '${command}' has no section in the page")

@@ -1,17 +1,32 @@
 #pragma once
 
+#include "app/export/Arguments.h"
+
 #include <QRectF>
 #include <QSizeF>
-#include <QStringList>
+
+#include <array>
+#include <optional>
 
 namespace ptable::exporttool {
 
-// Every command takes its own arguments (the command name first, as QCommandLineParser expects),
-// prints its result or one line of error, and returns the process exit status.
-int RunTableCommand(const QStringList& arguments);
-int RunListCommand(const QStringList& arguments);
-int RunElementCommand(const QStringList& arguments);
-int RunHandoutCommand(const QStringList& arguments);
+// The tool's commands, each with its table of options and the function that runs it, in a file
+// of its own. A new command is declared here and listed in CommandList.
+Command TableCommand();
+Command ElementCommand();
+Command HandoutCommand();
+Command ListCommand();
+
+// Every command of the tool, in the order the usage and the manual page give them.
+inline constexpr std::array<Command (*)(), 4> CommandList = {
+    &TableCommand,
+    &ElementCommand,
+    &HandoutCommand,
+    &ListCommand,
+};
+
+// The command of that name, or nothing.
+std::optional<Command> CommandNamed(const QString& name);
 
 // The area of a handout's page of `page` points in which its table is placed: inside the margins,
 // below the title and above the footer.

@@ -1,5 +1,6 @@
-#include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/Console.h"
+#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 
@@ -10,7 +11,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace ptable::exporttool {
 
@@ -31,41 +34,48 @@ protected:
     int DrawText(int, int, std::u16string_view) override { return 0; }
 };
 
-} // namespace
+CommandOption NumberArgument() {
+    return {.name = QStringLiteral("N"),
+            .value = QStringLiteral("N"),
+            .help = QStringLiteral("The element number, {range}."),
+            .range = WholeNumberRange{1, ElementCount},
+            .positional = true};
+}
 
-int RunElementCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
-        "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."));
-    parser.addPositionalArgument(QStringLiteral("N"),
-                                 QStringLiteral("The element number, 1 to %1.").arg(ElementCount));
-    parser.addOption(
-        {QStringLiteral("chart"),
-         QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
-             .arg(PictureExtensions()),
-         QStringLiteral("FILE")});
-    parser.addOption(PaletteOption());
-    parser.addOptions(PictureCommandOptions());
-    int status = ExitOk;
-    if (!ParseOrReport(parser, arguments, status))
-        return status;
+CommandOption ChartOption() {
+    return {.name = QStringLiteral("chart"),
+            .value = QStringLiteral("FILE"),
+            .help = QStringLiteral("The file to write the isotope chart to, its format by its extension: %1.")
+                        .arg(PictureExtensions()),
+            .writesPicture = true,
+            .usageValue = PictureFileForms()};
+}
 
+// --palette, which only the chart's picture takes.
+CommandOption ChartPaletteOption() {
+    CommandOption palette = PaletteOption();
+    palette.usage = InUsage::WithPicture;
+    palette.manual = QStringLiteral("Only with --chart.");
+    return palette;
+}
+
+int RunElement(const QCommandLineParser& parser) {
     // Everything is checked before anything is written.
+    const WholeNumberRange elements = *NumberArgument().range;
     const std::optional<QString> number = OnlyArgument(
         parser,
-        QStringLiteral("element takes exactly one element number, 1 to %1 (see --help)").arg(ElementCount));
+        QStringLiteral("element takes exactly one element number, %1 (see --help)").arg(RangeText(elements)));
     if (!number)
         return ExitUsage;
     const std::optional<int> n = ParseWholeNumber(*number);
-    if (!n || *n < 1 || *n > ElementCount) {
-        PrintError(QStringLiteral("the element number is a whole number from 1 to %1, not '%2'")
-                       .arg(ElementCount)
-                       .arg(*number));
+    if (!n || *n < elements.lowest || *n > elements.highest) {
+        PrintError(QStringLiteral("the element number is a whole number from %1, not '%2'")
+                       .arg(RangeText(elements), *number));
         return ExitUsage;
     }
-    const QString chartPath = parser.value(QStringLiteral("chart"));
-    if (parser.isSet(QStringLiteral("chart")) && chartPath.isEmpty()) {
+    const QString chart = ChartOption().name;
+    const QString chartPath = parser.value(chart);
+    if (parser.isSet(chart) && chartPath.isEmpty()) {
         PrintError(QStringLiteral("--chart needs a file name"));
         return ExitUsage;
     }
@@ -79,10 +89,12 @@ int RunElementCommand(const QStringList& arguments) {
         picture = ReadPictureOptions(parser, chartPath);
         if (!picture)
             return ExitUsage;
-    } else if (parser.isSet(QStringLiteral("page")) || parser.isSet(QStringLiteral("scale"))) {
+    } else if (const std::vector<CommandOption> pictureOptions = PictureCommandOptions();
+               std::any_of(pictureOptions.begin(), pictureOptions.end(),
+                           [&parser](const CommandOption& option) { return parser.isSet(option.name); })) {
         PrintError(QStringLiteral("--page and --scale apply to the picture of --chart"));
         return ExitUsage;
-    } else if (parser.isSet(PaletteOption().names().front())) {
+    } else if (parser.isSet(PaletteOption().name)) {
         PrintError(QStringLiteral("--palette applies to the picture of --chart"));
         return ExitUsage;
     }
@@ -103,6 +115,20 @@ int RunElementCommand(const QStringList& arguments) {
     for (const std::u16string& line : sheet.lines)
         PrintLine(ToQString(line));
     return FinishOutput();
+}
+
+} // namespace
+
+Command ElementCommand() {
+    return {
+        .name = QStringLiteral("element"),
+        .description = QStringLiteral(
+            "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
+            "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."),
+        .options =
+            WithPictureOptions({NumberArgument(), ChartOption(), ChartPaletteOption()}, InUsage::WithPicture),
+        .run = &RunElement,
+        .drawing = Drawing::WithPictureOption};
 }
 
 } // namespace ptable::exporttool

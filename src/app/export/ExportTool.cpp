@@ -1,45 +1,43 @@
 #include "app/export/ExportTool.h"
 
 #include "app/AppIdentity.h"
-#include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/Console.h"
 
 #include <QFile>
 #include <QStringList>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
-#include <string_view>
+#include <optional>
 
 namespace ptable::exporttool {
 
 namespace {
 
-struct Command {
-    std::string_view name;
-    int (*run)(const QStringList&);
-    const char* summary;
-};
-
-constexpr std::array<Command, 4> Commands = {{
-    {"table", &RunTableCommand,
-     "table [--property N[,N...]|all] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] "
-     "[--scale N] --output FILE.png|svg|pdf|-"},
-    {"element", &RunElementCommand, "element N [--chart FILE.png|svg|pdf [--page PAPER] [--scale N]]"},
-    {"handout", &RunHandoutCommand, "handout [--page PAPER] [--temperature T] --output FILE.pdf"},
-    {"list", &RunListCommand, "list captions|names|data|isotopes"},
-}};
+QString AsTyped(const QString& text) {
+    return text;
+}
 
 int PrintUsage() {
     PrintLine(QStringLiteral("Usage: %1 COMMAND [OPTIONS]\n\nCommands:").arg(QLatin1String(ToolName)));
-    for (const Command& c : Commands)
-        PrintLine(QStringLiteral("  ") + QLatin1String(c.summary));
+    for (Command (*const make)() : CommandList)
+        PrintLine(QStringLiteral("  ") + UsageLine(make(), {&AsTyped, &AsTyped}));
     PrintLine(
         QStringLiteral("\n%1 COMMAND --help describes a command's options.").arg(QLatin1String(ToolName)));
     return FinishOutput();
 }
 
 } // namespace
+
+std::optional<Command> CommandNamed(const QString& name) {
+    for (Command (*const make)() : CommandList) {
+        Command command = make();
+        if (command.name == name)
+            return command;
+    }
+    return std::nullopt;
+}
 
 int RunExportTool(const QByteArrayList& arguments) {
     QStringList texts;
@@ -64,10 +62,8 @@ int RunExportTool(const QByteArrayList& arguments) {
         PrintLine(QStringLiteral("%1 %2").arg(QLatin1String(ToolName), QLatin1String(ProgramVersion)));
         return FinishOutput();
     }
-    for (const Command& c : Commands) {
-        if (name == QLatin1String(c.name.data(), static_cast<qsizetype>(c.name.size())))
-            return c.run(texts);
-    }
+    if (const std::optional<Command> command = CommandNamed(name))
+        return RunCommand(*command, texts);
     PrintError(QStringLiteral("unknown command '%1' (see --help)").arg(name));
     return ExitUsage;
 }
@@ -75,13 +71,16 @@ int RunExportTool(const QByteArrayList& arguments) {
 bool DrawsPicture(const QByteArrayList& arguments) {
     if (arguments.isEmpty())
         return false;
-    const QByteArray& command = arguments.front();
-    if (command == "table" || command == "handout")
-        return true;
-    if (command != "element")
+    const std::optional<Command> command = CommandNamed(QFile::decodeName(arguments.front()));
+    if (!command || command->drawing == Drawing::Never)
         return false;
-    for (const QByteArray& argument : arguments)
-        if (argument.contains("chart"))
+    if (command->drawing == Drawing::Always)
+        return true;
+    // The option in whatever spelling: "--chart", "-chart", "--chart=FILE".
+    for (const CommandOption& option : command->options)
+        if (option.writesPicture &&
+            std::any_of(arguments.begin(), arguments.end(),
+                        [&option](const QByteArray& a) { return a.contains(option.name.toUtf8()); }))
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "app/ProgramTitle.h"
-#include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/Console.h"
+#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
@@ -17,6 +18,7 @@
 #include <QPdfWriter>
 
 #include <optional>
+#include <vector>
 
 namespace ptable::exporttool {
 
@@ -83,32 +85,26 @@ bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalett
         path, [&](QIODevice& file) { return WriteHandoutPages(file, paper, palette, temperature); });
 }
 
-int RunHandoutCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes a PDF handout: one page for each property, in the order of the property selector, with "
-        "the coloured table and its legend as the window shows them, the property as the page's title "
-        "and a footer with the program's name and the page number."));
-    parser.addOptions({
-        {QStringLiteral("output"), QStringLiteral("The PDF file to write."), QStringLiteral("FILE")},
-        {QStringLiteral("temperature"),
-         QStringLiteral("The temperature in °C for the physical state (default %1).")
-             .arg(TemperatureRange.initial),
-         QStringLiteral("T")},
-    });
-    parser.addOption(PaletteOption());
-    parser.addOptions(PictureCommandOptions());
-    int status = ExitOk;
-    if (!ParseOrReport(parser, arguments, status))
-        return status;
+namespace {
 
+CommandOption OutputOption() {
+    return {.name = QStringLiteral("output"),
+            .value = QStringLiteral("FILE"),
+            .help = QStringLiteral("The PDF file to write."),
+            .writesPicture = true,
+            .usage = InUsage::Required,
+            .usageValue = QStringLiteral("FILE.pdf"),
+            .manual = QStringLiteral("Required.")};
+}
+
+int RunHandout(const QCommandLineParser& parser) {
     // Everything is checked before anything is written.
     if (!parser.positionalArguments().isEmpty()) {
         PrintError(QStringLiteral("handout takes no argument '%1' (see --help)")
                        .arg(parser.positionalArguments().front()));
         return ExitUsage;
     }
-    const QString output = parser.value(QStringLiteral("output"));
+    const QString output = parser.value(OutputOption().name);
     if (output.isEmpty()) {
         PrintError(QStringLiteral("handout needs --output FILE.pdf"));
         return ExitUsage;
@@ -121,15 +117,32 @@ int RunHandoutCommand(const QStringList& arguments) {
     const std::optional<PictureOptions> picture = ReadPictureOptions(parser, output);
     if (!picture)
         return ExitUsage;
-    std::optional<int> typedTemperature;
-    if (!ReadWholeNumberOption(parser, QStringLiteral("temperature"), typedTemperature))
+    std::optional<int> temperature;
+    if (!ReadNumberOption(parser, TemperatureOption(), temperature))
         return ExitUsage;
-    const int temperature = typedTemperature.value_or(TemperatureRange.initial);
     const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
     if (!palette)
         return ExitUsage;
 
-    return WriteHandout(output, picture->paper, *palette, temperature) ? ExitOk : ExitFailure;
+    return WriteHandout(output, picture->paper, *palette, *temperature) ? ExitOk : ExitFailure;
+}
+
+} // namespace
+
+Command HandoutCommand() {
+    std::vector<CommandOption> options =
+        WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption()});
+    // The handout is a PDF, so --scale is refused: the usage leaves it out.
+    options.back().usage = InUsage::Omitted;
+    return {
+        .name = QStringLiteral("handout"),
+        .description = QStringLiteral(
+            "Writes a PDF handout: one page for each property, in the order of the property selector, with "
+            "the coloured table and its legend as the window shows them, the property as the page's title "
+            "and a footer with the program's name and the page number."),
+        .options = std::move(options),
+        .run = &RunHandout,
+        .drawing = Drawing::Always};
 }
 
 } // namespace ptable::exporttool

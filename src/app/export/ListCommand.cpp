@@ -1,5 +1,5 @@
-#include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/Console.h"
 
 #include "data/BuiltinLists.h"
 #include "platform/QtConversions.h"
@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace ptable::exporttool {
 
@@ -24,19 +25,30 @@ constexpr std::array<NamedList, 4> Lists = {{
     {"isotopes", &IsotopeList},
 }};
 
-} // namespace
+// The lists' names as a sentence gives them, "captions, names, data or isotopes", or with other
+// separators.
+QString ListNames(QLatin1String separator = QLatin1String(", "),
+                  QLatin1String beforeLast = QLatin1String(" or ")) {
+    QString names;
+    for (std::size_t k = 0; k < Lists.size(); ++k) {
+        if (k > 0)
+            names.append(k + 1 == Lists.size() ? beforeLast : separator);
+        names.append(QLatin1String(Lists[k].name));
+    }
+    return names;
+}
 
-int RunListCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints one built-in list, one line per entry, in UTF-8."));
-    parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("captions, names, data or isotopes"));
-    int status = ExitOk;
-    if (!ParseOrReport(parser, arguments, status))
-        return status;
+CommandOption NameArgument() {
+    return {.name = QStringLiteral("name"),
+            .value = QStringLiteral("name"),
+            .help = ListNames(),
+            .positional = true,
+            .usageValue = ListNames(QLatin1String("|"), QLatin1String("|"))};
+}
 
-    const std::optional<QString> name = OnlyArgument(
-        parser, QStringLiteral("list takes exactly one name: captions, names, data or isotopes"));
+int RunList(const QCommandLineParser& parser) {
+    const std::optional<QString> name =
+        OnlyArgument(parser, QStringLiteral("list takes exactly one name: %1").arg(ListNames()));
     if (!name)
         return ExitUsage;
     for (const NamedList& entry : Lists) {
@@ -47,8 +59,17 @@ int RunListCommand(const QStringList& arguments) {
             PrintLine(ToQString(line));
         return FinishOutput();
     }
-    PrintError(QStringLiteral("unknown list '%1': use captions, names, data or isotopes").arg(*name));
+    PrintError(QStringLiteral("unknown list '%1': use %2").arg(*name, ListNames()));
     return ExitUsage;
+}
+
+} // namespace
+
+Command ListCommand() {
+    return {.name = QStringLiteral("list"),
+            .description = QStringLiteral("Prints one built-in list, one line per entry, in UTF-8."),
+            .options = {NameArgument()},
+            .run = &RunList};
 }
 
 } // namespace ptable::exporttool

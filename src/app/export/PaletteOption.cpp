@@ -1,6 +1,6 @@
 #include "app/export/PaletteOption.h"
 
-#include "app/export/CommandLine.h"
+#include "app/export/Console.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,12 +20,20 @@ QString PaletteList() {
 
 } // namespace
 
-QCommandLineOption PaletteOption() {
-    return {OptionName,
-            QStringLiteral("The colours of the classes, %1 (default %2): 'contrast' reads for colour-blind "
-                           "readers and in greyscale, and marks every class with its digit.")
-                .arg(PaletteList(), QLatin1String(PaletteNames.front().name)),
-            QStringLiteral("PALETTE")};
+CommandOption PaletteOption() {
+    return {
+        .name = OptionName,
+        .value = QStringLiteral("PALETTE"),
+        .help = QStringLiteral("The colours of the classes, %1 {default}: 'contrast' reads for colour-blind "
+                               "readers and in greyscale, and marks every class with its digit.")
+                    .arg(PaletteList()),
+        .defaultValue = QLatin1String(PaletteNames.front().name),
+        .usageValue = PaletteList(),
+        .manual =
+            QStringLiteral("In the contrast palette ordered classes lie on a ramp from dark blue to yellow "
+                           "that grows lighter with the class, categories take Okabe and Ito's colours, "
+                           "a class without data is light grey, texts are black or white, and the "
+                           "legend shows each class's digit beside its swatch.")};
 }
 
 std::optional<ColourPalette> ReadPaletteOption(const QCommandLineParser& parser) {

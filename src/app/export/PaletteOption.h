@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/export/Arguments.h"
 #include "data/ColourPalette.h"
-
-#include <QCommandLineOption>
 
 #include <array>
 #include <optional>
@@ -22,7 +21,7 @@ inline constexpr std::array<PaletteName, 2> PaletteNames = {{
 }};
 
 // --palette, for every command that draws the classes' colours.
-QCommandLineOption PaletteOption();
+CommandOption PaletteOption();
 
 // The palette the parser's --palette names (any case), the default when it is not given; prints
 // one line and gives nothing for another name.

@@ -1,37 +1,34 @@
 #include "app/export/PictureFormats.h"
 
-#include "app/ProgramTitle.h"
-#include "app/export/CommandLine.h"
-#include "platform/QtConversions.h"
-#include "platform/ScaledPicture.h"
-#include "platform/VectorCanvas.h"
+#include "app/export/Console.h"
+#include "app/export/OutputFile.h"
+#include "app/export/PictureWriters.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QIODevice>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
-#include <QSvgGenerator>
+#include <QStringList>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace ptable::exporttool {
 
 namespace {
 
-constexpr double PointsPerMillimetre = 72.0 / 25.4;
-// The PDF writer's device units per point: fine enough that no coordinate is rounded visibly.
-constexpr int PdfResolution = 1200;
+CommandOption PageOption() {
+    return {.name = QStringLiteral("page"),
+            .value = QStringLiteral("PAPER"),
+            .help = QStringLiteral("The paper of a PDF file, %1 landscape {default}.").arg(PaperList()),
+            .defaultValue = QLatin1String(PaperNames.front().name)};
+}
 
-QString PaperList() {
-    QStringList names;
-    for (const PaperName& paper : PaperNames)
-        names.append(QLatin1String(paper.name));
-    return names.join(QLatin1Char('|'));
+CommandOption ScaleOption() {
+    return {.name = QStringLiteral("scale"),
+            .value = QStringLiteral("N"),
+            .help = QStringLiteral("Device pixels per picture pixel of a PNG file, {range} {default}."),
+            .defaultValue = QString::number(PictureOptions{}.scale),
+            .range = PictureScales,
+            .manual = QStringLiteral("A larger scale draws the picture sharply, as on a high-density screen, "
+                                     "rather than enlarging it.")};
 }
 
 } // namespace
@@ -41,6 +38,13 @@ QString PictureExtensions() {
     for (const PictureFormatName& format : PictureFormatNames)
         names.append(QLatin1Char('.') + QLatin1String(format.extension));
     return names.join(QStringLiteral(", "));
+}
+
+QString PictureFileForms() {
+    QStringList extensions;
+    for (const PictureFormatName& format : PictureFormatNames)
+        extensions.append(QLatin1String(format.extension));
+    return QStringLiteral("FILE.") + extensions.join(QLatin1Char('|'));
 }
 
 std::optional<PictureFormat> FormatOfPath(const QString& path) {
@@ -58,71 +62,16 @@ std::optional<PictureFormat> FormatOfPath(const QString& path) {
     return std::nullopt;
 }
 
-std::optional<QPageSize::PageSizeId> PaperOfName(const QString& name) {
-    for (const PaperName& paper : PaperNames)
-        if (name.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0)
-            return paper.size;
-    return std::nullopt;
+std::vector<CommandOption> PictureCommandOptions() {
+    return {PageOption(), ScaleOption()};
 }
 
-QSizeF LandscapePagePoints(QPageSize::PageSizeId paper) {
-    const QSize portrait = QPageSize(paper).sizePoints();
-    return QSizeF(std::max(portrait.width(), portrait.height()),
-                  std::min(portrait.width(), portrait.height()));
-}
-
-QRectF AreaInsideMargins(QSizeF pageSize) {
-    const double margin = PageMarginMillimetres * PointsPerMillimetre;
-    return QRectF(QPointF(0, 0), pageSize).adjusted(margin, margin, -margin, -margin);
-}
-
-PagePlacement PlaceOnPage(QSizeF pageSize, QRectF area, QSizeF pictureSize) {
-    const double fit = std::min(area.width() / pictureSize.width(), area.height() / pictureSize.height());
-    // The grid: the page's width in whole picture pixels, from the fewest that let the picture fit.
-    for (double across = std::ceil(pageSize.width() / fit);; ++across) {
-        const double pixel = pageSize.width() / across;
-        const double left = std::floor(area.center().x() / pixel - pictureSize.width() / 2.0);
-        const double top = std::floor(area.center().y() / pixel - pictureSize.height() / 2.0);
-        const QRectF placed(left * pixel, top * pixel, pictureSize.width() * pixel,
-                            pictureSize.height() * pixel);
-        // A hair of slack for the rounding of the divisions above.
-        if (area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(placed))
-            return {placed.topLeft(), pixel};
+std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options, InUsage usage) {
+    for (CommandOption& option : PictureCommandOptions()) {
+        option.usage = usage;
+        options.push_back(std::move(option));
     }
-}
-
-void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
-                 const std::function<void(Canvas&)>& paint) {
-    const PagePlacement placement = PlaceOnPage(pageSize, area, QSizeF(width, height));
-    painter.translate(placement.origin);
-    painter.scale(placement.pixelSize, placement.pixelSize);
-    VectorCanvas canvas(painter, width, height);
-    paint(canvas);
-}
-
-bool BeginPdfInPoints(QPdfWriter& pdf, QPageSize::PageSizeId paper, QPainter& painter) {
-    pdf.setCreator(ToQString(ProgramTitle));
-    pdf.setTitle(ToQString(ProgramTitle));
-    pdf.setResolution(PdfResolution);
-    // No margins of the writer's own: the pictures are placed on the whole page.
-    pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));
-    if (!painter.begin(&pdf))
-        return false;
-    painter.scale(PdfResolution / 72.0, PdfResolution / 72.0);
-    return true;
-}
-
-QList<QCommandLineOption> PictureCommandOptions() {
-    return {
-        {QStringLiteral("page"),
-         QStringLiteral("The paper of a PDF file, %1 landscape (default %2).")
-             .arg(PaperList(), QLatin1String(PaperNames.front().name)),
-         QStringLiteral("PAPER")},
-        {QStringLiteral("scale"),
-         QStringLiteral("Device pixels per picture pixel of a PNG file, 1 to %1 (default 1).")
-             .arg(MaxPictureScale),
-         QStringLiteral("N")},
-    };
+    return options;
 }
 
 std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parser, const QString& path) {
@@ -134,8 +83,9 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
         return std::nullopt;
     }
     options.format = *format;
-    if (parser.isSet(QStringLiteral("page"))) {
-        const QString text = parser.value(QStringLiteral("page"));
+    const CommandOption pageOption = PageOption();
+    if (parser.isSet(pageOption.name)) {
+        const QString text = parser.value(pageOption.name);
         const std::optional<QPageSize::PageSizeId> paper = PaperOfName(text);
         if (!paper) {
             PrintError(QStringLiteral("--page takes %1, not '%2'").arg(PaperList(), text));
@@ -147,15 +97,11 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
         }
         options.paper = *paper;
     }
-    if (parser.isSet(QStringLiteral("scale"))) {
-        const QString text = parser.value(QStringLiteral("scale"));
-        const std::optional<int> scale = ParseWholeNumber(text);
-        if (!scale || *scale < 1 || *scale > MaxPictureScale) {
-            PrintError(QStringLiteral("--scale takes a whole number from 1 to %1, not '%2'")
-                           .arg(MaxPictureScale)
-                           .arg(text));
+    const CommandOption scaleOption = ScaleOption();
+    if (parser.isSet(scaleOption.name)) {
+        std::optional<int> scale;
+        if (!ReadNumberOption(parser, scaleOption, scale))
             return std::nullopt;
-        }
         if (options.format != PictureFormat::Png) {
             PrintError(QStringLiteral("--scale applies only to a PNG file; SVG and PDF keep their vectors"));
             return std::nullopt;
@@ -165,63 +111,15 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
     return options;
 }
 
-namespace {
-
-bool WriteSvg(QIODevice& file, int width, int height, const std::function<void(Canvas&)>& paint) {
-    QBuffer buffer;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    // One SVG unit for each canvas pixel.
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setTitle(ToQString(ProgramTitle));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    painter.fillRect(QRect(0, 0, width, height), Qt::white);
-    VectorCanvas canvas(painter, width, height);
-    paint(canvas);
-    if (!painter.end())
-        return false;
-    // The generator gives the size in millimetres, rounded so that a reader makes a pixel more of
-    // it; in pixels the picture renders 1 : 1 at its own size.
-    QByteArray text = buffer.data();
-    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
-    const QRegularExpressionMatch found = size.match(QString::fromLatin1(text.left(200)));
-    if (!found.hasMatch())
-        return false;
-    text.replace(found.capturedStart(), found.capturedLength(),
-                 QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height).toLatin1());
-    return file.write(text) == text.size();
-}
-
-bool WritePdf(QIODevice& file, QPageSize::PageSizeId paper, int width, int height,
-              const std::function<void(Canvas&)>& paint) {
-    QPdfWriter pdf(&file);
-    QPainter painter;
-    if (!BeginPdfInPoints(pdf, paper, painter))
-        return false;
-    const QSizeF page = LandscapePagePoints(paper);
-    PaintOnPage(painter, page, AreaInsideMargins(page), width, height, [&](Canvas& canvas) {
-        painter.fillRect(QRect(0, 0, width, height), Qt::white);
-        paint(canvas);
-    });
-    return painter.end();
-}
-
-} // namespace
-
 bool WritePicture(const QString& path, const PictureOptions& options, int width, int height,
                   const std::function<void(Canvas&)>& paint) {
     switch (options.format) {
     case PictureFormat::Png:
-        return SavePngAtomically(PaintScaledPicture(width, height, options.scale, paint), path);
+        return WritePng(path, width, height, options.scale, paint);
     case PictureFormat::Svg:
-        return WriteFileAtomically(path,
-                                   [&](QIODevice& file) { return WriteSvg(file, width, height, paint); });
+        return WriteSvg(path, width, height, paint);
     case PictureFormat::Pdf:
-        return WriteFileAtomically(
-            path, [&](QIODevice& file) { return WritePdf(file, options.paper, width, height, paint); });
+        return WritePdf(path, options.paper, width, height, paint);
     }
     return false;
 }

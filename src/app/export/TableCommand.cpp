@@ -1,25 +1,27 @@
-#include "app/export/CommandLine.h"
 #include "app/export/Commands.h"
+#include "app/export/Console.h"
+#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/WindowState.h"
 #include "app/export/Writers.h"
 
+#include "data/SpeechText.h"
+#include "platform/QtConversions.h"
 #include "properties/FilterItems.h"
+#include "properties/PropertyTable.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace ptable::exporttool {
 
 namespace {
-
-constexpr int LastProperty = PropertyCount - 1;
-constexpr int LastFilterItem = DisplayFilterCount - 1; // the items before "История" hide elements
 
 // Stands in --output for each property's number when several are written.
 const QString PropertyMark = QStringLiteral("%d");
@@ -33,22 +35,76 @@ struct TableOptions {
     QString output;
 };
 
+// "0 Свойство оксида, 1 ...": the numbers from 0 and the captions of the window's selector or check
+// list, as a screen reader reads them (look-alike Latin letters as Cyrillic).
+template <typename CaptionOf> QString NumberedCaptions(int count, CaptionOf captionOf) {
+    QStringList items;
+    for (int k = 0; k < count; ++k)
+        items.append(QStringLiteral("%1 %2").arg(k).arg(ToQString(SpeechText(captionOf(k)))));
+    return items.join(QStringLiteral(", "));
+}
+
+CommandOption PropertyOption() {
+    return {.name = QStringLiteral("property"),
+            .value = QStringLiteral("N"),
+            .help = QStringLiteral(
+                        "The properties to colour by, {range} separated by commas, or 'all' {default}; "
+                        "several need %1 in --output.")
+                        .arg(PropertyMark),
+            .defaultValue = QString::number(TableOptions{}.properties.front()),
+            .range = WholeNumberRange{0, PropertyCount - 1},
+            .usageValue = QStringLiteral("N[,N...]|all"),
+            .manual = QStringLiteral("The window's selector lists them in this order: %1.")
+                          .arg(NumberedCaptions(PropertyCount,
+                                                [](int p) { return Caption(static_cast<Property>(p)); }))};
+}
+
+CommandOption HideOption() {
+    return {.name = QStringLiteral("hide"),
+            .value = QStringLiteral("ITEMS"),
+            .help = QStringLiteral("Check-list items to untick, comma-separated indexes {range}."),
+            // The items before "История" hide elements.
+            .range = WholeNumberRange{0, DisplayFilterCount - 1},
+            .manual = QStringLiteral("The items are %1.").arg(NumberedCaptions(DisplayFilterCount, [](int k) {
+                return FilterItems[static_cast<std::size_t>(k)].caption;
+            }))};
+}
+
+CommandOption HistoryOption() {
+    return {.name = QStringLiteral("history"),
+            .value = QStringLiteral("YEAR"),
+            .help = QStringLiteral("Show only the elements discovered by this year (ticks \"История\").")};
+}
+
+CommandOption OutputOption() {
+    return {
+        .name = QStringLiteral("output"),
+        .value = QStringLiteral("FILE"),
+        .help =
+            QStringLiteral("The file to write, its format by its extension: %1; %2 in its name stands for "
+                           "the property's number.")
+                .arg(PictureExtensions(), PropertyMark),
+        .writesPicture = true,
+        .usage = InUsage::Required,
+        .usageValue = PictureFileForms() + QLatin1Char('|') + StandardOutputName,
+        .manual = QStringLiteral("Required; %1 writes a PNG to standard output.").arg(StandardOutputName)};
+}
+
 // "all", or property numbers separated by commas; a number given twice is written once.
 bool ReadProperties(const QString& text, TableOptions& options) {
+    const WholeNumberRange properties = *PropertyOption().range;
     options.properties.clear();
     if (text == QLatin1String("all")) {
-        for (int p = 0; p <= LastProperty; ++p)
+        for (int p = properties.lowest; p <= properties.highest; ++p)
             options.properties.push_back(p);
         return true;
     }
     for (const QString& item : text.split(QLatin1Char(','))) {
         const std::optional<int> property = ParseWholeNumber(item);
-        if (!property || *property < 0 || *property > LastProperty) {
-            PrintError(
-                QStringLiteral(
-                    "--property takes 'all' or whole numbers from 0 to %1 separated by commas, not '%2'")
-                    .arg(LastProperty)
-                    .arg(item));
+        if (!property || *property < properties.lowest || *property > properties.highest) {
+            PrintError(QStringLiteral(
+                           "--property takes 'all' or whole numbers from %1 separated by commas, not '%2'")
+                           .arg(RangeText(properties), item));
             return false;
         }
         if (std::find(options.properties.begin(), options.properties.end(), *property) ==
@@ -65,32 +121,31 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
                        .arg(parser.positionalArguments().front()));
         return false;
     }
-    if (parser.isSet(QStringLiteral("property")) &&
-        !ReadProperties(parser.value(QStringLiteral("property")), options))
+    const QString property = PropertyOption().name;
+    if (parser.isSet(property) && !ReadProperties(parser.value(property), options))
         return false;
-    if (parser.isSet(QStringLiteral("hide"))) {
-        for (const QString& item : parser.value(QStringLiteral("hide")).split(QLatin1Char(','))) {
+    const CommandOption hide = HideOption();
+    if (parser.isSet(hide.name)) {
+        for (const QString& item : parser.value(hide.name).split(QLatin1Char(','))) {
             const std::optional<int> index = ParseWholeNumber(item);
-            if (!index || *index < 0 || *index > LastFilterItem) {
-                PrintError(
-                    QStringLiteral("--hide takes item numbers from 0 to %1 separated by commas, not '%2'")
-                        .arg(LastFilterItem)
-                        .arg(item));
+            if (!index || *index < hide.range->lowest || *index > hide.range->highest) {
+                PrintError(QStringLiteral("--hide takes item numbers from %1 separated by commas, not '%2'")
+                               .arg(RangeText(*hide.range), item));
                 return false;
             }
             options.hiddenItems.insert(*index);
         }
     }
-    // The year and the temperature are taken as the spin edits take typed text: any whole number,
-    // not limited to their ranges.
-    if (!ReadWholeNumberOption(parser, QStringLiteral("history"), options.historyYear) ||
-        !ReadWholeNumberOption(parser, QStringLiteral("temperature"), options.temperature))
+    // The year is taken as the spin edit takes typed text: any whole number, not limited to its
+    // range. The temperature is refused outside the spin edit's range.
+    if (!ReadNumberOption(parser, HistoryOption(), options.historyYear) ||
+        !ReadNumberOption(parser, TemperatureOption(), options.temperature))
         return false;
     const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
     if (!palette)
         return false;
     options.palette = *palette;
-    options.output = parser.value(QStringLiteral("output"));
+    options.output = parser.value(OutputOption().name);
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
         return false;
@@ -109,45 +164,7 @@ QString OutputOf(const TableOptions& options, int property) {
     return path.replace(PropertyMark, QString::number(property));
 }
 
-} // namespace
-
-bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state) {
-    return WritePicture(path, options, TableWidth, TableHeight,
-                        [&state](Canvas& canvas) { PaintTable(canvas, state); });
-}
-
-int RunTableCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the picture of the coloured table, as the window shows it, to a PNG, SVG or PDF file."));
-    parser.addOptions({
-        {QStringLiteral("property"),
-         QStringLiteral("The properties to colour by, 0 to %1 separated by commas, or 'all' (default 0); "
-                        "several need %2 in --output.")
-             .arg(LastProperty)
-             .arg(PropertyMark),
-         QStringLiteral("N")},
-        {QStringLiteral("hide"),
-         QStringLiteral("Check-list items to untick, comma-separated indexes 0 to %1.").arg(LastFilterItem),
-         QStringLiteral("ITEMS")},
-        {QStringLiteral("history"),
-         QStringLiteral("Show only the elements discovered by this year (ticks \"История\")."),
-         QStringLiteral("YEAR")},
-        {QStringLiteral("temperature"),
-         QStringLiteral("The temperature in °C for the physical state (default %1).")
-             .arg(TemperatureRange.initial),
-         QStringLiteral("T")},
-        {QStringLiteral("output"),
-         QStringLiteral("The file to write, its format by its extension: %1; %2 in its name stands for "
-                        "the property's number.")
-             .arg(PictureExtensions(), PropertyMark),
-         QStringLiteral("FILE")},
-    });
-    parser.addOption(PaletteOption());
-    parser.addOptions(PictureCommandOptions());
-    int status = ExitOk;
-    if (!ParseOrReport(parser, arguments, status))
-        return status;
+int RunTable(const QCommandLineParser& parser) {
     TableOptions options;
     if (!ReadOptions(parser, options))
         return ExitUsage;
@@ -158,15 +175,33 @@ int RunTableCommand(const QStringList& arguments) {
 
     // One picture after another in this process; a file that cannot be written does not keep the
     // others from being written.
-    status = ExitOk;
+    int status = ExitOk;
     for (const int property : options.properties) {
         const DisplayState state =
             StateOfWindow(options.palette, static_cast<Property>(property), options.hiddenItems,
-                          options.historyYear, options.temperature.value_or(TemperatureRange.initial));
+                          options.historyYear, *options.temperature);
         if (!WriteTable(OutputOf(options, property), *picture, state))
             status = ExitFailure;
     }
     return status;
+}
+
+} // namespace
+
+bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state) {
+    return WritePicture(path, options, TableWidth, TableHeight,
+                        [&state](Canvas& canvas) { PaintTable(canvas, state); });
+}
+
+Command TableCommand() {
+    return {.name = QStringLiteral("table"),
+            .description =
+                QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a "
+                               "PNG, SVG or PDF file."),
+            .options = WithPictureOptions({PropertyOption(), HideOption(), HistoryOption(),
+                                           TemperatureOption(), OutputOption(), PaletteOption()}),
+            .run = &RunTable,
+            .drawing = Drawing::Always};
 }
 
 } // namespace ptable::exporttool

@@ -18,4 +18,12 @@ DisplayState StateOfWindow(ColourPalette palette, Property property, const std::
     return TakeSpinValues(state, historyYear.value_or(YearRange.initial), temperature);
 }
 
+CommandOption TemperatureOption() {
+    return {.name = QStringLiteral("temperature"),
+            .value = QStringLiteral("T"),
+            .help = QStringLiteral("The temperature in °C for the physical state, {range} {default}."),
+            .defaultValue = QString::number(TemperatureRange.initial),
+            .range = WholeNumberRange{TemperatureRange.minimum, TemperatureRange.maximum}};
+}
+
 } // namespace ptable::exporttool

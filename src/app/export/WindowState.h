@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/export/Arguments.h"
 #include "properties/DisplayState.h"
 
 #include <optional>
@@ -12,5 +13,8 @@ namespace ptable::exporttool {
 // and types the year. The item indexes are the caller's to check.
 DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
                            std::optional<int> historyYear, int temperature);
+
+// --temperature, within the range of the window's spin edit, for every command that draws the table.
+CommandOption TemperatureOption();
 
 } // namespace ptable::exporttool
