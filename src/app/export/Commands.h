@@ -12,6 +12,7 @@ int RunTableCommand(const QStringList& arguments);
 int RunListCommand(const QStringList& arguments);
 int RunElementCommand(const QStringList& arguments);
 int RunHandoutCommand(const QStringList& arguments);
+int RunDataCommand(const QStringList& arguments);
 
 // The area of a handout's page of `page` points in which its table is placed: inside the margins,
 // below the title and above the footer.

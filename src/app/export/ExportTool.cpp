@@ -21,13 +21,14 @@ struct Command {
     const char* summary;
 };
 
-constexpr std::array<Command, 4> Commands = {{
+constexpr std::array<Command, 5> Commands = {{
     {"table", &RunTableCommand,
      "table [--property N[,N...]|all] [--hide ITEMS] [--history YEAR] [--temperature T] [--page PAPER] "
      "[--scale N] --output FILE.png|svg|pdf|-"},
     {"element", &RunElementCommand, "element N [--chart FILE.png|svg|pdf [--page PAPER] [--scale N]]"},
     {"handout", &RunHandoutCommand, "handout [--page PAPER] [--temperature T] --output FILE.pdf"},
     {"list", &RunListCommand, "list captions|names|data|isotopes"},
+    {"data", &RunDataCommand, "data --format csv|json [--output FILE|-]"},
 }};
 
 int PrintUsage() {
