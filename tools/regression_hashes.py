@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
 history and temperature settings, the same in the contrast palette, every element's sheet and
-isotope chart in both palettes, and every built-in list.
+isotope chart in both palettes, every built-in list, and the data for spreadsheets in CSV and JSON.
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -150,6 +150,9 @@ def main():
             os.remove(picture)
         for name in ("captions", "names", "data", "isotopes"):
             print(f"list {name} {hashlib.sha256(run(tool, ['list', name])).hexdigest()}")
+        for data_format in ("csv", "json"):
+            data = run(tool, ["data", "--format", data_format])
+            print(f"data {data_format} {hashlib.sha256(data).hexdigest()}")
 
 
 if __name__ == "__main__":

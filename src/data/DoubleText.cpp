@@ -22,4 +22,8 @@ std::string ScientificText(double value, int fractionDigits) {
     return fmt::format("{:.{}e}", value, fractionDigits);
 }
 
+std::string ShortestText(double value) {
+    return fmt::format("{}", value);
+}
+
 } // namespace ptable

@@ -18,4 +18,9 @@ double DoubleFromDecimalText(std::string_view number);
 // (ties to even): "-d.ddde+xx", the exponent at least two digits.
 std::string ScientificText(double value, int fractionDigits);
 
+// The shortest decimal text that reads back as the value, so that it shows no digit the value does
+// not hold: "13.598", "466000", "2e-10". In plain form up to 16 integer digits and down to 0.0001,
+// in scientific form beyond (an exponent of at least two digits). Needs a finite value.
+std::string ShortestText(double value);
+
 } // namespace ptable

@@ -418,8 +418,9 @@ TEST_F(ExportArgumentsTest, NoUsableFontIsAFailureThatSaysSo) {
                                                {"handout", "--output", Path("handout.pdf")}})
         ExpectRefused(Run(arguments, setup), ExitFailure, "no usable font", Shown(arguments));
     EXPECT_EQ(Entries(), QStringList{"empty-fonts.conf"});
-    // Printing text needs no font.
+    // Printing or writing text needs no font.
     EXPECT_EQ(Run({"element", "1"}, setup).status, ExitOk);
+    EXPECT_EQ(Run({"data", "--format", "csv", "--output", Path("data.csv")}, setup).status, ExitOk);
 }
 
 // Standard output closed or limited in size: the error names the real cause.
@@ -427,8 +428,8 @@ TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
     const std::string limited = Path("limited");
     const ChildSetup closed{.closeStandardOutput = true};
     const ChildSetup small{.standardOutput = limited.c_str(), .fileSizeLimit = 100};
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"list", "data"}, {"table", "--output", "-"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"list", "data"}, {"table", "--output", "-"}, {"data", "--format", "json"}}) {
         ExpectRefused(Run(arguments, closed), ExitFailure,
                       "cannot write to standard output: Bad file descriptor", Shown(arguments));
         ExpectRefused(Run(arguments, small), ExitFailure, "cannot write to standard output: File too large",

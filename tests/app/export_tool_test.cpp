@@ -137,6 +137,13 @@ TEST_F(ExportToolTest, BadInputIsOneLineOfErrorAndWritesNothing) {
         {{"element", "1", "2"}, Usage},
         {{"element", "1", "--chart", Path(QStringLiteral("missing/chart.png"))}, Unwritable},
         {{"list", "colours"}, Usage},
+        {{"data", "--output", file}, Usage},
+        {{"data", "--format", "xlsx", "--output", file}, Usage},
+        {{"data", "--format", "CSV", "--output", file}, Usage},
+        {{"data", "--format", "csv", "--colour", "1", "--output", file}, Usage},
+        {{"data", "--format", "csv", "extra", "--output", file}, Usage},
+        {{"data", "--format", "json", "--output", ""}, Usage},
+        {{"data", "--format", "csv", "--output", Path(QStringLiteral("missing/data.csv"))}, Unwritable},
     };
     for (const auto& c : cases) {
         const ToolRun run = Export(c.arguments);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace ptable {
 namespace {
@@ -85,6 +86,44 @@ TEST(ScientificText, MatchesTheLibraryDigitForDigit) {
         if (std::isfinite(value)) {
             EXPECT_EQ(ScientificText(value, 14), LibraryScientific(value, 14));
         }
+    }
+}
+
+// The digits of a number's text from its first to its last nonzero one: "0.0120e5" gives "12".
+std::string SignificantDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text.substr(0, text.find_first_of("eE")))
+        if (c >= '0' && c <= '9' && (c != '0' || !digits.empty()))
+            digits += c;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+TEST(ShortestText, WritesTheListsNumbersWithTheirOwnDigits) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"13.598", "13.598"}, {"5.390", "5.39"},        {"466000", "466000"},
+        {"-259", "-259"},     {"0.000138", "0.000138"}, {"99.999862", "99.999862"},
+        {"2e-10", "2e-10"},   {"1e-17", "1e-17"},       {"0", "0"},
+        {"1e16", "1e+16"},    {"0.1", "0.1"},           {"174.9668", "174.9668"},
+    };
+    for (const auto& [listed, written] : cases)
+        EXPECT_EQ(ShortestText(DoubleFromDecimalText(listed)), written) << listed;
+}
+
+TEST(ShortestText, ReadsBackAsTheValueWithTheLibrarysShortestDigits) {
+    std::mt19937_64 random(22);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = ShortestText(value);
+        char shortest[64];
+        const auto written =
+            std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
+        EXPECT_EQ(LibraryParse(text), value) << text;
+        EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string_view(shortest, written.ptr)))
+            << text;
     }
 }
 

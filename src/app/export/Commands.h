@@ -16,13 +16,11 @@ Command TableCommand();
 Command ElementCommand();
 Command HandoutCommand();
 Command ListCommand();
+Command DataCommand();
 
 // Every command of the tool, in the order the usage and the manual page give them.
-inline constexpr std::array<Command (*)(), 4> CommandList = {
-    &TableCommand,
-    &ElementCommand,
-    &HandoutCommand,
-    &ListCommand,
+inline constexpr std::array<Command (*)(), 5> CommandList = {
+    &TableCommand, &ElementCommand, &HandoutCommand, &ListCommand, &DataCommand,
 };
 
 // The command of that name, or nothing.

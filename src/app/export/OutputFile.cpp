@@ -101,7 +101,8 @@ std::optional<QString> FileToReplace(const QString& path) {
 
 } // namespace
 
-bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                         FileContent content) {
     const bool toOutput = path == StandardOutputName;
     const std::optional<QString> replaced = toOutput ? path : FileToReplace(path);
     if (!replaced)
@@ -118,7 +119,7 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
         }
     }
     // Every text of a picture drawn without a usable font is a row of boxes.
-    if (!HasUsableFont()) {
+    if (content == FileContent::Picture && !HasUsableFont()) {
         PrintError(
             QStringLiteral("cannot draw %1: no usable font (every character would be a box)").arg(path));
         return false;
@@ -128,17 +129,20 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!write(buffer)) {
-        PrintError(QStringLiteral("cannot encode the picture for %1").arg(path));
+        PrintError(
+            QStringLiteral("cannot encode the %1 for %2")
+                .arg(content == FileContent::Picture ? QStringLiteral("picture") : QStringLiteral("text"),
+                     path));
         return false;
     }
-    const QByteArray& content = buffer.data();
+    const QByteArray& bytes = buffer.data();
     if (toOutput) {
-        return WriteToOutput(content);
+        return WriteToOutput(bytes);
     }
     if (target.exists() && !target.isFile())
-        return WriteThrough(*replaced, content);
+        return WriteThrough(*replaced, bytes);
     QSaveFile file(*replaced);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, content) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
         !file.commit()) {
         PrintError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         return false;

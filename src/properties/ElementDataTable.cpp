@@ -1,0 +1,199 @@
+#include "properties/ElementDataTable.h"
+
+#include "properties/ColourClasses.h"
+#include "properties/DisplayState.h"
+#include "properties/FilterItems.h"
+#include "properties/LegendCaption.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace ptable {
+
+namespace {
+
+// A text the lists write as "-", or leave empty, is unknown.
+DataCell Text(std::u16string_view text) {
+    if (text.empty() || text == u"-")
+        return {};
+    return std::u16string(text);
+}
+
+template <typename Number> DataCell NumberCell(const std::optional<Number>& number) {
+    if (!number || !std::isfinite(static_cast<double>(*number)))
+        return {};
+    return static_cast<double>(*number);
+}
+
+// Where the list writes 0 for a value it does not have.
+DataCell NonZero(const std::optional<double>& number) {
+    return number == 0.0 ? DataCell{} : NumberCell(number);
+}
+
+// The property's legend caption of the element's colour class; the class without data is unknown.
+DataCell CaptionOfClass(Property property, const ElementFacts& element, std::optional<int> unknownClass) {
+    // Only the physical state's class depends on the temperature.
+    const std::optional<int> colourClass = ColourClass(property, element, TemperatureRange.initial);
+    if (!colourClass || colourClass == unknownClass)
+        return {};
+    return Text(LegendCaption(property, *colourClass));
+}
+
+// The group line's number: a main group's or a subgroup's; the lanthanoids and actinoids have none.
+DataCell Group(const ElementFacts& element) {
+    const int code = element.table.groupCode;
+    if (code < 10)
+        return static_cast<double>(code);
+    if (code < 20)
+        return static_cast<double>(code - 10);
+    return {};
+}
+
+// The check list's item that shows the element by its place in the table.
+DataCell Position(const ElementFacts& element) {
+    const int code = element.table.groupCode;
+    const FilterItem item = code < 10    ? FilterItem::MainGroups
+                            : code < 20  ? FilterItem::Subgroups
+                            : code == 20 ? FilterItem::Lanthanoids
+                                         : FilterItem::Actinoids;
+    return Text(FilterItems[static_cast<std::size_t>(FilterItemIndex(item))].caption);
+}
+
+// Year 0 stands for antiquity, which has no year.
+DataCell DiscoveryYear(const ElementFacts& element) {
+    return NonZero(element.discovery.value ? std::optional<double>(*element.discovery.value) : std::nullopt);
+}
+
+// The text after the year and its ", ": several names are separated by commas alone.
+DataCell Discoverers(const ElementFacts& element) {
+    const std::u16string_view line = element.discovery.text;
+    constexpr std::u16string_view separator = u", ";
+    const std::size_t at = line.find(separator);
+    return at == std::u16string_view::npos ? DataCell{} : Text(line.substr(at + separator.size()));
+}
+
+DataCell DensityIn(const ElementFacts& element, DensityUnit unit) {
+    return element.density.unit == unit ? NumberCell(element.density.value) : DataCell{};
+}
+
+// The atomization enthalpy of a noble gas, whose atoms are free already, is 0; elsewhere the list
+// writes 0 where it has no value.
+DataCell Enthalpy(const ElementFacts& element) {
+    if (element.table.category == Category::NobleGas)
+        return NumberCell(element.enthalpy);
+    return NonZero(element.enthalpy);
+}
+
+// "H-1 99.985 %; H-2 0.015 %; H-3 1e-10 % (активно)": every record of the isotope list.
+DataCell Isotopes(const ElementFacts& element) {
+    std::u16string text;
+    for (const IsotopeRecord& record : element.isotopes) {
+        if (!text.empty())
+            text += u"; ";
+        text += std::u16string(element.table.symbol) + u'-' + NumberText(record.massNumber) + u' ' +
+                NumberText(record.abundance) + u" %";
+        if (record.radioactive)
+            text += u" (активно)";
+    }
+    return Text(text);
+}
+
+// The orbitals in the order of the shell occupancy, whose characters count from '0'.
+constexpr std::array<std::u16string_view, 19> Orbitals = {
+    u"electrons_1s", u"electrons_2s", u"electrons_2p", u"electrons_3s", u"electrons_3p",
+    u"electrons_3d", u"electrons_4s", u"electrons_4p", u"electrons_4d", u"electrons_4f",
+    u"electrons_5s", u"electrons_5p", u"electrons_5d", u"electrons_5f", u"electrons_6s",
+    u"electrons_6p", u"electrons_6d", u"electrons_7s", u"electrons_7p",
+};
+
+// An orbital past the end of the occupancy holds no electron; an element without occupancy is unknown.
+template <std::size_t Orbital> DataCell Electrons(const ElementFacts& element) {
+    const std::u16string& shells = element.shellOccupancy;
+    if (shells.empty())
+        return {};
+    return Orbital < shells.size() ? static_cast<double>(int{shells[Orbital]} - int{u'0'}) : 0.0;
+}
+
+constexpr std::array<ElementDataColumn, 30> PropertyColumns = {{
+    {u"number", u"", [](const ElementFacts& e) { return DataCell{static_cast<double>(e.number)}; }},
+    {u"symbol", u"", [](const ElementFacts& e) { return Text(e.table.symbol); }},
+    {u"name_russian", u"", [](const ElementFacts& e) { return Text(e.russianName); }},
+    {u"name_latin", u"", [](const ElementFacts& e) { return Text(e.latinName); }},
+    {u"name_english", u"", [](const ElementFacts& e) { return Text(e.englishName.value_or(u"")); }},
+    {u"group", u"", &Group},
+    {u"position", u"", &Position},
+    {u"kind", u"", [](const ElementFacts& e) { return CaptionOfClass(Property::Metals, e, std::nullopt); }},
+    {u"oxide", u"", [](const ElementFacts& e) { return CaptionOfClass(Property::Oxide, e, std::nullopt); }},
+    {u"atomic_weight", u"", [](const ElementFacts& e) { return NumberCell(e.atomicMass.value); }},
+    {u"electron_configuration", u"", [](const ElementFacts& e) { return Text(e.electronConfiguration); }},
+    {u"electronegativity_allred_rochow", u"",
+     [](const ElementFacts& e) { return NonZero(e.electronegativity.value); }},
+    {u"discovery_year", u"", &DiscoveryYear},
+    {u"discoverers", u"", &Discoverers},
+    {u"density", u"g/cm³",
+     [](const ElementFacts& e) { return DensityIn(e, DensityUnit::GramsPerCubicCentimetre); }},
+    {u"gas_density", u"g/L", [](const ElementFacts& e) { return DensityIn(e, DensityUnit::GramsPerLitre); }},
+    {u"melting_point", u"°C", [](const ElementFacts& e) { return NumberCell(e.meltingPoint.value); }},
+    {u"boiling_point", u"°C", [](const ElementFacts& e) { return NumberCell(e.boilingPoint.value); }},
+    {u"ionic_radius", u"pm", [](const ElementFacts& e) { return NumberCell(e.ionicRadius); }},
+    {u"atomic_radius", u"pm", [](const ElementFacts& e) { return NumberCell(e.atomicRadius); }},
+    {u"ionization_energy_1", u"eV", [](const ElementFacts& e) { return NumberCell(e.ionization1); }},
+    {u"ionization_energy_2", u"eV", [](const ElementFacts& e) { return NumberCell(e.ionization2); }},
+    {u"ionization_energy_3", u"eV", [](const ElementFacts& e) { return NumberCell(e.ionization3); }},
+    {u"crust_abundance", u"mg/kg", [](const ElementFacts& e) { return NumberCell(e.crustAbundance); }},
+    {u"atomization_enthalpy", u"kJ/mol", &Enthalpy},
+    {u"principal_valence", u"", [](const ElementFacts& e) { return NumberCell(e.valence.value); }},
+    {u"oxidation_states", u"", [](const ElementFacts& e) { return Text(e.valence.text); }},
+    {u"crystal_structure", u"",
+     [](const ElementFacts& e) { return CaptionOfClass(Property::CrystalStructure, e, 0); }},
+    {u"specific_heat", u"J/(kg·K)", [](const ElementFacts& e) { return NumberCell(e.specificHeat); }},
+    {u"isotopes", u"", &Isotopes},
+}};
+
+template <std::size_t... Orbital>
+constexpr std::array<ElementDataColumn, sizeof...(Orbital)> OrbitalColumns(std::index_sequence<Orbital...>) {
+    return {{{Orbitals[Orbital], u"", &Electrons<Orbital>}...}};
+}
+
+template <std::size_t A, std::size_t B>
+constexpr std::array<ElementDataColumn, A + B> Joined(const std::array<ElementDataColumn, A>& first,
+                                                      const std::array<ElementDataColumn, B>& second) {
+    std::array<ElementDataColumn, A + B> all{};
+    for (std::size_t k = 0; k < A; ++k)
+        all[k] = first[k];
+    for (std::size_t k = 0; k < B; ++k)
+        all[A + k] = second[k];
+    return all;
+}
+
+constexpr auto Columns = Joined(PropertyColumns, OrbitalColumns(std::make_index_sequence<Orbitals.size()>()));
+
+} // namespace
+
+std::span<const ElementDataColumn> ElementDataColumns() {
+    return Columns;
+}
+
+std::u16string ColumnHeader(const ElementDataColumn& column) {
+    std::u16string header(column.key);
+    if (!column.unit.empty())
+        header += u" (" + std::u16string(column.unit) + u')';
+    return header;
+}
+
+DataRows ElementDataRows(const ElementFactTable& elements) {
+    DataRows data;
+    for (const ElementDataColumn& column : Columns)
+        data.keys.push_back(ColumnHeader(column));
+    for (const ElementFacts& element : elements) {
+        std::vector<DataCell>& row = data.rows.emplace_back();
+        for (const ElementDataColumn& column : Columns)
+            row.push_back(column.value(element));
+    }
+    return data;
+}
+
+} // namespace ptable
