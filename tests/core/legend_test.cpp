@@ -1,10 +1,17 @@
 #include "data/BuiltinLists.h"
+#include "data/ElementFacts.h"
 #include "data/Palette.h"
+#include "properties/ClassLook.h"
+#include "properties/ClassRule.h"
+#include "properties/ColourClasses.h"
+#include "properties/LegendCaption.h"
 #include "support/RecordingCanvas.h"
 #include "view/Legend.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace ptable {
@@ -116,6 +123,32 @@ TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
     const std::vector<DrawCall> swatches = Swatches(calls);
     EXPECT_EQ(swatches[0].args[0], 244);
     EXPECT_EQ(swatches[5].args[0], 414);
+}
+
+// The classes a legend stands for in the first palette: those it gives a caption and those the
+// built-in data gives an element (the physical state's at the ends and the start of its range).
+std::set<int> ClassesOfLegend(Property property) {
+    std::set<int> classes;
+    for (int k = 0; k < ColourClassCount; ++k)
+        if (ShowsInLegend(ColourPalette::Default, property, k))
+            classes.insert(k);
+    for (const int temperature :
+         {TemperatureRange.minimum, TemperatureRange.initial, TemperatureRange.maximum})
+        for (const ElementFacts& element : BuiltinElementFacts())
+            if (const std::optional<int> k = ColourClass(property, element, temperature))
+                classes.insert(*k);
+    return classes;
+}
+
+// Two classes with one caption cannot be told apart by reading the legend.
+TEST(Legend, NoLegendGivesTwoClassesTheSameCaption) {
+    for (int p = 0; p < PropertyCount; ++p) {
+        const auto property = static_cast<Property>(p);
+        std::set<std::u16string> captions;
+        for (const int k : ClassesOfLegend(property))
+            EXPECT_TRUE(captions.insert(LegendCaption(property, k)).second)
+                << "property " << p << ", class " << k;
+    }
 }
 
 } // namespace
