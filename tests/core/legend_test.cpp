@@ -5,6 +5,7 @@
 #include "properties/ClassRule.h"
 #include "properties/ColourClasses.h"
 #include "properties/LegendCaption.h"
+#include "support/ColourScience.h"
 #include "support/RecordingCanvas.h"
 #include "view/Legend.h"
 
@@ -148,6 +149,35 @@ TEST(Legend, NoLegendGivesTwoClassesTheSameCaption) {
         for (const int k : ClassesOfLegend(property))
             EXPECT_TRUE(captions.insert(LegendCaption(property, k)).second)
                 << "property " << p << ", class " << k;
+    }
+}
+
+// In the first palette a class is drawn in the palette entry of its number. No two entries of one
+// legend may look alike (a CIEDE2000 difference below 5, the least that the contrast palette
+// allows between neighbouring classes), and none may look like the white of a hidden cell (below
+// 10, its least between categories).
+TEST(Legend, NoTwoClassesOfALegendLookAlikeOrLikeAHiddenCell) {
+    constexpr double AlikeBelow = 5.0;
+    constexpr double HiddenCellAlikeBelow = 10.0;
+    const auto fill = [](Property property, int k) {
+        return LookOfClass(ColourPalette::Default, property, k).fill;
+    };
+    for (int p = 0; p < PropertyCount; ++p) {
+        const auto property = static_cast<Property>(p);
+        const std::set<int> classes = ClassesOfLegend(property);
+        for (const int a : classes) {
+            EXPECT_GE(fixtures::DeltaE2000(fill(property, a), White, fixtures::Vision::Normal),
+                      HiddenCellAlikeBelow)
+                << "property " << p << ", class " << a;
+            for (const int b : classes) {
+                if (a >= b)
+                    continue;
+                EXPECT_GE(
+                    fixtures::DeltaE2000(fill(property, a), fill(property, b), fixtures::Vision::Normal),
+                    AlikeBelow)
+                    << "property " << p << ", classes " << a << " and " << b;
+            }
+        }
     }
 }
 
