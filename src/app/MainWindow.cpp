@@ -363,15 +363,13 @@ void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
         return;
     // One call gives the sheet and draws the chart, at the screen's density.
-    const char16_t separator = LocaleDecimalSeparator();
     std::optional<DetailSheet> described;
     const QImage chartPicture =
-        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(), [&](Canvas& canvas) {
-            described = DescribeElement(n, canvas, separator, state_.palette);
-        });
+        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(),
+                           [&](Canvas& canvas) { described = DescribeElement(n, canvas, state_.palette); });
     if (!described) { // no memory for the picture: the sheet is shown all the same
         ImageCanvas unused(ChartWidth, ChartHeight);
-        described = DescribeElement(n, unused, separator, state_.palette);
+        described = DescribeElement(n, unused, state_.palette);
     }
     const DetailSheet& sheet = *described;
 

@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,28 @@ TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
     EXPECT_EQ(run.out, expected.join(u'\n') + u'\n');
     EXPECT_TRUE(run.out.contains(QStringLiteral("\tИзотоп 35 : 75")));
     EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.Chart()->Picture()));
+}
+
+// A sheet writes every number with the lists' ".", the abundances too, whatever the locale; Qt
+// takes the locale from LC_ALL itself, so it need not be installed for the C library. The window
+// under a Russian default locale shows the same sheet.
+TEST_F(ExportToolTest, ElementUsesOneDecimalSeparatorUnderEveryLocale) {
+    QProcessEnvironment russian = QProcessEnvironment::systemEnvironment();
+    russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    const ToolRun run = Export({"element", "26"}, russian);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\t55.845\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\tИзотоп 54 : 5.845 %\n"))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << run.out.toStdString();
+
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    MainWindow window;
+    window.show();
+    window.SelectElement(26);
+    QLocale::setDefault(saved);
+    const QStringList shown = QStringList{window.Heading()->text()} + window.Sheet()->Lines();
+    EXPECT_EQ(run.out, shown.join(u'\n') + u'\n');
 }
 
 TEST_F(ExportToolTest, ListsPrintEveryLineAsTheCoreHoldsIt) {

@@ -132,7 +132,7 @@ class PageTest(unittest.TestCase):
         # Every sixth element, from hydrogen to livermorium, keeps the tool's runs few.
         numbers = list(range(1, 119, 6))
         sheets = self.browser.evaluate(f"""{numbers}.map((n) => {{
-            const described = Module.describeElement(n, '.'.charCodeAt(0));
+            const described = Module.describeElement(n);
             return [described.heading, ...described.lines]; }})""")
         for n, shown in zip(numbers, sheets):
             with self.subTest(element=n):
