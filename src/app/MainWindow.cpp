@@ -288,6 +288,11 @@ void MainWindow::BuildRightColumn() {
 
     temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), Navy);
     temperatureEdit_ = NumberEdit(controls, TemperatureEditPlace, TemperatureRange);
+    // The temperature stays within its range also while it is typed: below -273 °C there is no
+    // physical state to show.
+    static_assert(TemperatureRange.minimum <= 0 && TemperatureRange.maximum >= 0,
+                  "every beginning of a temperature in the range is in it");
+    temperatureEdit_->HoldWithinRange();
     degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
     // Read as one capitalised phrase: "Температура, °C".
     const QString temperatureName = temperatureCaption_->text();
