@@ -52,7 +52,7 @@ void BM_BuildDetails(benchmark::State& bench) {
     const int n = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
         ImageCanvas chart(ChartWidth, ChartHeight);
-        DetailSheet sheet = DescribeElement(n, chart, u'.');
+        DetailSheet sheet = DescribeElement(n, chart);
         benchmark::DoNotOptimize(chart.Image().constBits());
     }
 }

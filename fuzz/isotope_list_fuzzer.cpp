@@ -64,12 +64,7 @@ void CheckWedges(const std::vector<IsotopeRecord>& records) {
 
 // Up to 15 significant digits, in exponent form exactly below 0.0001 and from 10^15 on.
 void CheckAbundanceText(double percent) {
-    const std::u16string text = AbundanceText(percent, u'.');
-    std::u16string withComma = text;
-    for (char16_t& c : withComma)
-        if (c == u'.')
-            c = u',';
-    Require(AbundanceText(percent, u',') == withComma, "the separator is the only difference");
+    const std::u16string text = AbundanceText(percent);
     if (!std::isfinite(percent)) {
         Require(text == (std::isnan(percent) ? u"NAN" : percent < 0 ? u"-INF" : u"INF"), "INF and NAN");
         return;

@@ -288,6 +288,11 @@ void MainWindow::BuildRightColumn() {
 
     temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), HeadingNavy);
     temperatureEdit_ = NumberEdit(controls, TemperatureEditPlace, TemperatureRange);
+    // The temperature stays within its range also while it is typed: below -273 °C there is no
+    // physical state to show.
+    static_assert(TemperatureRange.minimum <= 0 && TemperatureRange.maximum >= 0,
+                  "every beginning of a temperature in the range is in it");
+    temperatureEdit_->HoldWithinRange();
     degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
     // Read as one capitalised phrase: "Температура, °C".
     const QString temperatureName = temperatureCaption_->text();
@@ -363,15 +368,13 @@ void MainWindow::SelectElement(int n) {
     if (n < 1 || n > ElementCount)
         return;
     // One call gives the sheet and draws the chart, at the screen's density.
-    const char16_t separator = LocaleDecimalSeparator();
     std::optional<DetailSheet> described;
     const QImage chartPicture =
-        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(), [&](Canvas& canvas) {
-            described = DescribeElement(n, canvas, separator, state_.palette);
-        });
+        PaintScaledPicture(ChartWidth, ChartHeight, chart_->devicePixelRatioF(),
+                           [&](Canvas& canvas) { described = DescribeElement(n, canvas, state_.palette); });
     if (!described) { // no memory for the picture: the sheet is shown all the same
         ImageCanvas unused(ChartWidth, ChartHeight);
-        described = DescribeElement(n, unused, separator, state_.palette);
+        described = DescribeElement(n, unused, state_.palette);
     }
     const DetailSheet& sheet = *described;
 

@@ -64,9 +64,8 @@ void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette 
     std::optional<DetailSheet> sheet;
     painter.save();
     PaintOnPage(painter, page, QRectF(inside.left(), inside.top() + HeadingBand, ChartSide, ChartSide),
-                ChartWidth, ChartHeight, [&](Canvas& canvas) {
-                    sheet = DescribeElement(element, canvas, LocaleDecimalSeparator(), palette);
-                });
+                ChartWidth, ChartHeight,
+                [&](Canvas& canvas) { sheet = DescribeElement(element, canvas, palette); });
     painter.restore();
 
     painter.setPen(HeadingNavy);

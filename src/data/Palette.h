@@ -18,7 +18,7 @@ inline constexpr std::array<Colour, 27> Palette = {
     0x0000FF80, // 6 yellow-green
     0x00CCCCCC, // 7 light grey
     0x00808080, // 8 grey
-    0x00FF0000, // 9 blue, the same as entry 1
+    0x000080FF, // 9 orange
     0x00000080, // 10 maroon
     0x00FFFF00, // 11 cyan, the same as entry 5
     0x00008080, // 12 olive
@@ -40,6 +40,8 @@ inline constexpr std::array<Colour, 27> Palette = {
 
 static_assert(Palette[0] == RgbColour(0x00, 0xFF, 0x00), "entry 0 is green");
 static_assert(Palette[2] == RgbColour(0xFF, 0x00, 0x00), "entry 2 is red");
-static_assert(Palette[1] == Palette[9] && Palette[5] == Palette[11], "two pairs of entries repeat");
+static_assert(Palette[9] == RgbColour(0xFF, 0x80, 0x00), "entry 9 is orange");
+// Entry 11, of the isotope chart's tenth slice only, repeats entry 5.
+static_assert(Palette[5] == Palette[11], "entries 5 and 11 are both cyan");
 
 } // namespace ptable

@@ -128,11 +128,11 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
     return sheet;
 }
 
-DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator, ColourPalette palette) {
+DetailSheet DescribeElement(int n, Canvas& chart, ColourPalette palette) {
     const ElementFacts& element = FactsOf(n);
     DetailSheet sheet = BuildDetailSheet(element);
     sheet.firstIsotopeLine = sheet.lines.size();
-    DrawIsotopeChart(element.isotopes, chart, sheet.lines, decimalSeparator, palette);
+    DrawIsotopeChart(element.isotopes, chart, sheet.lines, palette);
     return sheet;
 }
 

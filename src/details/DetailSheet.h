@@ -35,7 +35,6 @@ std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount);
 
 // What selecting element n shows: the heading and the whole sheet, the isotope lines included,
 // with the isotope chart drawn on `chart`, a fresh white ChartWidth x ChartHeight canvas, in the palette.
-DetailSheet DescribeElement(int n, Canvas& chart, char16_t decimalSeparator,
-                            ColourPalette palette = ColourPalette::Default);
+DetailSheet DescribeElement(int n, Canvas& chart, ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

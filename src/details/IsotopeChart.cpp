@@ -59,9 +59,9 @@ int RayTerm(double unit) {
     return std::isfinite(rounded) ? static_cast<int>(rounded) : 0;
 }
 
-std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive, char16_t decimalSeparator) {
-    std::u16string line = u"\tИзотоп " + IntToText(record.massNumber) + u" : " +
-                          AbundanceText(record.abundance, decimalSeparator) + u" %";
+std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive) {
+    std::u16string line =
+        u"\tИзотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
     if (markRadioactive && record.radioactive)
         line += u" , активно";
     return line;
@@ -93,7 +93,8 @@ std::vector<Wedge> IsotopeWedges(std::span<const IsotopeRecord> records) {
     return wedges;
 }
 
-std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
+std::u16string AbundanceText(double percent) {
+    constexpr char16_t decimalSeparator = u'.';
     if (std::isnan(percent))
         return u"NAN";
     if (std::isinf(percent))
@@ -137,7 +138,7 @@ std::u16string AbundanceText(double percent, char16_t decimalSeparator) {
 }
 
 void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, char16_t decimalSeparator, ColourPalette palette) {
+                      std::vector<std::u16string>& lines, ColourPalette palette) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
@@ -148,7 +149,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
         lines.push_back(u"Чистый элемент");
         canvas.SetBrushColour(WedgeColour(palette, 0, 1));
         canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
-        lines.push_back(RecordLine(records.front(), false, decimalSeparator));
+        lines.push_back(RecordLine(records.front(), false));
         return;
     }
     lines.push_back(u"Cмешивающий элемент");
@@ -158,7 +159,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
         const Wedge& wedge = wedges[k];
         canvas.Pie(DiscLeft, DiscTop, DiscRight, DiscBottom, wedge.start.x, wedge.start.y, wedge.end.x,
                    wedge.end.y);
-        lines.push_back(RecordLine(records[k], true, decimalSeparator));
+        lines.push_back(RecordLine(records[k], true));
     }
 }
 

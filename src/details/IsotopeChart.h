@@ -26,15 +26,14 @@ struct Wedge {
 std::vector<Wedge> IsotopeWedges(std::span<const IsotopeRecord> records);
 
 // An abundance as the sheet writes it: up to 15 significant digits without trailing zeros, in
-// exponent form ("1E-10") below 0.0001 and from 10^15 on, with the given decimal separator.
-std::u16string AbundanceText(double percent, char16_t decimalSeparator);
+// exponent form ("1E-10") below 0.0001 and from 10^15 on, with "." as the decimal separator in
+// every locale, as every other number of the sheet and of the built-in lists.
+std::u16string AbundanceText(double percent);
 
 // The isotope step of the detail sheet for an element's isotope records: appends its isotope lines
-// to lines and draws the pie chart on canvas, a fresh white ChartWidth x ChartHeight picture.
-// decimalSeparator is the user's (the locale's); the list itself always uses ".". The contrast
-// palette fills the wedges with its categorical colours in turn.
+// to lines and draws the pie chart on canvas, a fresh white ChartWidth x ChartHeight picture. The
+// contrast palette fills the wedges with its categorical colours in turn.
 void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, char16_t decimalSeparator,
-                      ColourPalette palette = ColourPalette::Default);
+                      std::vector<std::u16string>& lines, ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -31,13 +30,6 @@ inline QFont PointFont(const QString& family, int points) {
         font.setFamily(family);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     return font;
-}
-
-// The decimal separator of the user's locale: QLocale() follows the system's (LC_ALL, LC_NUMERIC,
-// LANG) unless the program sets a default. A separator of more than one unit falls back to ".".
-inline char16_t LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 ? point.front().unicode() : u'.';
 }
 
 } // namespace ptable

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
@@ -59,7 +60,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     edit_->installEventFilter(this);
     edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->setText(QStringLiteral("0"));
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    acceptedText_ = edit_->text();
+    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::TakeText);
     // Pressing an arrow puts the focus in the edit, as a click on any part of the control does; a
     // spin edit that held the focus before loses it and brings its number into its range.
     for (QToolButton* arrow : {up_, down_})
@@ -74,6 +76,10 @@ SpinEdit::SpinEdit(QWidget* parent)
 void SpinEdit::SetRange(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
+}
+
+void SpinEdit::HoldWithinRange() {
+    heldWithinRange_ = true;
 }
 
 int SpinEdit::Value() const {
@@ -145,6 +151,22 @@ bool SpinEdit::FilterKey(const QKeyEvent& key) {
         return true;
     }
     return false;
+}
+
+void SpinEdit::TakeText(const QString& text) {
+    const std::optional<int> number = WholeNumber(text);
+    if (heldWithinRange_ && number && (*number < minimum_ || *number > maximum_)) {
+        // The cursor goes back to where it stood before the characters the change added.
+        const auto added = static_cast<int>(std::max<qsizetype>(0, text.size() - acceptedText_.size()));
+        const auto cursor = std::clamp<qsizetype>(edit_->cursorPosition() - added, 0, acceptedText_.size());
+        const QSignalBlocker quiet(edit_);
+        edit_->setText(acceptedText_);
+        edit_->setCursorPosition(static_cast<int>(cursor));
+        QApplication::beep();
+        return;
+    }
+    acceptedText_ = text;
+    emit Changed();
 }
 
 void SpinEdit::LimitToRange() {

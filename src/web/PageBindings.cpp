@@ -157,13 +157,12 @@ val GridCells() {
 
 // Selecting element n: the heading and the sheet's lines as text, the isotope lines as speech for
 // the chart's text alternative, the chart drawn on its surface.
-// The separator comes as its UTF-16 code unit.
-val DescribeElement(int n, int decimalSeparator) {
+val DescribeElement(int n) {
     val described = val::object();
-    if (n < 1 || n > ElementCount || decimalSeparator < 1 || decimalSeparator > 0xFFFF)
+    if (n < 1 || n > ElementCount)
         return described;
     HtmlCanvas chart(ChartSurface, ChartWidth, ChartHeight);
-    const DetailSheet sheet = ptable::DescribeElement(n, chart, static_cast<char16_t>(decimalSeparator));
+    const DetailSheet sheet = ptable::DescribeElement(n, chart);
     described.set("heading", Text(sheet.heading));
     described.set("spokenHeading", Text(SpeechText(sheet.heading)));
     val lines = val::array();

@@ -160,7 +160,7 @@ TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
 }
 
 TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
-    EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида: основной"));
+    EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида: амфотерный"));
     window.PropertyButton(static_cast<int>(Property::Density))->click();
     EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 - 3 г/см³"));
     EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 - 8 г/см³"));

@@ -133,19 +133,16 @@ TEST_F(ElementSelectionTest, ChartSurvivesARepaint) {
     EXPECT_EQ(ChartOnScreen(), expected);
 }
 
-TEST_F(ElementSelectionTest, AbundancesUseTheDecimalSeparatorOfTheLocale) {
+// The abundances take the lists' "." as every other number of the sheet does, in any locale.
+TEST_F(ElementSelectionTest, AbundancesUseAPointUnderEveryLocale) {
     const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    Press(Chlorine);
-    QLocale::setDefault(saved);
-    EXPECT_TRUE(Lines().contains(QStringLiteral("\tИзотоп 35 : 75,77 %")))
-        << Lines().join(u'|').toStdString();
-
-    QLocale::setDefault(QLocale::c());
-    Press(Chlorine);
-    QLocale::setDefault(saved);
-    EXPECT_TRUE(Lines().contains(QStringLiteral("\tИзотоп 35 : 75.77 %")))
-        << Lines().join(u'|').toStdString();
+    for (const QLocale& locale : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        Press(Chlorine);
+        QLocale::setDefault(saved);
+        EXPECT_TRUE(Lines().contains(QStringLiteral("\tИзотоп 35 : 75.77 %")))
+            << locale.name().toStdString() << ": " << Lines().join(u'|').toStdString();
+    }
 }
 
 TEST_F(ElementSelectionTest, NumbersOutsideTheTableSelectNothing) {

@@ -4,6 +4,7 @@
 #include "app/WindowFit.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "properties/ColourClasses.h"
 #include "properties/PropertyTable.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -533,12 +535,38 @@ TEST_F(MainWindowFocusTest, EmptyYearReadsAsTheMinimumAndStaysEmpty) {
 TEST_F(MainWindowFocusTest, TemperatureReachesTheStateAndKeepsTheFilters) {
     ChooseProperty(17);
     window.FilterList()->item(0)->setCheckState(Qt::Unchecked);
-    window.TemperatureEdit()->SetText(QStringLiteral("-300"));
-    EXPECT_EQ(window.State().temperature, -300);
+    window.TemperatureEdit()->SetText(QStringLiteral("-40"));
+    EXPECT_EQ(window.State().temperature, -40);
     window.TemperatureEdit()->SetText(QStringLiteral("x"));
     EXPECT_EQ(window.State().temperature, -273);
     EXPECT_FALSE(window.State().showLightMetals) << "a spin edit leaves the filters alone";
     EXPECT_EQ(window.State().property, Property::PhysicalState);
+}
+
+// Below absolute zero there is no state to show: typing "-300" and leaving the edit, or pasting it,
+// leaves the table at a temperature of the range, where helium is still a gas.
+TEST_F(MainWindowFocusTest, TemperatureStaysWithinItsRangeWhenTypedOrPasted) {
+    ChooseProperty(17);
+    SpinEdit* temperature = window.TemperatureEdit();
+    QLineEdit* field = temperature->findChild<QLineEdit*>();
+    temperature->setFocus();
+    field->selectAll();
+    for (const QChar c : QStringLiteral("-300")) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        EXPECT_GE(window.State().temperature, TemperatureRange.minimum);
+    }
+    window.FilterList()->setFocus();
+    EXPECT_EQ(temperature->Text(), QStringLiteral("-30"));
+    EXPECT_EQ(window.State().temperature, -30);
+
+    temperature->setFocus();
+    field->selectAll();
+    field->insert(QStringLiteral("-300")); // what a paste or a drop does
+    EXPECT_EQ(temperature->Text(), QStringLiteral("-30"));
+    EXPECT_EQ(window.State().temperature, -30);
+    EXPECT_EQ(ColourClass(Property::PhysicalState, FactsOf(2), window.State().temperature), 3)
+        << "helium, gas";
 }
 
 } // namespace

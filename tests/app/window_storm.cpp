@@ -257,7 +257,7 @@ private:
                 return Fail("a heading shows though no element was pressed");
         } else {
             ImageCanvas chart(ChartWidth, ChartHeight);
-            const DetailSheet sheet = DescribeElement(selected_, chart, LocaleDecimalSeparator());
+            const DetailSheet sheet = DescribeElement(selected_, chart);
             QStringList lines;
             for (const std::u16string& line : sheet.lines)
                 lines.append(ToQString(line));

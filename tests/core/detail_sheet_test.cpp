@@ -257,7 +257,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     Lines lines = BuildDetailSheet(FactsFrom(1, HydrogenData)).lines;
     fixtures::RecordingCanvas canvas(ChartWidth, ChartHeight);
     const TextList isotopes = {u"H-1", u"99.985", u"H-2", u"0.015"};
-    DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines, u'.');
+    DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines);
     Lines expected = HydrogenLines;
     expected.insert(expected.end(),
                     {u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});

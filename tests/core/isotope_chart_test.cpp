@@ -26,10 +26,10 @@ struct Chart {
     std::vector<DrawCall> calls;
 };
 
-Chart ChartOf(int n, char16_t separator = u'.', const TextList& isotopes = IsotopeList()) {
+Chart ChartOf(int n, const TextList& isotopes = IsotopeList()) {
     RecordingCanvas canvas(ChartWidth, ChartHeight);
     Chart chart;
-    DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, chart.lines, separator);
+    DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, chart.lines);
     chart.calls = canvas.calls;
     return chart;
 }
@@ -49,42 +49,38 @@ std::vector<Args> Wedges(const Chart& chart) {
 TEST(AbundanceText, FifteenDigitsWithoutTrailingZeros) {
     struct Row {
         std::u16string_view listText;
-        std::u16string_view point;
-        std::u16string_view comma;
+        std::u16string_view shown;
     };
     const Row rows[] = {
-        {u"99.985", u"99.985", u"99,985"},
-        {u"10.00", u"10", u"10"},
-        {u"1.020", u"1.02", u"1,02"},
-        {u"99.600", u"99.6", u"99,6"},
-        {u"1e-10", u"1E-10", u"1E-10"},
-        {u"1.5e-7", u"1.5E-7", u"1,5E-7"},
-        {u"100", u"100", u"100"},
-        {u"0", u"0", u"0"},
-        {u"0.000138", u"0.000138", u"0,000138"},
-        {u"0.0001", u"0.0001", u"0,0001"},
-        {u"0.00009", u"9E-5", u"9E-5"},
-        {u"99.999862", u"99.999862", u"99,999862"},
-        {u"0.333333333333333333", u"0.333333333333333", u"0,333333333333333"},
-        {u"0.6666666666666666", u"0.666666666666667", u"0,666666666666667"},
-        {u"999999999999999", u"999999999999999", u"999999999999999"},
-        {u"1e15", u"1E15", u"1E15"},
-        {u"123456789012345678", u"1.23456789012346E17", u"1,23456789012346E17"},
-        {u"-75.77", u"-75.77", u"-75,77"},
+        {u"99.985", u"99.985"},
+        {u"10.00", u"10"},
+        {u"1.020", u"1.02"},
+        {u"99.600", u"99.6"},
+        {u"1e-10", u"1E-10"},
+        {u"1.5e-7", u"1.5E-7"},
+        {u"100", u"100"},
+        {u"0", u"0"},
+        {u"0.000138", u"0.000138"},
+        {u"0.0001", u"0.0001"},
+        {u"0.00009", u"9E-5"},
+        {u"99.999862", u"99.999862"},
+        {u"0.333333333333333333", u"0.333333333333333"},
+        {u"0.6666666666666666", u"0.666666666666667"},
+        {u"999999999999999", u"999999999999999"},
+        {u"1e15", u"1E15"},
+        {u"123456789012345678", u"1.23456789012346E17"},
+        {u"-75.77", u"-75.77"},
     };
     for (const Row& row : rows) {
         const double value = ParseDecimal(row.listText).value;
-        EXPECT_EQ(AbundanceText(value, u'.'), row.point)
-            << std::string(row.listText.begin(), row.listText.end());
-        EXPECT_EQ(AbundanceText(value, u','), row.comma)
-            << std::string(row.listText.begin(), row.listText.end());
+        EXPECT_EQ(AbundanceText(value), row.shown) << std::string(row.listText.begin(), row.listText.end());
     }
 }
 
 TEST(IsotopeChart, Chlorine) {
-    const Chart chart = ChartOf(17, u',');
+    const Chart chart = ChartOf(17);
     EXPECT_EQ(chart.lines,
-              (Lines{u"Cмешивающий элемент", u"\tИзотоп 35 : 75,77 %", u"\tИзотоп 37 : 24,23 %"}));
+              (Lines{u"Cмешивающий элемент", u"\tИзотоп 35 : 75.77 %", u"\tИзотоп 37 : 24.23 %"}));
     EXPECT_EQ(Wedges(chart),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 143, 38}, {5, 5, 81, 81, 144, 38, 43, -57}}));
     EXPECT_EQ(chart.calls[0].brushColour, Palette[2]);
@@ -171,8 +167,7 @@ TEST(IsotopeChart, ContrastPaletteTakesTheCategoryColoursAndNeverRepeatsANeighbo
     const auto fills = [](int n, const TextList& isotopes) {
         RecordingCanvas canvas(ChartWidth, ChartHeight);
         Lines lines;
-        DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, lines, u'.',
-                         ColourPalette::Contrast);
+        DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, lines, ColourPalette::Contrast);
         std::vector<Colour> colours;
         for (const DrawCall& call : canvas.calls)
             colours.push_back(call.brushColour);
@@ -201,7 +196,7 @@ TEST(IsotopeChart, HoldsAtMostFifteenRecords) {
         list.push_back(u"5");
     }
     list.insert(list.end(), {u"F-19", u"100"});
-    const Chart chart = ChartOf(50, u'.', list);
+    const Chart chart = ChartOf(50, list);
     ASSERT_EQ(chart.lines.size(), 16u);
     EXPECT_EQ(chart.lines.back(), u"\tИзотоп 114 : 5 %");
     ASSERT_EQ(chart.calls.size(), 15u);

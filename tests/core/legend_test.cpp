@@ -1,10 +1,18 @@
 #include "data/BuiltinLists.h"
+#include "data/ElementFacts.h"
 #include "data/Palette.h"
+#include "properties/ClassLook.h"
+#include "properties/ClassRule.h"
+#include "properties/ColourClasses.h"
+#include "properties/LegendCaption.h"
+#include "support/ColourScience.h"
 #include "support/RecordingCanvas.h"
 #include "view/Legend.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace ptable {
@@ -116,6 +124,61 @@ TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
     const std::vector<DrawCall> swatches = Swatches(calls);
     EXPECT_EQ(swatches[0].args[0], 244);
     EXPECT_EQ(swatches[5].args[0], 414);
+}
+
+// The classes a legend stands for in the first palette: those it gives a caption and those the
+// built-in data gives an element (the physical state's at the ends and the start of its range).
+std::set<int> ClassesOfLegend(Property property) {
+    std::set<int> classes;
+    for (int k = 0; k < ColourClassCount; ++k)
+        if (ShowsInLegend(ColourPalette::Default, property, k))
+            classes.insert(k);
+    for (const int temperature :
+         {TemperatureRange.minimum, TemperatureRange.initial, TemperatureRange.maximum})
+        for (const ElementFacts& element : BuiltinElementFacts())
+            if (const std::optional<int> k = ColourClass(property, element, temperature))
+                classes.insert(*k);
+    return classes;
+}
+
+// Two classes with one caption cannot be told apart by reading the legend.
+TEST(Legend, NoLegendGivesTwoClassesTheSameCaption) {
+    for (int p = 0; p < PropertyCount; ++p) {
+        const auto property = static_cast<Property>(p);
+        std::set<std::u16string> captions;
+        for (const int k : ClassesOfLegend(property))
+            EXPECT_TRUE(captions.insert(LegendCaption(property, k)).second)
+                << "property " << p << ", class " << k;
+    }
+}
+
+// In the first palette a class is drawn in the palette entry of its number. No two entries of one
+// legend may look alike (a CIEDE2000 difference below 5, the least that the contrast palette
+// allows between neighbouring classes), and none may look like the white of a hidden cell (below
+// 10, its least between categories).
+TEST(Legend, NoTwoClassesOfALegendLookAlikeOrLikeAHiddenCell) {
+    constexpr double AlikeBelow = 5.0;
+    constexpr double HiddenCellAlikeBelow = 10.0;
+    const auto fill = [](Property property, int k) {
+        return LookOfClass(ColourPalette::Default, property, k).fill;
+    };
+    for (int p = 0; p < PropertyCount; ++p) {
+        const auto property = static_cast<Property>(p);
+        const std::set<int> classes = ClassesOfLegend(property);
+        for (const int a : classes) {
+            EXPECT_GE(fixtures::DeltaE2000(fill(property, a), White, fixtures::Vision::Normal),
+                      HiddenCellAlikeBelow)
+                << "property " << p << ", class " << a;
+            for (const int b : classes) {
+                if (a >= b)
+                    continue;
+                EXPECT_GE(
+                    fixtures::DeltaE2000(fill(property, a), fill(property, b), fixtures::Vision::Normal),
+                    AlikeBelow)
+                    << "property " << p << ", classes " << a << " and " << b;
+            }
+        }
+    }
 }
 
 } // namespace

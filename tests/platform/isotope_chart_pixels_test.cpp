@@ -17,7 +17,7 @@ constexpr Colour WedgeOne = RgbColour(255, 0, 0);   // palette entry 2
 constexpr Colour WedgeTwo = RgbColour(255, 0, 255); // palette entry 3
 
 struct Chart {
-    explicit Chart(int n) { DrawIsotopeChart(FactsOf(n).isotopes, canvas, lines, u'.'); }
+    explicit Chart(int n) { DrawIsotopeChart(FactsOf(n).isotopes, canvas, lines); }
 
     Colour At(int x, int y) const {
         const QColor c = canvas.Image().pixelColor(x, y);

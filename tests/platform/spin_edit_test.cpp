@@ -10,8 +10,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace ptable {
 namespace {
@@ -269,6 +271,53 @@ TEST_F(SpinEditTest, AcceptsTheDecimalSeparatorOfTheLocale) {
     QLocale::setDefault(saved);
     EXPECT_EQ(spin.Text(), "1,5");
     EXPECT_EQ(spin.Value(), 1500);
+}
+
+// The temperature control: its range holds 0, so it can refuse every change that leaves it, however
+// the change comes, and no temperature below absolute zero is ever used.
+TEST(HeldSpinEdit, RefusesEveryChangeBeyondTheRange) {
+    SpinEdit spin;
+    spin.SetRange(-273, 1000);
+    spin.SetValue(20);
+    spin.HoldWithinRange();
+    QLineEdit& edit = *spin.findChild<QLineEdit*>();
+    std::vector<int> values;
+    QObject::connect(&spin, &SpinEdit::Changed, [&] { values.push_back(spin.Value()); });
+    const auto type = [&](const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&edit, &press);
+        }
+    };
+
+    struct Case {
+        const char* what;
+        QString before;
+        int cursor;
+        std::function<void()> change;
+        QString after;
+    };
+    for (const Case& c : {
+             Case{"typed -300", {}, 0, [&] { type("-300"); }, "-30"},
+             Case{"typed 1001", {}, 0, [&] { type("1001"); }, "100"},
+             Case{"typed inside", "-27", 1, [&] { type("9"); }, "-27"},
+             Case{"pasted over all", "20", 0, [&] { edit.selectAll(), edit.insert("-300"); }, "20"},
+             Case{"set by the program", "20", 0, [&] { spin.SetText("99999"); }, "20"},
+             Case{"typed at the bounds", {}, 0, [&] { type("-273"); }, "-273"},
+             Case{"no number yet", "5", 0, [&] { type("-"); }, "-5"},
+         }) {
+        spin.SetText(c.before);
+        edit.setCursorPosition(c.cursor);
+        values.clear();
+        c.change();
+        EXPECT_EQ(spin.Text(), c.after) << c.what;
+        for (const int value : values)
+            EXPECT_TRUE(value >= -273 && value <= 1000) << c.what << ": " << value;
+    }
+    spin.SetText("-27");
+    edit.setCursorPosition(1);
+    type("9");
+    EXPECT_EQ(edit.cursorPosition(), 1) << "the cursor stays where the refused character went";
 }
 
 TEST_F(SpinEditTest, EveryChangeOfTheTextIsSignalled) {

@@ -4,6 +4,7 @@
 // standard error captured as UTF-8.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,10 @@ struct ToolRun {
     QString err;
 };
 
-inline ToolRun RunProgram(const QString& program, const QStringList& arguments) {
+inline ToolRun RunProgram(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -27,8 +30,9 @@ inline ToolRun RunProgram(const QString& program, const QStringList& arguments) 
 
 #ifdef PTABLE_EXPORT_TOOL
 // The export tool of this build.
-inline ToolRun Export(const QStringList& arguments) {
-    return RunProgram(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
+inline ToolRun Export(const QStringList& arguments,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    return RunProgram(QStringLiteral(PTABLE_EXPORT_TOOL), arguments, environment);
 }
 #endif
 

@@ -1,5 +1,5 @@
 // The core as WebAssembly, run under node: every element's heading and sheet as the window shows
-// them (with "." as the decimal separator), in UTF-8, each element's lines followed by a line
+// them, in UTF-8, each element's lines followed by a line
 // holding a form feed. core_sheets_test.py compares them with the desktop's export tool.
 
 #include "data/ElementTable.h"
@@ -15,7 +15,7 @@ int main() {
     using namespace ptable;
     for (int n = 1; n <= ElementCount; ++n) {
         fixtures::RecordingCanvas chart(ChartWidth, ChartHeight);
-        const DetailSheet sheet = DescribeElement(n, chart, u'.');
+        const DetailSheet sheet = DescribeElement(n, chart);
         std::puts(Utf8Text(sheet.heading).c_str());
         for (const std::u16string& line : sheet.lines)
             std::puts(Utf8Text(line).c_str());

@@ -77,6 +77,9 @@ class PageTest(unittest.TestCase):
             ("pick(3); tick(9); type('year', 1800)", ["--property", "3", "--history", "1800"]),
             ("pick(17); type('temperature', 1000)", ["--property", "17", "--temperature", "1000"]),
             ("pick(17); type('temperature', -150)", ["--property", "17", "--temperature", "-150"]),
+            # Below absolute zero, as the window's edit: refused, the temperature stays.
+            ("pick(17); type('temperature', -150); type('temperature', -300)",
+             ["--property", "17", "--temperature", "-150"]),
             ("pick(10); tick(5); tick(7)", ["--property", "10", "--hide", "5,7"]),
             # What is not a whole number of 32 bits counts as the edit's minimum, as in the window.
             ("pick(17); type('temperature', '')", ["--property", "17", "--temperature", "-273"]),
@@ -132,7 +135,7 @@ class PageTest(unittest.TestCase):
         # Every sixth element, from hydrogen to livermorium, keeps the tool's runs few.
         numbers = list(range(1, 119, 6))
         sheets = self.browser.evaluate(f"""{numbers}.map((n) => {{
-            const described = Module.describeElement(n, '.'.charCodeAt(0));
+            const described = Module.describeElement(n);
             return [described.heading, ...described.lines]; }})""")
         for n, shown in zip(numbers, sheets):
             with self.subTest(element=n):

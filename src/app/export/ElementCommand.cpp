@@ -103,11 +103,10 @@ int RunElement(const QCommandLineParser& parser) {
         return ExitUsage;
 
     // What a click on the element's cell shows; the chart is drawn only when it is written.
-    const char16_t decimalSeparator = LocaleDecimalSeparator();
     NoPicture noChart;
-    const DetailSheet sheet = DescribeElement(*n, noChart, decimalSeparator);
+    const DetailSheet sheet = DescribeElement(*n, noChart);
     // The picture first: when it cannot be written, nothing is printed either.
-    const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, decimalSeparator, *palette); };
+    const auto drawChart = [&](Canvas& canvas) { DescribeElement(*n, canvas, *palette); };
     if (picture && !WritePicture(chartPath, *picture, ChartWidth, ChartHeight, drawChart))
         return ExitFailure;
 
