@@ -21,8 +21,8 @@ constexpr std::size_t OrbitalCount = 19;
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
 std::u16string DiscoveryLine(const Reading<int>& discovery) {
     if (discovery.value == 0)
-        return u"Oткрытие\tизвестны с древних времен";
-    return u"Oткрытие\t" + discovery.text;
+        return u"Открытие\tизвестны с древних времен";
+    return u"Открытие\t" + discovery.text;
 }
 
 std::u16string DensityLine(const Density& density) {
@@ -35,7 +35,7 @@ std::u16string DensityLine(const Density& density) {
 // A temperature whose whole part is 0 is taken for a missing one.
 std::u16string TemperatureValue(const Reading<double>& temperature) {
     if (!temperature.value || std::trunc(*temperature.value) == 0.0)
-        return u"Hеизвестный";
+        return u"Неизвестный";
     return temperature.text + u"°C";
 }
 
@@ -56,7 +56,7 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
     std::u16string s(shellLine);
     if (s.size() < OrbitalCount)
         s.append(OrbitalCount - s.size(), u'0');
-    lines.push_back(u"Oрбитальный размещение\t1s = " + SOrPOccupancy(s, 1));
+    lines.push_back(u"Орбитальный размещение\t1s = " + SOrPOccupancy(s, 1));
     lines.push_back(u"\t2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3));
     lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
                     DOccupancy(s, 6));
@@ -81,24 +81,24 @@ std::u16string_view FamilyOf(int groupCode) {
 std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
     if (groupCode < 10)
-        g = IntToText(groupCode) + u".oсновная группа" + std::u16string(FamilyOf(groupCode));
+        g = IntToText(groupCode) + u".основная группа" + std::u16string(FamilyOf(groupCode));
     if (groupCode > 10 && groupCode < 20)
         g = IntToText(groupCode - 10) + u".подгруппа";
     if (groupCode == 20)
         g += u"; Лантаноид";
     if (groupCode == 30)
-        g += u"; Aктиноид";
+        g += u"; Актиноид";
     switch (category) {
     case Category::LightMetal:
-        g += u" Cплав";
+        g += u" Сплав";
         break;
     case Category::Metal:
     case Category::Lanthanoid:
     case Category::Actinoid:
-        g += u" Mеталл";
+        g += u" Металл";
         break;
     case Category::Nonmetal:
-        g += u" Hеметалл";
+        g += u" Неметалл";
         break;
     case Category::Halogen:
     case Category::NobleGas:
@@ -115,15 +115,15 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
     auto& lines = sheet.lines;
     lines.push_back(u"латинское название\t" + element.latinName);
     lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Oтносительная атомная масса\t" + element.atomicMass.text);
+    lines.push_back(u"Относительная атомная масса\t" + element.atomicMass.text);
     lines.push_back(u"Электронная конфигурация\t" + element.electronConfiguration);
     lines.push_back(u"Электроотрицательность\t" + element.electronegativity.text);
     lines.push_back(DiscoveryLine(element.discovery));
     lines.push_back(DensityLine(element.density));
-    lines.push_back(u"Tемпература плавления\t" + TemperatureValue(element.meltingPoint));
-    lines.push_back(u"Kипение\t" + TemperatureValue(element.boilingPoint));
+    lines.push_back(u"Температура плавления\t" + TemperatureValue(element.meltingPoint));
+    lines.push_back(u"Кипение\t" + TemperatureValue(element.boilingPoint));
     if (element.englishName)
-        lines.push_back(u"Aнглийскoe название\t" + *element.englishName);
+        lines.push_back(u"Английское название\t" + *element.englishName);
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }

@@ -151,7 +151,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
         lines.push_back(RecordLine(records.front(), false, decimalSeparator));
         return;
     }
-    lines.push_back(u"Cмешивающий элемент");
+    lines.push_back(u"Смешивающий элемент");
     const std::vector<Wedge> wedges = IsotopeWedges(records);
     for (std::size_t k = 0; k < records.size(); ++k) {
         canvas.SetBrushColour(WedgeColour(palette, k, records.size()));

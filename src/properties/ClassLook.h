@@ -23,7 +23,7 @@ enum class ClassScale : std::uint8_t {
 struct PropertyScale {
     Property property;
     ClassScale scale;
-    // The class of the elements without data ("неизвестнo", "-"), outside the order or categories.
+    // The class of the elements without data ("неизвестно", "-"), outside the order or categories.
     std::optional<int> noDataClass = std::nullopt;
 };
 

@@ -124,7 +124,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         [](const ElementFacts& e) { return Tenths(e.electronegativity.value); },
         MakeClassRule(cr::Electronegativity, 6)),
     NumberRow(
-        Property::Discovery, u"Bремя открытия",
+        Property::Discovery, u"Время открытия",
         [](const ElementFacts& e) { return e.discovery.value.value_or(0); }, MakeClassRule(cr::Discovery, 0)),
     NumberRow(
         Property::Density, u"Плотность", [](const ElementFacts& e) { return DensityValue(e.density); },
@@ -147,7 +147,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::CrustAbundance, u"Депозиты в земной коре",
         [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(
-        Property::AtomicRadius, u"Aтомный радиус",
+        Property::AtomicRadius, u"Атомный радиус",
         [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
         Property::Enthalpy, u"Энтальпия", [](const ElementFacts& e) { return WholePart(e.enthalpy); },
@@ -162,7 +162,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::Ionization3, u"3.Потенциал ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
     NumberRow(
-        Property::CrystalStructure, u"Kристаллическая структура",
+        Property::CrystalStructure, u"Кристаллическая структура",
         [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
         MakeClassRule(cr::CrystalStructure, 0)),
     {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState},

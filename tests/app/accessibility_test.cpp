@@ -214,7 +214,7 @@ TEST_F(AccessibilityTest, SheetLinesReadAsLabelAndValue) {
     EXPECT_TRUE(spoken.contains(QStringLiteral("Относительная атомная масса: 55.845")));
     EXPECT_TRUE(spoken.contains(QStringLiteral("Изотоп 56 : 91.754 %")));
     // What the sheet shows is unchanged.
-    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Oтносительная атомная масса\t55.845")));
+    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Относительная атомная масса\t55.845")));
 }
 
 TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {

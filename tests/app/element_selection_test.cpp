@@ -69,7 +69,7 @@ TEST_F(ElementSelectionTest, ClickFillsHeadingSheetAndChart) {
     const QStringList lines = Lines();
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.front(), QStringLiteral("латинское название\tHydrogenium"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Cмешивающий элемент")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Смешивающий элемент")));
     EXPECT_EQ(Chart().size(), QSize(97, 94));
     EXPECT_FALSE(IsAllWhite(Chart()));
     EXPECT_EQ(ChartOnScreen(), Chart().convertToFormat(QImage::Format_RGB32));

@@ -170,9 +170,9 @@ TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
         QColor colour;
     };
     const Placement placements[] = {
-        {u"Представление", {895, 0}, Qt::black},    {u"Год", {935, 182}, navy},
-        {u"C\u0442абильные", {16, 548}, Qt::black}, {u" изотопы", {24, 564}, Qt::black},
-        {u"температура", {941, 585}, navy},         {u"°C", {1023, 605}, Qt::black},
+        {u"Представление", {895, 0}, Qt::black}, {u"Год", {935, 182}, navy},
+        {u"Стабильные", {16, 548}, Qt::black},   {u" изотопы", {24, 564}, Qt::black},
+        {u"температура", {941, 585}, navy},      {u"°C", {1023, 605}, Qt::black},
     };
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     const auto find = [&](const QString& text) {
@@ -223,34 +223,32 @@ TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
 }
 
 TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
-    // Several captions mix in Latin capitals that look Cyrillic: "M", "H", "A" here, "C" in the frame.
     const std::array<const char16_t*, 10> checkItems = {
-        u"Легкие металлы",  u"M\u0435таллы", u"H\u0435металлы", u"Галогены", u"Благородные газы",
-        u"Основные группы", u"Подгруппы",    u"Лантаноиды",     u"Aктиниды", u"История",
+        u"Легкие металлы",  u"Металлы",   u"Неметаллы",  u"Галогены", u"Благородные газы",
+        u"Основные группы", u"Подгруппы", u"Лантаноиды", u"Актиниды", u"История",
     };
     ASSERT_EQ(window.FilterList()->count(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Item(i)->text(), QString::fromUtf16(checkItems[i])) << i;
-    EXPECT_EQ(window.PropertySelector()->title(), QString::fromUtf16(u"C\u0432ойства"));
-    // Latin "B", "A", "K" begin items 4, 11 and 16.
+    EXPECT_EQ(window.PropertySelector()->title(), QString::fromUtf16(u"Свойства"));
     const std::array<const char16_t*, PropertyCount> properties = {
         u"Свойство оксида",
         u"Большие и малые группы",
         u"Металлы и неметаллы",
         u"Электроотрицательность",
-        u"B\u0440емя открытия",
+        u"Время открытия",
         u"Плотность",
         u"Температура плавления",
         u"Кипение",
         u"Ионный радиус",
         u"Напряжение ионизации",
         u"Депозиты в земной коре",
-        u"A\u0442омный радиус",
+        u"Атомный радиус",
         u"Энтальпия",
         u"Основная ценность",
         u"2.Потенциал ионизации",
         u"3.Потенциал ионизации",
-        u"K\u0440исталлическая структура",
+        u"Кристаллическая структура",
         u"Физическое состояние",
         u"Удельная теплоемкость",
         u"-",

@@ -203,7 +203,6 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     Commands().CopyTable();
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 12);
-    // Look-alike Latin letters come out Cyrillic: "Mеталл", "Oтносительная", "Oткрытие".
     EXPECT_EQ(lines[0], QStringLiteral("26  Железо : Fe"));
     EXPECT_EQ(lines[1], QStringLiteral("латинское название: Ferrum"));
     EXPECT_EQ(lines[2], QStringLiteral("8.подгруппа Металл"));

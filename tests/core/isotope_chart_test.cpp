@@ -84,7 +84,7 @@ TEST(AbundanceText, FifteenDigitsWithoutTrailingZeros) {
 TEST(IsotopeChart, Chlorine) {
     const Chart chart = ChartOf(17, u',');
     EXPECT_EQ(chart.lines,
-              (Lines{u"Cмешивающий элемент", u"\tИзотоп 35 : 75,77 %", u"\tИзотоп 37 : 24,23 %"}));
+              (Lines{u"Смешивающий элемент", u"\tИзотоп 35 : 75,77 %", u"\tИзотоп 37 : 24,23 %"}));
     EXPECT_EQ(Wedges(chart),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 143, 38}, {5, 5, 81, 81, 144, 38, 43, -57}}));
     EXPECT_EQ(chart.calls[0].brushColour, Palette[2]);
@@ -93,7 +93,7 @@ TEST(IsotopeChart, Chlorine) {
 
 TEST(IsotopeChart, HydrogenAndHeliumShortenTheirFullCircleRecord) {
     const Chart hydrogen = ChartOf(1);
-    EXPECT_EQ(hydrogen.lines, (Lines{u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %",
+    EXPECT_EQ(hydrogen.lines, (Lines{u"Смешивающий элемент", u"\tИзотоп 1 : 99.985 %",
                                      u"\tИзотоп 2 : 0.015 %", u"\tИзотоп 3 : 1E-10 %"}));
     EXPECT_EQ(Wedges(hydrogen), (std::vector<Args>{{5, 5, 81, 81, 42, -57, 45, -57},
                                                    {5, 5, 81, 81, 46, -57, 45, -57},
@@ -101,7 +101,7 @@ TEST(IsotopeChart, HydrogenAndHeliumShortenTheirFullCircleRecord) {
 
     const Chart helium = ChartOf(2);
     EXPECT_EQ(helium.lines,
-              (Lines{u"Cмешивающий элемент", u"\tИзотоп 3 : 0.000138 %", u"\tИзотоп 4 : 99.999862 %"}));
+              (Lines{u"Смешивающий элемент", u"\tИзотоп 3 : 0.000138 %", u"\tИзотоп 4 : 99.999862 %"}));
     EXPECT_EQ(Wedges(helium),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 43, -57}, {5, 5, 81, 81, 44, -57, 45, -57}}));
 }

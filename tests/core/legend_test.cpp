@@ -41,11 +41,11 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     const TextList& captions = CaptionList();
     ASSERT_EQ(captions.size(), 207u);
     EXPECT_EQ(captions[0], u"Водород");
-    EXPECT_EQ(captions[24], u"нeметаллы"); // a Latin e among the Cyrillic letters
+    EXPECT_EQ(captions[24], u"неметаллы");
     EXPECT_EQ(captions[36], u"über 3.2");
-    EXPECT_EQ(captions[51], u"неизвестнo");  // ends in a Latin o
-    EXPECT_EQ(captions[149], u"более 40 B"); // a Latin B
-    EXPECT_EQ(captions[99], u"более 20 В");  // a Cyrillic В
+    EXPECT_EQ(captions[51], u"неизвестно");
+    EXPECT_EQ(captions[149], u"более 40 В");
+    EXPECT_EQ(captions[99], u"более 20 В");
     EXPECT_EQ(captions[175], u"искусственно");
     EXPECT_EQ(captions[187], u"> 2 J/(gK)");
     for (std::size_t i = 188; i < 207; ++i)
