@@ -118,7 +118,7 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
     EXPECT_EQ(shown[0].name,
-              QStringLiteral("Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл"));
+              QStringLiteral("Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл"));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {

@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Heading())->text(QAccessible::Name),
               QStringLiteral("  17  Хлор : Cl"));
     EXPECT_EQ(chart->text(QAccessible::Description),
-              QStringLiteral("Смешивающий элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
+              QStringLiteral("Смешанный элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
 
     action->doAction(QAccessibleActionInterface::pressAction());
     Element(26)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

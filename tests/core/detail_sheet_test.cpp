@@ -58,17 +58,17 @@ const TextList HydrogenData = DataListWith({
 });
 
 const Lines HydrogenLines = {
-    u"латинское название\tHydrogenium",
-    u"1.основная группа; Щелочные металлы Неметалл",
+    u"Латинское название\tHydrogenium",
+    u"1.основная группа Неметалл",
     u"Относительная атомная масса\t1.008",
     u"Электронная конфигурация\t1s1",
     u"Электроотрицательность\t2.10",
     u"Открытие\t1766, Кавендиш",
     u"Плотность\t0.089 г/л",
     u"Температура плавления\t-259°C",
-    u"Кипение\t-253°C",
+    u"Температура кипения\t-253°C",
     u"Английское название\tHydrogen",
-    u"Орбитальный размещение\t1s = 1",
+    u"Орбитальное размещение\t1s = 1",
     u"\t2s = 0    2p = 0",
     u"\t3s = 0    3p = 0    3d = 0",
     u"\t4s = 0    4p = 0    4d = 0    4f = 0",
@@ -90,9 +90,9 @@ TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
         std::u16string_view line;
     };
     const Row rows[] = {
-        {1, Category::Nonmetal, u"1.основная группа; Щелочные металлы Неметалл"},
-        {1, Category::LightMetal, u"1.основная группа; Щелочные металлы Сплав"},
-        {2, Category::LightMetal, u"2.основная группа; Щёлочноземельные металлы Сплав"},
+        {1, Category::Nonmetal, u"1.основная группа Неметалл"}, // hydrogen is no alkali metal
+        {1, Category::LightMetal, u"1.основная группа; Щелочные металлы Легкий металл"},
+        {2, Category::LightMetal, u"2.основная группа; Щёлочноземельные металлы Легкий металл"},
         {3, Category::Metal, u"3.основная группа; Подгруппа бора Металл"},
         {4, Category::Nonmetal, u"4.основная группа; Подгруппа углерода Неметалл"},
         {5, Category::Nonmetal, u"5.основная группа; Подгруппа азота Неметалл"},
@@ -100,10 +100,10 @@ TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
         {7, Category::Halogen, u"7.основная группа; Галогены"},
         {8, Category::NobleGas, u"8.основная группа; Благородные газы"},
         {11, Category::Metal, u"1.подгруппа Металл"},
-        {14, Category::LightMetal, u"4.подгруппа Сплав"},
+        {14, Category::LightMetal, u"4.подгруппа Легкий металл"},
         {18, Category::Metal, u"8.подгруппа Металл"},
-        {20, Category::Lanthanoid, u"; Лантаноид Металл"},
-        {30, Category::Actinoid, u"; Актиноид Металл"},
+        {20, Category::Lanthanoid, u"Лантаноид Металл"},
+        {30, Category::Actinoid, u"Актиноид Металл"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(GroupLine(row.groupCode, row.category), row.line) << row.groupCode;
@@ -147,30 +147,32 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         {u"[Zeit]", 92, u"17?9, Клапрот"},
     });
     const ElementCase cases[] = {
+        // No shell line: the occupancy is unknown, in one line.
         {26,
-         17,
+         11,
          {{1, u"8.подгруппа Металл"},
-          {5, u"Открытие\tизвестны с древних времен"},
+          {5, u"Открытие\tизвестно с древних времен"},
           {6, u"Плотность\t7.874 г/см³"},
-          {7, u"Температура плавления\tНеизвестный"},
-          {9, u"Английское название\tIron"}}},
+          {7, u"Температура плавления\tнеизвестна"},
+          {9, u"Английское название\tIron"},
+          {10, u"Орбитальное размещение\tнеизвестно"}}},
         // "+" leaves the English line out as "-" does.
         {58,
          16,
-         {{1, u"; Лантаноид Металл"},
+         {{1, u"Лантаноид Металл"},
           {11, u"\t3s = 2    3p = 6    3d = 10"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 1"},
           {13, u"\t5s = 2    5p = 6    5d = 1    5f = 0"}}},
         {80,
          16,
          {{7, u"Температура плавления\t-39°C"},
-          {8, u"Кипение\t357°C"},
+          {8, u"Температура кипения\t357°C"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 14"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 0"}}},
         // A year that does not read as one is shown as written, not taken for antiquity.
         {92,
          16,
-         {{1, u"; Актиноид Металл"},
+         {{1, u"Актиноид Металл"},
           {5, u"Открытие\t17?9, Клапрот"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 3"},
           {14, u"\t6s = 2    6p = 6    6d = 1"},
@@ -178,25 +180,28 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         {2,
          16,
          {{1, u"8.основная группа; Благородные газы"},
-          {8, u"Кипение\tНеизвестный"},
-          {9, u"Орбитальный размещение\t1s = 2"},
+          {8, u"Температура кипения\tнеизвестна"},
+          {9, u"Орбитальное размещение\t1s = 2"},
           {15, u"\t7s = 0    7p = 0"}}},
         {87,
-         16,
-         {{1, u"1.основная группа; Щелочные металлы Сплав"},
+         10,
+         {{1, u"1.основная группа; Щелочные металлы Легкий металл"},
           {5, u"Открытие\t1939, Перей"},
-          {6, u"Плотность\tнеизвестный"},
+          {6, u"Плотность\tнеизвестна"},
           {7, u"Температура плавления\t27°C"}}},
+        // Every missing value is said to be unknown, in a word that agrees with its label; an
+        // empty English line is left out as "-" is.
         {117,
-         17,
+         10,
          {{1, u"7.основная группа; Галогены Металл"},
-          {2, u"Относительная атомная масса\t-"},
+          {2, u"Относительная атомная масса\tнеизвестна"},
+          {3, u"Электронная конфигурация\tнеизвестна"},
+          {4, u"Электроотрицательность\tнеизвестна"},
           {5, u"Открытие\t2010"},
-          {6, u"Плотность\tнеизвестный"},
-          {7, u"Температура плавления\tНеизвестный"},
-          {9, u"Английское название\t"},
-          {10, u"Орбитальный размещение\t1s = 0"},
-          {16, u"\t7s = 0    7p = 0"}}},
+          {6, u"Плотность\tнеизвестна"},
+          {7, u"Температура плавления\tнеизвестна"},
+          {8, u"Температура кипения\tнеизвестна"},
+          {9, u"Орбитальное размещение\tнеизвестно"}}},
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsFrom(c.n, data)));
@@ -216,22 +221,25 @@ TEST(DetailSheet, BuiltInLists) {
         }
     }
 
-    // Every element has the English name line but helium, whose entry in the list is "-".
-    for (int n = 1; n <= ElementCount; ++n)
-        EXPECT_EQ(BuildDetailSheet(FactsOf(n)).lines.size(), n == 2 ? 16u : 17u) << n;
+    // Every element has the English name line and seven orbital lines but helium, whose English
+    // entry is "-", and tennessine, whose English and shell lines are empty.
+    for (int n = 1; n <= ElementCount; ++n) {
+        const DetailSheet sheet = BuildDetailSheet(FactsOf(n));
+        EXPECT_EQ(sheet.lines.size(), n == 2 ? 16u : n == 117 ? 10u : 17u) << n;
+        for (const std::u16string& line : sheet.lines)
+            EXPECT_FALSE(line.starts_with(u"; ") || line.ends_with(u"\t"))
+                << "element " << n << ", a line half there";
+    }
 
     const ElementCase cases[] = {
-        {26, 17, {{1, u"8.подгруппа Металл"}, {5, u"Открытие\tизвестны с древних времен"}}},
-        {58, 17, {{1, u"; Лантаноид Металл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
+        {26, 17, {{1, u"8.подгруппа Металл"}, {5, u"Открытие\tизвестно с древних времен"}}},
+        {58, 17, {{1, u"Лантаноид Металл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
         {80, 17, {{7, u"Температура плавления\t-39°C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
-        {2, 16, {{1, u"8.основная группа; Благородные газы"}, {9, u"Орбитальный размещение\t1s = 2"}}},
-        {87, 17, {{1, u"1.основная группа; Щелочные металлы Сплав"}, {6, u"Плотность\tнеизвестный"}}},
-        {117,
-         17,
-         {{7, u"Температура плавления\tНеизвестный"},
-          {9, u"Английское название\t"},
-          {10, u"Орбитальный размещение\t1s = 0"},
-          {16, u"\t7s = 0    7p = 0"}}},
+        {2, 16, {{1, u"8.основная группа; Благородные газы"}, {9, u"Орбитальное размещение\t1s = 2"}}},
+        {87, 17, {{1, u"1.основная группа; Щелочные металлы Легкий металл"}, {6, u"Плотность\tнеизвестна"}}},
+        {117, 10, {{7, u"Температура плавления\tнеизвестна"}, {9, u"Орбитальное размещение\tнеизвестно"}}},
+        // The list's 0 stands for an unknown electronegativity.
+        {118, 17, {{4, u"Электроотрицательность\tнеизвестна"}}},
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsOf(c.n)));
@@ -247,9 +255,10 @@ TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
 TEST(DetailSheet, ShortListsReadAsEmptyLines) {
     const DetailSheet sheet = BuildDetailSheet(FactsFrom(118, TextList{}, TextList{u"Водород"}));
     EXPECT_EQ(sheet.heading, u"  118   : Og");
-    EXPECT_EQ(sheet.lines.front(), u"латинское название\t");
-    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестный");
-    EXPECT_EQ(sheet.lines.size(), 17u);
+    EXPECT_EQ(sheet.lines.front(), u"Латинское название\t");
+    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестна");
+    EXPECT_EQ(sheet.lines.back(), u"Орбитальное размещение\tнеизвестно");
+    EXPECT_EQ(sheet.lines.size(), 10u);
 }
 
 // The detail area as the window fills it: the sheet's lines, then the isotope step's.
@@ -260,7 +269,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines, u'.');
     Lines expected = HydrogenLines;
     expected.insert(expected.end(),
-                    {u"Смешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
+                    {u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
     EXPECT_EQ(lines, expected);
 }
 
@@ -268,7 +277,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
 TEST(DetailSheet, SelectionIsSpokenAsTheHeadingAndTheFirstLines) {
     const DetailSheet iron = BuildDetailSheet(FactsOf(26));
     EXPECT_EQ(SpokenSelection(iron, 2),
-              u"Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл");
+              u"Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл");
     EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран: 26 Железо : Fe");
     EXPECT_TRUE(SpokenSelection(iron, 1000).ends_with(u". " + SpokenSheetLine(iron.lines.back())));
 }
