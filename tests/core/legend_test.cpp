@@ -42,7 +42,9 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     ASSERT_EQ(captions.size(), 207u);
     EXPECT_EQ(captions[0], u"Водород");
     EXPECT_EQ(captions[24], u"неметаллы");
-    EXPECT_EQ(captions[36], u"über 3.2");
+    EXPECT_EQ(captions[30], u"неизвестно");  // the list's 0 for an unknown electronegativity
+    EXPECT_EQ(captions[35], u"2.5 ... 3.2"); // from 2.5: 2.4 is the class before
+    EXPECT_EQ(captions[36], u"более 3.2");
     EXPECT_EQ(captions[51], u"неизвестно");
     EXPECT_EQ(captions[149], u"более 40 В");
     EXPECT_EQ(captions[99], u"более 20 В");
