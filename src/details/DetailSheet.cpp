@@ -1,5 +1,6 @@
 #include "details/DetailSheet.h"
 
+#include "data/ElectronegativityScale.h"
 #include "data/FamilySuffix.h"
 #include "data/SpeechText.h"
 #include "data/TextHelpers.h"
@@ -35,6 +36,14 @@ std::u16string TextOrUnknown(std::u16string_view text) {
 // The list writes 0 for an unknown atomic mass or electronegativity.
 std::u16string NumberOrUnknown(const Reading<double>& number) {
     return number.value.value_or(0.0) == 0.0 ? std::u16string(UnknownFeminine) : number.text;
+}
+
+// The value with its scale; an unknown one has none.
+std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
+    std::u16string text = NumberOrUnknown(electronegativity);
+    if (electronegativity.value.value_or(0.0) != 0.0)
+        text += u" (" + std::u16string(ElectronegativityScale) + u")";
+    return text;
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
@@ -145,7 +154,7 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
     lines.push_back(GroupLine(element.table.groupCode, element.table.category));
     lines.push_back(u"Относительная атомная масса\t" + NumberOrUnknown(element.atomicMass));
     lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
-    lines.push_back(u"Электроотрицательность\t" + NumberOrUnknown(element.electronegativity));
+    lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
     lines.push_back(DiscoveryLine(element.discovery));
     lines.push_back(DensityLine(element.density));
     lines.push_back(u"Температура плавления\t" + TemperatureValue(element.meltingPoint));

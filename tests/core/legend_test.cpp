@@ -105,6 +105,12 @@ TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3], Palette[5]}));
 }
 
+// The list's electronegativities are Allred and Rochow's, not the textbooks' Pauling values.
+TEST(Legend, ElectronegativityTitleNamesTheScale) {
+    EXPECT_EQ(LegendOf(Property::Electronegativity)[1].text, u"Электроотрицательность по Оллреду — Рохову");
+    EXPECT_EQ(LegendOf(Property::Density)[1].text, u"Плотность");
+}
+
 TEST(Legend, CrustAbundanceDashCaptionGetsASwatch) {
     const std::vector<DrawCall> swatches = Swatches(LegendOf(Property::CrustAbundance));
     ASSERT_EQ(swatches.size(), 10u);
