@@ -32,7 +32,7 @@ inline constexpr std::array<PropertyScale, PropertyCount> PropertyScales = {{
     {Property::Oxide, ClassScale::Categories},
     {Property::Groups, ClassScale::Categories},
     {Property::Metals, ClassScale::Categories},
-    {Property::Electronegativity, ClassScale::Ordered},
+    {Property::Electronegativity, ClassScale::Ordered, 0},
     {Property::Discovery, ClassScale::Ordered},
     {Property::Density, ClassScale::Ordered, 1},
     {Property::MeltingPoint, ClassScale::Ordered, 9},
