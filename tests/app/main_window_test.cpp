@@ -1,18 +1,23 @@
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "app/WindowCommands.h"
 #include "app/WindowFit.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 #include "properties/PropertyTable.h"
+#include "support/MixedWords.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -537,6 +542,53 @@ TEST_F(MainWindowFocusTest, TemperatureReachesTheStateAndKeepsTheFilters) {
     EXPECT_EQ(window.State().temperature, -273);
     EXPECT_FALSE(window.State().showLightMetals) << "a spin edit leaves the filters alone";
     EXPECT_EQ(window.State().property, Property::PhysicalState);
+}
+
+// Every text the window shows or gives a screen reader, its commands' included: no word mixes
+// Cyrillic and Latin letters (the core's texts are walked by the core tests).
+TEST_F(MainWindowTest, NoTextMixesCyrillicAndLatinLetters) {
+    window.SelectElement(26);
+    ChooseProperty(PropertyIndex(Property::PhysicalState));
+    const auto check = [](const QString& text, const QString& where) {
+        for (const std::u16string& word : fixtures::MixedWords(text.toStdU16String()))
+            ADD_FAILURE() << "\"" << fixtures::Utf8(word) << "\" in " << where.toStdString() << ": \""
+                          << text.toStdString() << "\"";
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString where = widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+        check(widget->accessibleName(), where);
+        check(widget->accessibleDescription(), where);
+        check(widget->toolTip(), where);
+        check(widget->windowTitle(), where);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            check(label->text(), where);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            check(button->text(), where);
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            check(group->title(), where);
+        if (const auto* list = qobject_cast<const QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                check(list->item(i)->text(), where + QStringLiteral(" item ") + QString::number(i));
+    }
+    for (const QAction* action : window.Commands()->Menu()->actions())
+        check(action->text(), QStringLiteral("the command menu"));
+
+    // What a screen reader reads: every accessible object's name and description, the table's
+    // 118 cells included.
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window)};
+    int visited = 0;
+    while (!pending.empty() && visited < 2000) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        ++visited;
+        const QString where = QStringLiteral("accessible object ") + node->text(QAccessible::Name);
+        check(node->text(QAccessible::Name), where);
+        check(node->text(QAccessible::Description), where);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i))
+                pending.push_back(child);
+    }
+    EXPECT_GT(visited, 118);
 }
 
 } // namespace
