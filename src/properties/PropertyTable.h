@@ -134,7 +134,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         [](const ElementFacts& e) { return WholePart(e.meltingPoint.value); },
         MakeClassRule(cr::MeltingPoint, 9)),
     NumberRow(
-        Property::BoilingPoint, u"Кипение",
+        Property::BoilingPoint, u"Температура кипения",
         [](const ElementFacts& e) { return WholePart(e.boilingPoint.value); },
         MakeClassRule(cr::BoilingPoint, 9)),
     NumberRow(
@@ -144,7 +144,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::Ionization1, u"Напряжение ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
     NumberRow(
-        Property::CrustAbundance, u"Депозиты в земной коре",
+        Property::CrustAbundance, u"Содержание в земной коре",
         [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(
         Property::AtomicRadius, u"Атомный радиус",
@@ -153,7 +153,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::Enthalpy, u"Энтальпия", [](const ElementFacts& e) { return WholePart(e.enthalpy); },
         MakeClassRule(cr::Enthalpy, 9)),
     NumberRow(
-        Property::Valence, u"Основная ценность",
+        Property::Valence, u"Основная валентность",
         [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
     NumberRow(
         Property::Ionization2, u"2.Потенциал ионизации",
