@@ -19,8 +19,8 @@ namespace {
 // Orbitals in the order of the shell occupancy string.
 constexpr std::size_t OrbitalCount = 19;
 
-// What the sheet says for a missing value: the word agrees with the label's noun, all of which are
-// feminine ("масса", "конфигурация", "температура") but "название" and "размещение".
+// What the sheet says for a missing value, agreeing with the label's noun: feminine for "масса",
+// "конфигурация", "электроотрицательность", "плотность" and "температура", neuter for "размещение".
 constexpr std::u16string_view UnknownFeminine = u"неизвестна";
 constexpr std::u16string_view UnknownNeuter = u"неизвестно";
 
@@ -33,17 +33,21 @@ std::u16string TextOrUnknown(std::u16string_view text) {
     return std::u16string(IsMissing(text) ? UnknownFeminine : text);
 }
 
-// The list writes 0 for an unknown atomic mass or electronegativity.
+// The list writes 0 for an unknown electronegativity, and "-" or nothing for an unknown atomic mass;
+// any other text, a number or not, is shown as written.
+bool IsUnknownNumber(const Reading<double>& number) {
+    return IsMissing(number.text) || number.value == 0.0;
+}
+
 std::u16string NumberOrUnknown(const Reading<double>& number) {
-    return number.value.value_or(0.0) == 0.0 ? std::u16string(UnknownFeminine) : number.text;
+    return IsUnknownNumber(number) ? std::u16string(UnknownFeminine) : number.text;
 }
 
 // The value with its scale; an unknown one has none.
 std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
-    std::u16string text = NumberOrUnknown(electronegativity);
-    if (electronegativity.value.value_or(0.0) != 0.0)
-        text += u" (" + std::u16string(ElectronegativityScale) + u")";
-    return text;
+    if (IsUnknownNumber(electronegativity))
+        return std::u16string(UnknownFeminine);
+    return electronegativity.text + u" (" + std::u16string(ElectronegativityScale) + u")";
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.

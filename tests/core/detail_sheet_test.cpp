@@ -145,6 +145,9 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         {u"[Schalen]", 117, u""},
         {u"[Zeit]", 117, u"2010"},
         {u"[Zeit]", 92, u"17?9, Клапрот"},
+        {u"[Atommasse]", 116, u"[293]"},
+        {u"[Neg]", 116, u"0"},
+        {u"[Neg]", 115, u"0.9x"},
     });
     const ElementCase cases[] = {
         // No shell line: the occupancy is unknown, in one line.
@@ -205,6 +208,13 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsFrom(c.n, data)));
+
+    // A mass that is no number is shown as written; only the list's 0 or "-" is unknown.
+    const Lines element116 = BuildDetailSheet(FactsFrom(116, data)).lines;
+    EXPECT_EQ(element116[2], u"Относительная атомная масса\t[293]");
+    EXPECT_EQ(element116[4], u"Электроотрицательность\tнеизвестна");
+    EXPECT_EQ(BuildDetailSheet(FactsFrom(115, data)).lines[4],
+              u"Электроотрицательность\t0.9x (по Оллреду — Рохову)");
 }
 
 TEST(DetailSheet, BuiltInLists) {
