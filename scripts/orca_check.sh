@@ -97,7 +97,7 @@ expect_spoken "26 Железо Fe"
 
 mark
 key Return
-expect_spoken "Выбран: 26 Железо : Fe. латинское название: Ferrum"
+expect_spoken "Выбран: 26 Железо : Fe. Латинское название: Ferrum"
 
 mark
 key Tab

@@ -114,8 +114,9 @@ ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const
     e.table = Element(n);
     e.russianName = LineAt(names, n - 1);
     e.latinName = LineAt(names, n - 1 + ElementCount);
-    // "-" and "+" stand for "no English name given".
-    if (const std::u16string_view english = line(section::EnglishName); english != u"-" && english != u"+")
+    // "-", "+" and an empty line stand for "no English name given".
+    if (const std::u16string_view english = line(section::EnglishName);
+        !english.empty() && english != u"-" && english != u"+")
         e.englishName = std::u16string(english);
     e.atomicMass = DecimalReading(line(section::AtomicMass));
     e.electronConfiguration = line(section::ElectronConfiguration);

@@ -1,5 +1,6 @@
 #include "details/DetailSheet.h"
 
+#include "data/ElectronegativityScale.h"
 #include "data/FamilySuffix.h"
 #include "data/SpeechText.h"
 #include "data/TextHelpers.h"
@@ -18,16 +19,47 @@ namespace {
 // Orbitals in the order of the shell occupancy string.
 constexpr std::size_t OrbitalCount = 19;
 
+// What the sheet says for a missing value, agreeing with the label's noun: feminine for "масса",
+// "конфигурация", "электроотрицательность", "плотность" and "температура", neuter for "размещение".
+constexpr std::u16string_view UnknownFeminine = u"неизвестна";
+constexpr std::u16string_view UnknownNeuter = u"неизвестно";
+
+// The list writes a missing text as "-", an empty line or a blank.
+bool IsMissing(std::u16string_view text) {
+    return text.find_first_not_of(u" -") == std::u16string_view::npos;
+}
+
+std::u16string TextOrUnknown(std::u16string_view text) {
+    return std::u16string(IsMissing(text) ? UnknownFeminine : text);
+}
+
+// The list writes 0 for an unknown electronegativity, and "-" or nothing for an unknown atomic mass;
+// any other text, a number or not, is shown as written.
+bool IsUnknownNumber(const Reading<double>& number) {
+    return IsMissing(number.text) || number.value == 0.0;
+}
+
+std::u16string NumberOrUnknown(const Reading<double>& number) {
+    return IsUnknownNumber(number) ? std::u16string(UnknownFeminine) : number.text;
+}
+
+// The value with its scale; an unknown one has none.
+std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
+    if (IsUnknownNumber(electronegativity))
+        return std::u16string(UnknownFeminine);
+    return electronegativity.text + u" (" + std::u16string(ElectronegativityScale) + u")";
+}
+
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
 std::u16string DiscoveryLine(const Reading<int>& discovery) {
     if (discovery.value == 0)
-        return u"Oткрытие\tизвестны с древних времен";
-    return u"Oткрытие\t" + discovery.text;
+        return u"Открытие\tизвестно с древних времен";
+    return u"Открытие\t" + discovery.text;
 }
 
 std::u16string DensityLine(const Density& density) {
     if (density.value.value_or(0.0) == 0.0)
-        return u"Плотность\tнеизвестный";
+        return u"Плотность\t" + std::u16string(UnknownFeminine);
     const std::u16string_view unit = density.unit == DensityUnit::GramsPerLitre ? u" г/л" : u" г/см³";
     return u"Плотность\t" + density.text + std::u16string(unit);
 }
@@ -35,7 +67,7 @@ std::u16string DensityLine(const Density& density) {
 // A temperature whose whole part is 0 is taken for a missing one.
 std::u16string TemperatureValue(const Reading<double>& temperature) {
     if (!temperature.value || std::trunc(*temperature.value) == 0.0)
-        return u"Hеизвестный";
+        return std::u16string(UnknownFeminine);
     return temperature.text + u"°C";
 }
 
@@ -52,11 +84,17 @@ std::u16string FOccupancy(std::u16string_view shells, std::size_t k) {
     return IntToText(int{shells[k - 1]} - int{u'0'});
 }
 
+// Without a shell line the occupancy is unknown, not seven lines of zeros.
 void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>& lines) {
+    constexpr std::u16string_view label = u"Орбитальное размещение\t";
+    if (IsMissing(shellLine)) {
+        lines.push_back(std::u16string(label) + std::u16string(UnknownNeuter));
+        return;
+    }
     std::u16string s(shellLine);
     if (s.size() < OrbitalCount)
         s.append(OrbitalCount - s.size(), u'0');
-    lines.push_back(u"Oрбитальный размещение\t1s = " + SOrPOccupancy(s, 1));
+    lines.push_back(std::u16string(label) + u"1s = " + SOrPOccupancy(s, 1));
     lines.push_back(u"\t2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3));
     lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
                     DOccupancy(s, 6));
@@ -69,9 +107,12 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
     lines.push_back(u"\t7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19));
 }
 
-// The family name of a main group; the table has names for groups 1 to 8 only.
-std::u16string_view FamilyOf(int groupCode) {
+// The family name of a main group; the table has names for groups 1 to 8 only. Group 1's family,
+// the alkali metals, leaves out hydrogen, the group's one nonmetal.
+std::u16string_view FamilyOf(int groupCode, Category category) {
     if (groupCode < 0 || static_cast<std::size_t>(groupCode) >= FamilySuffix.size())
+        return {};
+    if (groupCode == 1 && category == Category::Nonmetal)
         return {};
     return FamilySuffix[static_cast<std::size_t>(groupCode)];
 }
@@ -81,24 +122,24 @@ std::u16string_view FamilyOf(int groupCode) {
 std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
     if (groupCode < 10)
-        g = IntToText(groupCode) + u".oсновная группа" + std::u16string(FamilyOf(groupCode));
+        g = IntToText(groupCode) + u".основная группа" + std::u16string(FamilyOf(groupCode, category));
     if (groupCode > 10 && groupCode < 20)
         g = IntToText(groupCode - 10) + u".подгруппа";
     if (groupCode == 20)
-        g += u"; Лантаноид";
+        g += u"Лантаноид";
     if (groupCode == 30)
-        g += u"; Aктиноид";
+        g += u"Актиноид";
     switch (category) {
     case Category::LightMetal:
-        g += u" Cплав";
+        g += u" Легкий металл";
         break;
     case Category::Metal:
     case Category::Lanthanoid:
     case Category::Actinoid:
-        g += u" Mеталл";
+        g += u" Металл";
         break;
     case Category::Nonmetal:
-        g += u" Hеметалл";
+        g += u" Неметалл";
         break;
     case Category::Halogen:
     case Category::NobleGas:
@@ -113,17 +154,17 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
                     std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
-    lines.push_back(u"латинское название\t" + element.latinName);
+    lines.push_back(u"Латинское название\t" + element.latinName);
     lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Oтносительная атомная масса\t" + element.atomicMass.text);
-    lines.push_back(u"Электронная конфигурация\t" + element.electronConfiguration);
-    lines.push_back(u"Электроотрицательность\t" + element.electronegativity.text);
+    lines.push_back(u"Относительная атомная масса\t" + NumberOrUnknown(element.atomicMass));
+    lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
+    lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
     lines.push_back(DiscoveryLine(element.discovery));
     lines.push_back(DensityLine(element.density));
-    lines.push_back(u"Tемпература плавления\t" + TemperatureValue(element.meltingPoint));
-    lines.push_back(u"Kипение\t" + TemperatureValue(element.boilingPoint));
+    lines.push_back(u"Температура плавления\t" + TemperatureValue(element.meltingPoint));
+    lines.push_back(u"Температура кипения\t" + TemperatureValue(element.boilingPoint));
     if (element.englishName)
-        lines.push_back(u"Aнглийскoe название\t" + *element.englishName);
+        lines.push_back(u"Английское название\t" + *element.englishName);
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }

@@ -63,7 +63,7 @@ std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive) {
     std::u16string line =
         u"\tИзотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
     if (markRadioactive && record.radioactive)
-        line += u" , активно";
+        line += u", радиоактивен";
     return line;
 }
 
@@ -142,7 +142,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
-        lines.push_back(u"В настоящее время не стабильные или долгоживущие изотопы чрезвычайно");
+        lines.push_back(u"В настоящее время стабильные или долгоживущие изотопы неизвестны");
         return;
     }
     if (records.size() == 1) {
@@ -152,7 +152,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
         lines.push_back(RecordLine(records.front(), false));
         return;
     }
-    lines.push_back(u"Cмешивающий элемент");
+    lines.push_back(u"Смешанный элемент");
     const std::vector<Wedge> wedges = IsotopeWedges(records);
     for (std::size_t k = 0; k < records.size(); ++k) {
         canvas.SetBrushColour(WedgeColour(palette, k, records.size()));

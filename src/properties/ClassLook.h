@@ -23,7 +23,7 @@ enum class ClassScale : std::uint8_t {
 struct PropertyScale {
     Property property;
     ClassScale scale;
-    // The class of the elements without data ("неизвестнo", "-"), outside the order or categories.
+    // The class of the elements without data ("неизвестно", "-"), outside the order or categories.
     std::optional<int> noDataClass = std::nullopt;
 };
 
@@ -32,7 +32,7 @@ inline constexpr std::array<PropertyScale, PropertyCount> PropertyScales = {{
     {Property::Oxide, ClassScale::Categories},
     {Property::Groups, ClassScale::Categories},
     {Property::Metals, ClassScale::Categories},
-    {Property::Electronegativity, ClassScale::Ordered},
+    {Property::Electronegativity, ClassScale::Ordered, 0},
     {Property::Discovery, ClassScale::Ordered},
     {Property::Density, ClassScale::Ordered, 1},
     {Property::MeltingPoint, ClassScale::Ordered, 9},

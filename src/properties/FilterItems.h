@@ -24,21 +24,20 @@ enum class FilterItem : std::uint8_t {
 
 struct FilterItemRow {
     FilterItem item;
-    // "Mеталлы", "Hеметаллы" and "Aктиниды" begin with a Latin capital; SpeechText reads them as Cyrillic.
     std::u16string_view caption;
     bool DisplayState::*tick; // the state's flag that the item's tick sets
 };
 
 inline constexpr std::array<FilterItemRow, 10> FilterItems = {{
     {FilterItem::LightMetals, u"Легкие металлы", &DisplayState::showLightMetals},
-    {FilterItem::Metals, u"Mеталлы", &DisplayState::showMetals},
-    {FilterItem::Nonmetals, u"Hеметаллы", &DisplayState::showNonmetals},
+    {FilterItem::Metals, u"Металлы", &DisplayState::showMetals},
+    {FilterItem::Nonmetals, u"Неметаллы", &DisplayState::showNonmetals},
     {FilterItem::Halogens, u"Галогены", &DisplayState::showHalogens},
     {FilterItem::NobleGases, u"Благородные газы", &DisplayState::showNobleGases},
     {FilterItem::MainGroups, u"Основные группы", &DisplayState::showMainGroups},
     {FilterItem::Subgroups, u"Подгруппы", &DisplayState::showSubgroups},
     {FilterItem::Lanthanoids, u"Лантаноиды", &DisplayState::showLanthanoids},
-    {FilterItem::Actinoids, u"Aктиниды", &DisplayState::showActinoids},
+    {FilterItem::Actinoids, u"Актиниды", &DisplayState::showActinoids},
     {FilterItem::History, u"История", &DisplayState::historyMode},
 }};
 

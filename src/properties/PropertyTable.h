@@ -124,7 +124,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         [](const ElementFacts& e) { return Tenths(e.electronegativity.value); },
         MakeClassRule(cr::Electronegativity, 6)),
     NumberRow(
-        Property::Discovery, u"Bремя открытия",
+        Property::Discovery, u"Время открытия",
         [](const ElementFacts& e) { return e.discovery.value.value_or(0); }, MakeClassRule(cr::Discovery, 0)),
     NumberRow(
         Property::Density, u"Плотность", [](const ElementFacts& e) { return DensityValue(e.density); },
@@ -134,7 +134,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         [](const ElementFacts& e) { return WholePart(e.meltingPoint.value); },
         MakeClassRule(cr::MeltingPoint, 9)),
     NumberRow(
-        Property::BoilingPoint, u"Кипение",
+        Property::BoilingPoint, u"Температура кипения",
         [](const ElementFacts& e) { return WholePart(e.boilingPoint.value); },
         MakeClassRule(cr::BoilingPoint, 9)),
     NumberRow(
@@ -144,16 +144,16 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::Ionization1, u"Напряжение ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
     NumberRow(
-        Property::CrustAbundance, u"Депозиты в земной коре",
+        Property::CrustAbundance, u"Содержание в земной коре",
         [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(
-        Property::AtomicRadius, u"Aтомный радиус",
+        Property::AtomicRadius, u"Атомный радиус",
         [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
         Property::Enthalpy, u"Энтальпия", [](const ElementFacts& e) { return WholePart(e.enthalpy); },
         MakeClassRule(cr::Enthalpy, 9)),
     NumberRow(
-        Property::Valence, u"Основная ценность",
+        Property::Valence, u"Основная валентность",
         [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
     NumberRow(
         Property::Ionization2, u"2.Потенциал ионизации",
@@ -162,7 +162,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::Ionization3, u"3.Потенциал ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
     NumberRow(
-        Property::CrystalStructure, u"Kристаллическая структура",
+        Property::CrystalStructure, u"Кристаллическая структура",
         [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
         MakeClassRule(cr::CrystalStructure, 0)),
     {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState},

@@ -1,5 +1,6 @@
 #include "view/Legend.h"
 
+#include "data/ElectronegativityScale.h"
 #include "data/TextHelpers.h"
 #include "properties/ClassLook.h"
 #include "properties/PropertyTable.h"
@@ -60,6 +61,8 @@ std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.property));
     if (PropertyInfo(state.property).source == ColourSource::PhysicalState)
         title += u" при " + IntToText(state.temperature) + u"°C";
+    if (state.property == Property::Electronegativity)
+        title += u" " + std::u16string(ElectronegativityScale);
     return title;
 }
 

@@ -118,7 +118,7 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
     EXPECT_EQ(shown[0].name,
-              QStringLiteral("Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл"));
+              QStringLiteral("Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл"));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {
@@ -167,13 +167,12 @@ TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
     EXPECT_EQ(name(window.PropertySelector()), QStringLiteral("Свойства"));
     EXPECT_EQ(name(window.PropertyButton(static_cast<int>(Property::AtomicRadius))),
               QStringLiteral("Атомный радиус"));
-    // Shown as they stand.
-    EXPECT_EQ(window.PropertySelector()->title(), QStringLiteral("Cвойства"));
-    EXPECT_NE(window.PropertySelector()->title(), QStringLiteral("Свойства"));
+    // Shown as they are named.
+    EXPECT_EQ(window.PropertySelector()->title(), QStringLiteral("Свойства"));
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window.FilterList());
     const int metals = FilterItemIndex(FilterItem::Metals);
     EXPECT_EQ(list->child(metals)->text(QAccessible::Name), QStringLiteral("Металлы"));
-    EXPECT_EQ(window.FilterList()->item(metals)->text(), QStringLiteral("Mеталлы"));
+    EXPECT_EQ(window.FilterList()->item(metals)->text(), QStringLiteral("Металлы"));
 }
 
 } // namespace

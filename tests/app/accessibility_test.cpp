@@ -198,7 +198,7 @@ TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Heading())->text(QAccessible::Name),
               QStringLiteral("  17  Хлор : Cl"));
     EXPECT_EQ(chart->text(QAccessible::Description),
-              QStringLiteral("Смешивающий элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
+              QStringLiteral("Смешанный элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
 
     action->doAction(QAccessibleActionInterface::pressAction());
     Element(26)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -214,7 +214,7 @@ TEST_F(AccessibilityTest, SheetLinesReadAsLabelAndValue) {
     EXPECT_TRUE(spoken.contains(QStringLiteral("Относительная атомная масса: 55.845")));
     EXPECT_TRUE(spoken.contains(QStringLiteral("Изотоп 56 : 91.754 %")));
     // What the sheet shows is unchanged.
-    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Oтносительная атомная масса\t55.845")));
+    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Относительная атомная масса\t55.845")));
 }
 
 TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {

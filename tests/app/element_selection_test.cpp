@@ -68,8 +68,8 @@ TEST_F(ElementSelectionTest, ClickFillsHeadingSheetAndChart) {
     EXPECT_EQ(Heading(), QStringLiteral("  1  Водород : H"));
     const QStringList lines = Lines();
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines.front(), QStringLiteral("латинское название\tHydrogenium"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Cмешивающий элемент")));
+    EXPECT_EQ(lines.front(), QStringLiteral("Латинское название\tHydrogenium"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Смешанный элемент")));
     EXPECT_EQ(Chart().size(), QSize(97, 94));
     EXPECT_FALSE(IsAllWhite(Chart()));
     EXPECT_EQ(ChartOnScreen(), Chart().convertToFormat(QImage::Format_RGB32));

@@ -1,13 +1,17 @@
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
+#include "app/WindowCommands.h"
 #include "app/WindowFit.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 #include "properties/ColourClasses.h"
 #include "properties/PropertyTable.h"
+#include "support/MixedWords.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -172,9 +177,9 @@ TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
         QColor colour;
     };
     const Placement placements[] = {
-        {u"Представление", {895, 0}, Qt::black},    {u"Год", {935, 182}, navy},
-        {u"C\u0442абильные", {16, 548}, Qt::black}, {u" изотопы", {24, 564}, Qt::black},
-        {u"температура", {941, 585}, navy},         {u"°C", {1023, 605}, Qt::black},
+        {u"Представление", {895, 0}, Qt::black}, {u"Год", {935, 182}, navy},
+        {u"Стабильные", {16, 548}, Qt::black},   {u" изотопы", {24, 564}, Qt::black},
+        {u"температура", {941, 585}, navy},      {u"°C", {1023, 605}, Qt::black},
     };
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     const auto find = [&](const QString& text) {
@@ -225,34 +230,32 @@ TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
 }
 
 TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
-    // Several captions mix in Latin capitals that look Cyrillic: "M", "H", "A" here, "C" in the frame.
     const std::array<const char16_t*, 10> checkItems = {
-        u"Легкие металлы",  u"M\u0435таллы", u"H\u0435металлы", u"Галогены", u"Благородные газы",
-        u"Основные группы", u"Подгруппы",    u"Лантаноиды",     u"Aктиниды", u"История",
+        u"Легкие металлы",  u"Металлы",   u"Неметаллы",  u"Галогены", u"Благородные газы",
+        u"Основные группы", u"Подгруппы", u"Лантаноиды", u"Актиниды", u"История",
     };
     ASSERT_EQ(window.FilterList()->count(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Item(i)->text(), QString::fromUtf16(checkItems[i])) << i;
-    EXPECT_EQ(window.PropertySelector()->title(), QString::fromUtf16(u"C\u0432ойства"));
-    // Latin "B", "A", "K" begin items 4, 11 and 16.
+    EXPECT_EQ(window.PropertySelector()->title(), QString::fromUtf16(u"Свойства"));
     const std::array<const char16_t*, PropertyCount> properties = {
         u"Свойство оксида",
         u"Большие и малые группы",
         u"Металлы и неметаллы",
         u"Электроотрицательность",
-        u"B\u0440емя открытия",
+        u"Время открытия",
         u"Плотность",
         u"Температура плавления",
-        u"Кипение",
+        u"Температура кипения",
         u"Ионный радиус",
         u"Напряжение ионизации",
-        u"Депозиты в земной коре",
-        u"A\u0442омный радиус",
+        u"Содержание в земной коре",
+        u"Атомный радиус",
         u"Энтальпия",
-        u"Основная ценность",
+        u"Основная валентность",
         u"2.Потенциал ионизации",
         u"3.Потенциал ионизации",
-        u"K\u0440исталлическая структура",
+        u"Кристаллическая структура",
         u"Физическое состояние",
         u"Удельная теплоемкость",
         u"-",
@@ -567,6 +570,53 @@ TEST_F(MainWindowFocusTest, TemperatureStaysWithinItsRangeWhenTypedOrPasted) {
     EXPECT_EQ(window.State().temperature, -30);
     EXPECT_EQ(ColourClass(Property::PhysicalState, FactsOf(2), window.State().temperature), 3)
         << "helium, gas";
+}
+
+// Every text the window shows or gives a screen reader, its commands' included: no word mixes
+// Cyrillic and Latin letters (the core's texts are walked by the core tests).
+TEST_F(MainWindowTest, NoTextMixesCyrillicAndLatinLetters) {
+    window.SelectElement(26);
+    ChooseProperty(PropertyIndex(Property::PhysicalState));
+    const auto check = [](const QString& text, const QString& where) {
+        for (const std::u16string& word : fixtures::MixedWords(text.toStdU16String()))
+            ADD_FAILURE() << "\"" << fixtures::Utf8(word) << "\" in " << where.toStdString() << ": \""
+                          << text.toStdString() << "\"";
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString where = widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+        check(widget->accessibleName(), where);
+        check(widget->accessibleDescription(), where);
+        check(widget->toolTip(), where);
+        check(widget->windowTitle(), where);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            check(label->text(), where);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            check(button->text(), where);
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            check(group->title(), where);
+        if (const auto* list = qobject_cast<const QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                check(list->item(i)->text(), where + QStringLiteral(" item ") + QString::number(i));
+    }
+    for (const QAction* action : window.Commands()->Menu()->actions())
+        check(action->text(), QStringLiteral("the command menu"));
+
+    // What a screen reader reads: every accessible object's name and description, the table's
+    // 118 cells included.
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window)};
+    int visited = 0;
+    while (!pending.empty() && visited < 2000) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        ++visited;
+        const QString where = QStringLiteral("accessible object ") + node->text(QAccessible::Name);
+        check(node->text(QAccessible::Name), where);
+        check(node->text(QAccessible::Description), where);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i))
+                pending.push_back(child);
+    }
+    EXPECT_GT(visited, 118);
 }
 
 } // namespace

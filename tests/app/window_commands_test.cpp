@@ -203,12 +203,11 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     Commands().CopyTable();
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 12);
-    // Look-alike Latin letters come out Cyrillic: "Mеталл", "Oтносительная", "Oткрытие".
     EXPECT_EQ(lines[0], QStringLiteral("26  Железо : Fe"));
-    EXPECT_EQ(lines[1], QStringLiteral("латинское название: Ferrum"));
+    EXPECT_EQ(lines[1], QStringLiteral("Латинское название: Ferrum"));
     EXPECT_EQ(lines[2], QStringLiteral("8.подгруппа Металл"));
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
-    EXPECT_EQ(lines[6], QStringLiteral("Открытие: известны с древних времен"));
+    EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времен"));
     EXPECT_EQ(lines.size(), window.Sheet()->Lines().size() + 2) << "heading, every line, final line feed";
     EXPECT_FALSE(clipboard->image().isNull());
 

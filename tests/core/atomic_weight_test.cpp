@@ -51,13 +51,13 @@ TEST(AtomicWeights, ModelAndSheetShowTheCurrentValues) {
         EXPECT_EQ(element.atomicMass.text, w.text) << w.n;
         EXPECT_EQ(element.atomicMass.value, w.value) << w.n;
 
-        // The sheet's line, found by its label whatever letters the label's first word uses.
+        // The sheet's line; a row without a number says the mass is unknown.
         const DetailSheet sheet = BuildDetailSheet(element);
-        const auto line = std::ranges::find_if(sheet.lines, [](const std::u16string& l) {
-            return l.find(u"атомная масса\t") != std::u16string::npos;
-        });
+        const std::u16string label = u"Относительная атомная масса\t";
+        const auto line = std::ranges::find_if(
+            sheet.lines, [&label](const std::u16string& l) { return l.starts_with(label); });
         ASSERT_NE(line, sheet.lines.end()) << w.n;
-        EXPECT_TRUE(line->ends_with(u"масса\t" + std::u16string(w.text))) << w.n;
+        EXPECT_EQ(*line, label + (w.value ? std::u16string(w.text) : u"неизвестна")) << w.n;
     }
 }
 

@@ -58,17 +58,17 @@ const TextList HydrogenData = DataListWith({
 });
 
 const Lines HydrogenLines = {
-    u"латинское название\tHydrogenium",
-    u"1.oсновная группа; Щелочные металлы Hеметалл",
-    u"Oтносительная атомная масса\t1.008",
+    u"Латинское название\tHydrogenium",
+    u"1.основная группа Неметалл",
+    u"Относительная атомная масса\t1.008",
     u"Электронная конфигурация\t1s1",
-    u"Электроотрицательность\t2.10",
-    u"Oткрытие\t1766, Кавендиш",
+    u"Электроотрицательность\t2.10 (по Оллреду — Рохову)",
+    u"Открытие\t1766, Кавендиш",
     u"Плотность\t0.089 г/л",
-    u"Tемпература плавления\t-259°C",
-    u"Kипение\t-253°C",
-    u"Aнглийскoe название\tHydrogen",
-    u"Oрбитальный размещение\t1s = 1",
+    u"Температура плавления\t-259°C",
+    u"Температура кипения\t-253°C",
+    u"Английское название\tHydrogen",
+    u"Орбитальное размещение\t1s = 1",
     u"\t2s = 0    2p = 0",
     u"\t3s = 0    3p = 0    3d = 0",
     u"\t4s = 0    4p = 0    4d = 0    4f = 0",
@@ -90,20 +90,20 @@ TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
         std::u16string_view line;
     };
     const Row rows[] = {
-        {1, Category::Nonmetal, u"1.oсновная группа; Щелочные металлы Hеметалл"},
-        {1, Category::LightMetal, u"1.oсновная группа; Щелочные металлы Cплав"},
-        {2, Category::LightMetal, u"2.oсновная группа; Щёлочноземельные металлы Cплав"},
-        {3, Category::Metal, u"3.oсновная группа; Подгруппа бора Mеталл"},
-        {4, Category::Nonmetal, u"4.oсновная группа; Подгруппа углерода Hеметалл"},
-        {5, Category::Nonmetal, u"5.oсновная группа; Подгруппа азота Hеметалл"},
-        {6, Category::Nonmetal, u"6.oсновная группа; Халькогены Hеметалл"},
-        {7, Category::Halogen, u"7.oсновная группа; Галогены"},
-        {8, Category::NobleGas, u"8.oсновная группа; Благородные газы"},
-        {11, Category::Metal, u"1.подгруппа Mеталл"},
-        {14, Category::LightMetal, u"4.подгруппа Cплав"},
-        {18, Category::Metal, u"8.подгруппа Mеталл"},
-        {20, Category::Lanthanoid, u"; Лантаноид Mеталл"},
-        {30, Category::Actinoid, u"; Aктиноид Mеталл"},
+        {1, Category::Nonmetal, u"1.основная группа Неметалл"}, // hydrogen is no alkali metal
+        {1, Category::LightMetal, u"1.основная группа; Щелочные металлы Легкий металл"},
+        {2, Category::LightMetal, u"2.основная группа; Щёлочноземельные металлы Легкий металл"},
+        {3, Category::Metal, u"3.основная группа; Подгруппа бора Металл"},
+        {4, Category::Nonmetal, u"4.основная группа; Подгруппа углерода Неметалл"},
+        {5, Category::Nonmetal, u"5.основная группа; Подгруппа азота Неметалл"},
+        {6, Category::Nonmetal, u"6.основная группа; Халькогены Неметалл"},
+        {7, Category::Halogen, u"7.основная группа; Галогены"},
+        {8, Category::NobleGas, u"8.основная группа; Благородные газы"},
+        {11, Category::Metal, u"1.подгруппа Металл"},
+        {14, Category::LightMetal, u"4.подгруппа Легкий металл"},
+        {18, Category::Metal, u"8.подгруппа Металл"},
+        {20, Category::Lanthanoid, u"Лантаноид Металл"},
+        {30, Category::Actinoid, u"Актиноид Металл"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(GroupLine(row.groupCode, row.category), row.line) << row.groupCode;
@@ -145,61 +145,76 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         {u"[Schalen]", 117, u""},
         {u"[Zeit]", 117, u"2010"},
         {u"[Zeit]", 92, u"17?9, Клапрот"},
+        {u"[Atommasse]", 116, u"[293]"},
+        {u"[Neg]", 116, u"0"},
+        {u"[Neg]", 115, u"0.9x"},
     });
     const ElementCase cases[] = {
+        // No shell line: the occupancy is unknown, in one line.
         {26,
-         17,
-         {{1, u"8.подгруппа Mеталл"},
-          {5, u"Oткрытие\tизвестны с древних времен"},
+         11,
+         {{1, u"8.подгруппа Металл"},
+          {5, u"Открытие\tизвестно с древних времен"},
           {6, u"Плотность\t7.874 г/см³"},
-          {7, u"Tемпература плавления\tHеизвестный"},
-          {9, u"Aнглийскoe название\tIron"}}},
+          {7, u"Температура плавления\tнеизвестна"},
+          {9, u"Английское название\tIron"},
+          {10, u"Орбитальное размещение\tнеизвестно"}}},
         // "+" leaves the English line out as "-" does.
         {58,
          16,
-         {{1, u"; Лантаноид Mеталл"},
+         {{1, u"Лантаноид Металл"},
           {11, u"\t3s = 2    3p = 6    3d = 10"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 1"},
           {13, u"\t5s = 2    5p = 6    5d = 1    5f = 0"}}},
         {80,
          16,
-         {{7, u"Tемпература плавления\t-39°C"},
-          {8, u"Kипение\t357°C"},
+         {{7, u"Температура плавления\t-39°C"},
+          {8, u"Температура кипения\t357°C"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 14"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 0"}}},
         // A year that does not read as one is shown as written, not taken for antiquity.
         {92,
          16,
-         {{1, u"; Aктиноид Mеталл"},
-          {5, u"Oткрытие\t17?9, Клапрот"},
+         {{1, u"Актиноид Металл"},
+          {5, u"Открытие\t17?9, Клапрот"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 3"},
           {14, u"\t6s = 2    6p = 6    6d = 1"},
           {15, u"\t7s = 2    7p = 0"}}},
         {2,
          16,
-         {{1, u"8.oсновная группа; Благородные газы"},
-          {8, u"Kипение\tHеизвестный"},
-          {9, u"Oрбитальный размещение\t1s = 2"},
+         {{1, u"8.основная группа; Благородные газы"},
+          {8, u"Температура кипения\tнеизвестна"},
+          {9, u"Орбитальное размещение\t1s = 2"},
           {15, u"\t7s = 0    7p = 0"}}},
         {87,
-         16,
-         {{1, u"1.oсновная группа; Щелочные металлы Cплав"},
-          {5, u"Oткрытие\t1939, Перей"},
-          {6, u"Плотность\tнеизвестный"},
-          {7, u"Tемпература плавления\t27°C"}}},
+         10,
+         {{1, u"1.основная группа; Щелочные металлы Легкий металл"},
+          {5, u"Открытие\t1939, Перей"},
+          {6, u"Плотность\tнеизвестна"},
+          {7, u"Температура плавления\t27°C"}}},
+        // Every missing value is said to be unknown, in a word that agrees with its label; an
+        // empty English line is left out as "-" is.
         {117,
-         17,
-         {{1, u"7.oсновная группа; Галогены Mеталл"},
-          {2, u"Oтносительная атомная масса\t-"},
-          {5, u"Oткрытие\t2010"},
-          {6, u"Плотность\tнеизвестный"},
-          {7, u"Tемпература плавления\tHеизвестный"},
-          {9, u"Aнглийскoe название\t"},
-          {10, u"Oрбитальный размещение\t1s = 0"},
-          {16, u"\t7s = 0    7p = 0"}}},
+         10,
+         {{1, u"7.основная группа; Галогены Металл"},
+          {2, u"Относительная атомная масса\tнеизвестна"},
+          {3, u"Электронная конфигурация\tнеизвестна"},
+          {4, u"Электроотрицательность\tнеизвестна"},
+          {5, u"Открытие\t2010"},
+          {6, u"Плотность\tнеизвестна"},
+          {7, u"Температура плавления\tнеизвестна"},
+          {8, u"Температура кипения\tнеизвестна"},
+          {9, u"Орбитальное размещение\tнеизвестно"}}},
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsFrom(c.n, data)));
+
+    // A mass that is no number is shown as written; only the list's 0 or "-" is unknown.
+    const Lines element116 = BuildDetailSheet(FactsFrom(116, data)).lines;
+    EXPECT_EQ(element116[2], u"Относительная атомная масса\t[293]");
+    EXPECT_EQ(element116[4], u"Электроотрицательность\tнеизвестна");
+    EXPECT_EQ(BuildDetailSheet(FactsFrom(115, data)).lines[4],
+              u"Электроотрицательность\t0.9x (по Оллреду — Рохову)");
 }
 
 TEST(DetailSheet, BuiltInLists) {
@@ -208,30 +223,33 @@ TEST(DetailSheet, BuiltInLists) {
     ASSERT_EQ(hydrogen.lines.size(), HydrogenLines.size());
     for (std::size_t i = 0; i < HydrogenLines.size(); ++i) {
         if (i == 5) {
-            EXPECT_TRUE(hydrogen.lines[i].starts_with(u"Oткрытие\t1766, ")) << "discovery";
-            EXPECT_GT(hydrogen.lines[i].size(), std::u16string_view(u"Oткрытие\t1766, ").size())
+            EXPECT_TRUE(hydrogen.lines[i].starts_with(u"Открытие\t1766, ")) << "discovery";
+            EXPECT_GT(hydrogen.lines[i].size(), std::u16string_view(u"Открытие\t1766, ").size())
                 << "discoverer";
         } else {
             EXPECT_EQ(hydrogen.lines[i], HydrogenLines[i]) << i;
         }
     }
 
-    // Every element has the English name line but helium, whose entry in the list is "-".
-    for (int n = 1; n <= ElementCount; ++n)
-        EXPECT_EQ(BuildDetailSheet(FactsOf(n)).lines.size(), n == 2 ? 16u : 17u) << n;
+    // Every element has the English name line and seven orbital lines but helium, whose English
+    // entry is "-", and tennessine, whose English and shell lines are empty.
+    for (int n = 1; n <= ElementCount; ++n) {
+        const DetailSheet sheet = BuildDetailSheet(FactsOf(n));
+        EXPECT_EQ(sheet.lines.size(), n == 2 ? 16u : n == 117 ? 10u : 17u) << n;
+        for (const std::u16string& line : sheet.lines)
+            EXPECT_FALSE(line.starts_with(u"; ") || line.ends_with(u"\t"))
+                << "element " << n << ", a line half there";
+    }
 
     const ElementCase cases[] = {
-        {26, 17, {{1, u"8.подгруппа Mеталл"}, {5, u"Oткрытие\tизвестны с древних времен"}}},
-        {58, 17, {{1, u"; Лантаноид Mеталл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
-        {80, 17, {{7, u"Tемпература плавления\t-39°C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
-        {2, 16, {{1, u"8.oсновная группа; Благородные газы"}, {9, u"Oрбитальный размещение\t1s = 2"}}},
-        {87, 17, {{1, u"1.oсновная группа; Щелочные металлы Cплав"}, {6, u"Плотность\tнеизвестный"}}},
-        {117,
-         17,
-         {{7, u"Tемпература плавления\tHеизвестный"},
-          {9, u"Aнглийскoe название\t"},
-          {10, u"Oрбитальный размещение\t1s = 0"},
-          {16, u"\t7s = 0    7p = 0"}}},
+        {26, 17, {{1, u"8.подгруппа Металл"}, {5, u"Открытие\tизвестно с древних времен"}}},
+        {58, 17, {{1, u"Лантаноид Металл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
+        {80, 17, {{7, u"Температура плавления\t-39°C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
+        {2, 16, {{1, u"8.основная группа; Благородные газы"}, {9, u"Орбитальное размещение\t1s = 2"}}},
+        {87, 17, {{1, u"1.основная группа; Щелочные металлы Легкий металл"}, {6, u"Плотность\tнеизвестна"}}},
+        {117, 10, {{7, u"Температура плавления\tнеизвестна"}, {9, u"Орбитальное размещение\tнеизвестно"}}},
+        // The list's 0 stands for an unknown electronegativity.
+        {118, 17, {{4, u"Электроотрицательность\tнеизвестна"}}},
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsOf(c.n)));
@@ -247,9 +265,10 @@ TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
 TEST(DetailSheet, ShortListsReadAsEmptyLines) {
     const DetailSheet sheet = BuildDetailSheet(FactsFrom(118, TextList{}, TextList{u"Водород"}));
     EXPECT_EQ(sheet.heading, u"  118   : Og");
-    EXPECT_EQ(sheet.lines.front(), u"латинское название\t");
-    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестный");
-    EXPECT_EQ(sheet.lines.size(), 17u);
+    EXPECT_EQ(sheet.lines.front(), u"Латинское название\t");
+    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестна");
+    EXPECT_EQ(sheet.lines.back(), u"Орбитальное размещение\tнеизвестно");
+    EXPECT_EQ(sheet.lines.size(), 10u);
 }
 
 // The detail area as the window fills it: the sheet's lines, then the isotope step's.
@@ -260,7 +279,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines);
     Lines expected = HydrogenLines;
     expected.insert(expected.end(),
-                    {u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
+                    {u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
     EXPECT_EQ(lines, expected);
 }
 
@@ -268,7 +287,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
 TEST(DetailSheet, SelectionIsSpokenAsTheHeadingAndTheFirstLines) {
     const DetailSheet iron = BuildDetailSheet(FactsOf(26));
     EXPECT_EQ(SpokenSelection(iron, 2),
-              u"Выбран: 26 Железо : Fe. латинское название: Ferrum. 8.подгруппа Металл");
+              u"Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл");
     EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран: 26 Железо : Fe");
     EXPECT_TRUE(SpokenSelection(iron, 1000).ends_with(u". " + SpokenSheetLine(iron.lines.back())));
 }

@@ -19,7 +19,7 @@ std::u16string ZeitLine(int n) {
     case 1:
         return u"1766, Генри Кавендиш";
     case 2:
-        return u"18?5, неизвестнo";
+        return u"18?5, неизвестно";
     case 6:
         return u"0000, Древность";
     case 15:

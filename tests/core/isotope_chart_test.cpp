@@ -80,7 +80,7 @@ TEST(AbundanceText, FifteenDigitsWithoutTrailingZeros) {
 TEST(IsotopeChart, Chlorine) {
     const Chart chart = ChartOf(17);
     EXPECT_EQ(chart.lines,
-              (Lines{u"Cмешивающий элемент", u"\tИзотоп 35 : 75.77 %", u"\tИзотоп 37 : 24.23 %"}));
+              (Lines{u"Смешанный элемент", u"\tИзотоп 35 : 75.77 %", u"\tИзотоп 37 : 24.23 %"}));
     EXPECT_EQ(Wedges(chart),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 143, 38}, {5, 5, 81, 81, 144, 38, 43, -57}}));
     EXPECT_EQ(chart.calls[0].brushColour, Palette[2]);
@@ -89,15 +89,15 @@ TEST(IsotopeChart, Chlorine) {
 
 TEST(IsotopeChart, HydrogenAndHeliumShortenTheirFullCircleRecord) {
     const Chart hydrogen = ChartOf(1);
-    EXPECT_EQ(hydrogen.lines, (Lines{u"Cмешивающий элемент", u"\tИзотоп 1 : 99.985 %",
-                                     u"\tИзотоп 2 : 0.015 %", u"\tИзотоп 3 : 1E-10 %"}));
+    EXPECT_EQ(hydrogen.lines, (Lines{u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %",
+                                     u"\tИзотоп 3 : 1E-10 %"}));
     EXPECT_EQ(Wedges(hydrogen), (std::vector<Args>{{5, 5, 81, 81, 42, -57, 45, -57},
                                                    {5, 5, 81, 81, 46, -57, 45, -57},
                                                    {5, 5, 81, 81, 46, -57, 45, -57}}));
 
     const Chart helium = ChartOf(2);
     EXPECT_EQ(helium.lines,
-              (Lines{u"Cмешивающий элемент", u"\tИзотоп 3 : 0.000138 %", u"\tИзотоп 4 : 99.999862 %"}));
+              (Lines{u"Смешанный элемент", u"\tИзотоп 3 : 0.000138 %", u"\tИзотоп 4 : 99.999862 %"}));
     EXPECT_EQ(Wedges(helium),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 43, -57}, {5, 5, 81, 81, 44, -57, 45, -57}}));
 }
@@ -114,7 +114,7 @@ TEST(IsotopeChart, WholeDiscCases) {
     const Chart holmium = ChartOf(67);
     EXPECT_EQ(Wedges(holmium),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 43, -57}, {5, 5, 81, 81, 44, -57, 45, -57}}));
-    EXPECT_EQ(holmium.lines[1], u"\tИзотоп 163 : 0 % , активно");
+    EXPECT_EQ(holmium.lines[1], u"\tИзотоп 163 : 0 %, радиоактивен");
 
     // Tellurium's first share is so small that its wedge starts and ends on one ray.
     const std::vector<Args> tellurium = Wedges(ChartOf(52));
@@ -137,7 +137,7 @@ TEST(IsotopeChart, RadioactiveMarkOnlyForMixedElements) {
     ASSERT_EQ(uranium.lines.size(), 4u);
     for (std::size_t i = 1; i < uranium.lines.size(); ++i)
         EXPECT_TRUE(uranium.lines[i].ends_with(u" %"
-                                               u" , активно"))
+                                               u", радиоактивен"))
             << i;
 
     // Bismuth's one isotope is radioactive, but a pure element's line has no mark.
@@ -147,8 +147,7 @@ TEST(IsotopeChart, RadioactiveMarkOnlyForMixedElements) {
 TEST(IsotopeChart, NoIsotopesDrawsNothing) {
     for (const int n : {43, 61, 84, 87, 93, 118}) {
         const Chart chart = ChartOf(n);
-        EXPECT_EQ(chart.lines,
-                  (Lines{u"В настоящее время не стабильные или долгоживущие изотопы чрезвычайно"}))
+        EXPECT_EQ(chart.lines, (Lines{u"В настоящее время стабильные или долгоживущие изотопы неизвестны"}))
             << n;
         EXPECT_TRUE(chart.calls.empty()) << n;
     }

@@ -49,11 +49,13 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     const TextList& captions = CaptionList();
     ASSERT_EQ(captions.size(), 207u);
     EXPECT_EQ(captions[0], u"Водород");
-    EXPECT_EQ(captions[24], u"нeметаллы"); // a Latin e among the Cyrillic letters
-    EXPECT_EQ(captions[36], u"über 3.2");
-    EXPECT_EQ(captions[51], u"неизвестнo");  // ends in a Latin o
-    EXPECT_EQ(captions[149], u"более 40 B"); // a Latin B
-    EXPECT_EQ(captions[99], u"более 20 В");  // a Cyrillic В
+    EXPECT_EQ(captions[24], u"неметаллы");
+    EXPECT_EQ(captions[30], u"неизвестно");  // the list's 0 for an unknown electronegativity
+    EXPECT_EQ(captions[35], u"2.5 ... 3.2"); // from 2.5: 2.4 is the class before
+    EXPECT_EQ(captions[36], u"более 3.2");
+    EXPECT_EQ(captions[51], u"неизвестно");
+    EXPECT_EQ(captions[149], u"более 40 В");
+    EXPECT_EQ(captions[99], u"более 20 В");
     EXPECT_EQ(captions[175], u"искусственно");
     EXPECT_EQ(captions[187], u"> 2 J/(gK)");
     for (std::size_t i = 188; i < 207; ++i)
@@ -109,6 +111,12 @@ TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     for (const DrawCall& s : swatches)
         colours.push_back(s.brushColour);
     EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3], Palette[5]}));
+}
+
+// The list's electronegativities are Allred and Rochow's, not the textbooks' Pauling values.
+TEST(Legend, ElectronegativityTitleNamesTheScale) {
+    EXPECT_EQ(LegendOf(Property::Electronegativity)[1].text, u"Электроотрицательность по Оллреду — Рохову");
+    EXPECT_EQ(LegendOf(Property::Density)[1].text, u"Плотность");
 }
 
 TEST(Legend, CrustAbundanceDashCaptionGetsASwatch) {

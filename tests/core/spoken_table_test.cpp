@@ -111,7 +111,6 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
 
     const DisplayState density = Shown(Property::Density);
     EXPECT_EQ(SpokenElementDescription(density, 13, 3), u"Плотность: 1 - 3 г/см³");
-    // The caption's Latin "o" is read as the Cyrillic one.
     EXPECT_EQ(SpokenElementDescription(density, 13, 1), u"Плотность: неизвестно");
     EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3), u"Время открытия: 1750 - 1799");
     EXPECT_EQ(SpokenElementDescription(Shown(Property::None), 17, std::nullopt), u"-");
@@ -128,7 +127,6 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
 }
 
 TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderReadAsCyrillic) {
-    // "неизвестнo" ends with a Latin "o" in the list.
     EXPECT_EQ(SpokenLegendClasses(Property::Density),
               u"газ, неизвестно, 0 - 1 г/см³, 1 - 3 г/см³, 3 - 5 г/см³, 5 - 8 г/см³, 8 - 10 г/см³, "
               u"10 - 15 г/см³, около 15 г/см³");

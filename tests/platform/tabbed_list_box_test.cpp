@@ -44,7 +44,7 @@ TEST_F(TabbedListBoxTest, TabStopsAreQuartersOfTheAverageLetterWidth) {
 }
 
 TEST_F(TabbedListBoxTest, ValuesAfterATabLineUpWhateverTheLabel) {
-    list.SetLines({"Z:\t1.008", "Oтносительная атомная масса\t1.008", "\t2s = 0    2p = 0"});
+    list.SetLines({"Z:\t1.008", "Относительная атомная масса\t1.008", "\t2s = 0    2p = 0"});
     const QImage image = Render();
     const int stop = list.TabStopPixels();
     const int value = FirstInk(image, 0, stop);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace ptable {
+
+// The scale of the data list's electronegativities ("[Neg]": Fe 1.64, Cl 2.83), named wherever one
+// is shown, since textbooks give Pauling's (Fe 1.83, Cl 3.16).
+inline constexpr std::u16string_view ElectronegativityScale = u"по Оллреду — Рохову";
+
+} // namespace ptable
