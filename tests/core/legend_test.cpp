@@ -56,6 +56,7 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     EXPECT_EQ(captions[51], u"неизвестно");
     EXPECT_EQ(captions[149], u"более 40 В");
     EXPECT_EQ(captions[99], u"более 20 В");
+    EXPECT_EQ(captions[163], u"кубическая ОЦК");
     EXPECT_EQ(captions[175], u"искусственно");
     EXPECT_EQ(captions[187], u"> 2 J/(gK)");
     for (std::size_t i = 188; i < 207; ++i)
