@@ -58,7 +58,7 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     EXPECT_EQ(captions[99], u"более 20 В");
     EXPECT_EQ(captions[163], u"кубическая ОЦК");
     EXPECT_EQ(captions[170], u"неизвестно (искусственные)");
-    EXPECT_EQ(captions[187], u"> 2 J/(gK)");
+    EXPECT_EQ(captions[187], u"> 2 Дж/(г·К)");
     for (std::size_t i = 174; i < 180; ++i) // the physical state has four classes
         EXPECT_TRUE(captions[i].empty()) << i;
     for (std::size_t i = 188; i < 207; ++i)
