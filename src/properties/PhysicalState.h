@@ -4,7 +4,7 @@
 
 namespace ptable {
 
-// Colour classes of the physical state; the legend lists these four (and class 5, never chosen).
+// Colour classes of the physical state, the four its legend lists.
 enum class PhysicalStateClass : int {
     Unknown = 0,
     Solid = 1,

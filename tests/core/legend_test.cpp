@@ -56,8 +56,11 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     EXPECT_EQ(captions[51], u"неизвестно");
     EXPECT_EQ(captions[149], u"более 40 В");
     EXPECT_EQ(captions[99], u"более 20 В");
-    EXPECT_EQ(captions[175], u"искусственно");
-    EXPECT_EQ(captions[187], u"> 2 J/(gK)");
+    EXPECT_EQ(captions[163], u"кубическая ОЦК");
+    EXPECT_EQ(captions[170], u"неизвестно (искусственные)");
+    EXPECT_EQ(captions[187], u"> 2 Дж/(г·К)");
+    for (std::size_t i = 174; i < 180; ++i) // the physical state has four classes
+        EXPECT_TRUE(captions[i].empty()) << i;
     for (std::size_t i = 188; i < 207; ++i)
         EXPECT_TRUE(captions[i].empty()) << i;
 }
@@ -110,7 +113,7 @@ TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     std::vector<Colour> colours;
     for (const DrawCall& s : swatches)
         colours.push_back(s.brushColour);
-    EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3], Palette[5]}));
+    EXPECT_EQ(colours, (std::vector<Colour>{Palette[0], Palette[1], Palette[2], Palette[3]}));
 }
 
 // The list's electronegativities are Allred and Rochow's, not the textbooks' Pauling values.
@@ -134,19 +137,41 @@ TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
     EXPECT_EQ(swatches[5].args[0], 414);
 }
 
-// The classes a legend stands for in the first palette: those it gives a caption and those the
-// built-in data gives an element (the physical state's at the ends and the start of its range).
-std::set<int> ClassesOfLegend(Property property) {
+std::set<int> CaptionedClasses(Property property) {
     std::set<int> classes;
     for (int k = 0; k < ColourClassCount; ++k)
         if (ShowsInLegend(ColourPalette::Default, property, k))
             classes.insert(k);
+    return classes;
+}
+
+// The classes the built-in data gives an element (the physical state's at the ends and the start
+// of its range).
+std::set<int> ClassesOfElements(Property property) {
+    std::set<int> classes;
     for (const int temperature :
          {TemperatureRange.minimum, TemperatureRange.initial, TemperatureRange.maximum})
         for (const ElementFacts& element : BuiltinElementFacts())
             if (const std::optional<int> k = ColourClass(property, element, temperature))
                 classes.insert(*k);
     return classes;
+}
+
+// The classes a legend stands for in the first palette: those it gives a caption and those an
+// element takes.
+std::set<int> ClassesOfLegend(Property property) {
+    std::set<int> classes = CaptionedClasses(property);
+    classes.merge(ClassesOfElements(property));
+    return classes;
+}
+
+// A legend of kinds names each kind the table shows and no other: a swatch whose colour no cell
+// takes sends the reader looking for elements that are not there.
+TEST(Legend, KindsLegendsCaptionExactlyTheClassesOfTheElements) {
+    for (const Property property : {Property::CrystalStructure, Property::PhysicalState}) {
+        SCOPED_TRACE(PropertyIndex(property));
+        EXPECT_EQ(CaptionedClasses(property), ClassesOfElements(property));
+    }
 }
 
 // Two classes with one caption cannot be told apart by reading the legend.
