@@ -245,6 +245,24 @@ TEST_F(SpinEditTest, FieldLimitsEditingOffsetsToTheText) {
     EXPECT_EQ(field.cursorPosition(), 0);
 }
 
+// A screen reader reads the text run by run: the whole number is one run, from any offset in it.
+TEST_F(SpinEditTest, FieldTextIsOneRunOfAttributes) {
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    SpinEditFieldAccessible field(&Edit());
+    struct Case {
+        int offset;
+        std::pair<int, int> run;
+    };
+    for (const Case& c : {Case{0, {0, 4}}, Case{3, {0, 4}}, Case{4, {4, 4}}, Case{Huge, {4, 4}},
+                          Case{-1, {0, 0}}, Case{Least, {0, 0}}}) {
+        int start = Least;
+        int end = Least;
+        EXPECT_EQ(field.attributes(c.offset, &start, &end), QString());
+        EXPECT_EQ(std::pair(start, end), c.run) << c.offset;
+    }
+}
+
 TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {
     bool returned = false;
     QObject::connect(&Edit(), &QLineEdit::returnPressed, [&] { returned = true; });
