@@ -38,6 +38,12 @@ bool MayBeTyped(QChar c) {
     return QLocale().decimalPoint().contains(c);
 }
 
+// The reasons for which QLineEdit selects its text on taking the focus.
+bool SelectsOnFocus(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
@@ -114,6 +120,11 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::KeyPress)
             return FilterKey(static_cast<const QKeyEvent&>(*event));
+        if (event->type() == QEvent::FocusIn &&
+            SelectsOnFocus(static_cast<const QFocusEvent&>(*event).reason())) {
+            SelectAfterFocus();
+            return true;
+        }
         if (event->type() == QEvent::FocusOut) {
             // Switching to another window or opening a menu is not leaving the control.
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
@@ -122,6 +133,21 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// QLineEdit selects its text on such a focus while taking it, before assistive technology is told
+// of the focus: a screen reader then speaks the selected number, and the focused field with it
+// once more. The text is selected as QLineEdit would, once the focus has been told.
+void SpinEdit::SelectAfterFocus() {
+    QFocusEvent unselecting(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(edit_, &unselecting);
+    QMetaObject::invokeMethod(
+        edit_,
+        [edit = edit_] {
+            if (edit->hasFocus() && !edit->hasSelectedText())
+                edit->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 bool SpinEdit::FilterKey(const QKeyEvent& key) {

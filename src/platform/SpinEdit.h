@@ -48,6 +48,7 @@ protected:
 
 private:
     bool FilterKey(const QKeyEvent& key);
+    void SelectAfterFocus();
     void LimitToRange();
 
     QLineEdit* edit_;

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,25 @@ TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
     const std::vector<Told> shown = Of(QAccessible::ObjectShow);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("1701"));
+}
+
+// QLineEdit selects its text as it takes the focus by Tab: told before the focus, the selection is
+// spoken on its own and then again with the focused field.
+TEST_F(AccessibilityEventsTest, TabOntoTheYearTellsTheFocusBeforeSelectingTheNumber) {
+    auto* field = window.YearEdit()->findChild<QLineEdit*>();
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        window.Table()->setFocus();
+        told.clear();
+        window.YearEdit()->setFocus(reason);
+        QApplication::processEvents();
+        std::vector<QAccessible::Event> ofField;
+        for (const Told& t : told)
+            if (t.object == field &&
+                (t.type == QAccessible::Focus || t.type == QAccessible::TextSelectionChanged))
+                ofField.push_back(t.type);
+        EXPECT_EQ(ofField, (std::vector{QAccessible::Focus, QAccessible::TextSelectionChanged})) << reason;
+        EXPECT_EQ(field->selectedText(), QStringLiteral("1700"));
+    }
 }
 
 TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
