@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
@@ -32,6 +33,7 @@ struct Told {
     QObject* object;
     int child;
     QString name;
+    QAccessible::Role role;
     QAccessible::State changed; // of a state change
 };
 
@@ -43,7 +45,8 @@ void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     told.push_back({event->type(), event->object(), event->child(),
-                    target != nullptr ? target->text(QAccessible::Name) : QString(), changed});
+                    target != nullptr ? target->text(QAccessible::Name) : QString(),
+                    target != nullptr ? target->role() : QAccessible::NoRole, changed});
 }
 
 class AccessibilityEventsTest : public ::testing::Test {
@@ -141,6 +144,61 @@ TEST_F(AccessibilityEventsTest, TickingAnItemTellsItsCheckedState) {
     EXPECT_EQ(tick->child, history);
     EXPECT_TRUE(tick->changed.checked);
     EXPECT_EQ(tick->name, QStringLiteral("История"));
+}
+
+// Each item of the check list is a check box that says whether it is ticked, "not checked" too, and
+// ticks or unticks itself on its toggle action as a click does.
+TEST_F(AccessibilityEventsTest, CheckListItemsAreCheckBoxesWithTheirTicks) {
+    QListWidget* list = window.FilterList();
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    ASSERT_EQ(listAccessible->childCount(), FilterItemCount);
+    for (int i = 0; i < FilterItemCount; ++i) {
+        QAccessibleInterface* item = listAccessible->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::CheckBox) << i;
+        EXPECT_TRUE(item->state().checkable) << i;
+        EXPECT_EQ(item->state().checked, list->item(i)->checkState() == Qt::Checked) << i;
+        EXPECT_EQ(listAccessible->indexOfChild(item), i);
+        EXPECT_EQ(listAccessible->child(i), item) << "one interface per item";
+        EXPECT_EQ(item->parent(), listAccessible);
+        EXPECT_EQ(item->tableCellInterface()->rowIndex(), i);
+        EXPECT_EQ(listAccessible->tableInterface()->cellAt(i, 0), item);
+    }
+    const int history = FilterItemIndex(FilterItem::History);
+    EXPECT_FALSE(listAccessible->child(history)->state().checked);
+    EXPECT_EQ(listAccessible->child(history)->text(QAccessible::Name), QStringLiteral("История"));
+
+    QAccessibleActionInterface* toggle = listAccessible->child(history)->actionInterface();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_EQ(toggle->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    told.clear();
+    toggle->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->item(history)->checkState(), Qt::Checked);
+    EXPECT_TRUE(window.State().historyMode);
+    EXPECT_TRUE(listAccessible->child(history)->state().checked);
+    EXPECT_FALSE(Of(QAccessible::StateChanged).empty());
+    toggle->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list->item(history)->checkState(), Qt::Checked) << "only toggle ticks";
+    toggle->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(window.State().historyMode);
+}
+
+// The arrows move the focus from item to item; each is told as the check box it is, with its name.
+TEST_F(AccessibilityEventsTest, ArrowsInTheCheckListTellTheFocusedCheckBox) {
+    QListWidget* list = window.FilterList();
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    told.clear();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    std::vector<Told> focus = Of(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].name, QStringLiteral("Металлы"));
+    EXPECT_EQ(focus[1].name, QStringLiteral("Неметаллы"));
+    EXPECT_EQ(focus[1].role, QAccessible::CheckBox);
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(listAccessible->focusChild(), listAccessible->child(FilterItemIndex(FilterItem::Nonmetals)));
 }
 
 TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
