@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdint>
@@ -59,13 +60,18 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent)
     , edit_(new QLineEdit(this))
     , up_(ArrowButton(Qt::UpArrow, edit_))
-    , down_(ArrowButton(Qt::DownArrow, edit_)) {
+    , down_(ArrowButton(Qt::DownArrow, edit_))
+    , typingPause_(new QTimer(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->setText(QStringLiteral("0"));
     connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::Changed);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPause);
+    connect(edit_, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
+    connect(typingPause_, &QTimer::timeout, this, &SpinEdit::Typed);
     // Pressing an arrow puts the focus in the edit, as a click on any part of the control does; a
     // spin edit that held the focus before loses it and brings its number into its range.
     for (QToolButton* arrow : {up_, down_})
@@ -126,6 +132,8 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (event->type() == QEvent::FocusOut) {
+            // What was typed is not said once the focus is elsewhere.
+            typingPause_->stop();
             // Switching to another window or opening a menu is not leaving the control.
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -3,6 +3,7 @@
 #include "platform/SpinEditFieldAccessible.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -304,6 +305,26 @@ TEST_F(SpinEditTest, EveryChangeOfTheTextIsSignalled) {
     EXPECT_EQ(changes, 7);
     LeaveFocus();
     EXPECT_EQ(changes, 7);
+}
+
+// Typing is told once it rests; the program's own changes and the steps are not typing.
+TEST_F(SpinEditTest, TypingIsToldOnceWhenItRests) {
+    int typed = 0;
+    QObject::connect(&spin, &SpinEdit::Typed, [&] { ++typed; });
+    const auto rest = [] {
+        QDeadlineTimer deadline(2 * SpinEdit::TypingPause);
+        while (!deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    Type("18");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(typed, 0);
+    rest();
+    EXPECT_EQ(typed, 1);
+    spin.SetValue(1900);
+    Press(Qt::Key_Up);
+    rest();
+    EXPECT_EQ(typed, 1);
 }
 
 TEST_F(SpinEditTest, HasASizeOfAnEditWithArrows) {
