@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace ptable {
@@ -215,6 +216,72 @@ TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
     const std::vector<Told> shown = Of(QAccessible::ObjectShow);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("1701"));
+}
+
+// Ticking history mode blanks most of the table: the tick is told, then what the table shows.
+TEST_F(AccessibilityEventsTest, TickingHistorySaysWhatTheTableShows) {
+    QListWidget* list = window.FilterList();
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty()) << "another item says its tick alone";
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Checked);
+    struct Case {
+        Qt::CheckState tick;
+        QString spoken;
+    };
+    for (const Case& c :
+         {Case{Qt::Checked,
+               QStringLiteral(
+                   "История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118")},
+          Case{Qt::Unchecked, QStringLiteral("История выключена; скрыто 0 элементов из 118")}}) {
+        told.clear();
+        list->item(FilterItemIndex(FilterItem::History))->setCheckState(c.tick);
+        const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, c.spoken);
+        ASSERT_FALSE(Of(QAccessible::StateChanged).empty());
+    }
+}
+
+// In history mode a new year changes what the table shows: one notice says the year and that.
+TEST_F(AccessibilityEventsTest, AYearSteppedInHistoryModeSaysWhatTheTableShows) {
+    window.FilterList()->item(FilterItemIndex(FilterItem::History))->setCheckState(Qt::Checked);
+    window.YearEdit()->SetText(QStringLiteral("1769"));
+    window.YearEdit()->setFocus();
+    told.clear();
+    Press(Qt::Key_Up);
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].name,
+        QStringLiteral(
+            "1770. История: показаны элементы, открытые не позже 1770 года; скрыто 100 элементов из 118"));
+}
+
+// A typed year is said in full once the typing rests, and only then: each digit is echoed already.
+TEST_F(AccessibilityEventsTest, ATypedYearIsSaidInFullWhenTypingRests) {
+    window.YearEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents(); // the number is selected: typing replaces it
+    told.clear();
+    for (char digit : std::string("1800"))
+        Press(Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
+    EXPECT_EQ(window.YearEdit()->Text(), QStringLiteral("1800"));
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty());
+    QDeadlineTimer deadline(4 * SpinEdit::TypingPause);
+    while (Of(QAccessible::ObjectShow).empty() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("1800"));
+
+    // Typing that the focus leaves before it rests is not said.
+    told.clear();
+    Press(Qt::Key_Backspace);
+    window.Table()->setFocus(Qt::TabFocusReason);
+    QDeadlineTimer rest(2 * SpinEdit::TypingPause);
+    while (!rest.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty());
 }
 
 // QLineEdit selects its text as it takes the focus by Tab: told before the focus, the selection is
