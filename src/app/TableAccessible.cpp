@@ -16,9 +16,11 @@
 #include "view/SpokenTable.h"
 
 #include <QFontMetrics>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -34,6 +36,17 @@ QRect OnScreen(const QWidget* view, PixelRect area) {
 
 QFontMetrics LegendFontMetrics() {
     return QFontMetrics(PointFont(ToQString(ProgramFontName), LegendFontPoints));
+}
+
+QString SpokenLegendText(const LegendText& legend) {
+    return ToQString(SpeechText(legend.text));
+}
+
+std::vector<QString> SpokenLegendTexts(const DisplayState& state) {
+    std::vector<QString> texts;
+    for (const LegendText& legend : LegendTexts(state))
+        texts.push_back(SpokenLegendText(legend));
+    return texts;
 }
 
 QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QFontMetrics& metrics) {
@@ -150,7 +163,7 @@ public:
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !isValid())
             return {};
-        return ToQString(SpeechText(LegendTexts(State())[Slot()].text));
+        return SpokenLegendText(LegendTexts(State())[Slot()]);
     }
     QRect rect() const override {
         if (!isValid())
@@ -185,8 +198,45 @@ void Notify(QAccessibleEvent&& event, int child) {
 
 } // namespace
 
+// Assistive technology reads the table as it first asks for it: it is told what changes after.
 TableAccessible::TableAccessible(TableView* view)
-    : QAccessibleWidget(view, QAccessible::Table) {}
+    : QAccessibleWidget(view, QAccessible::Table)
+    , toldLegend_(SpokenLegendTexts(view->State())) {
+    for (int n = 1; n <= ElementCount; ++n)
+        toldDescriptions_[static_cast<std::size_t>(n - 1)] = ElementDescription(n);
+}
+
+// Orca passes over a notice that it comes to with fifty events or more behind it, and a change of
+// filter or year in history mode changes a hundred descriptions: they are told once the notice
+// that says the change has been read, for all the changes made meanwhile (typing a year).
+void TableAccessible::TellChangesSoon() {
+    if (tellPending_)
+        return;
+    tellPending_ = true;
+    QTimer::singleShot(TellingDelay, View(), [view = View()] {
+        if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view))) {
+            table->tellPending_ = false;
+            table->TellChanges();
+        }
+    });
+}
+
+void TableAccessible::TellChanges() {
+    TableView* view = View();
+    for (int n = 1; n <= ElementCount; ++n) {
+        QString description = ElementDescription(n);
+        QString& told = toldDescriptions_[static_cast<std::size_t>(n - 1)];
+        if (description == told)
+            continue;
+        told = std::move(description);
+        Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(n));
+    }
+    std::vector<QString> legend = SpokenLegendTexts(view->State());
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        if (i >= toldLegend_.size() || legend[i] != toldLegend_[i])
+            Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + static_cast<int>(i));
+    toldLegend_ = std::move(legend);
+}
 
 TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : childIds_)
@@ -372,11 +422,8 @@ void InstallAccessibleViews() {
 void NotifyTableChanged(TableView* view) {
     if (!QAccessible::isActive())
         return;
-    for (int n = 1; n <= ElementCount; ++n)
-        Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), TableAccessible::ChildIndexOf(n));
-    const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
-    for (int i = 0; i < legendCount; ++i)
-        Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);
+    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        table->TellChangesSoon();
 }
 
 void NotifyElementFocused(TableView* view, int n) {

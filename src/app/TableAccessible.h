@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 
 #include <array>
+#include <chrono>
+#include <vector>
 
 namespace ptable {
 
@@ -29,6 +31,13 @@ public:
     static int ChildIndexOf(int n);
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
+    // How long after a change its descriptions are told.
+    static constexpr std::chrono::milliseconds TellingDelay{500};
+    // Tells assistive technology of the elements' descriptions and the legend's texts that changed
+    // since it was last told (or since this interface was made, when it read them all).
+    void TellChanges();
+    // The same, TellingDelay after the first change not yet told.
+    void TellChangesSoon();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     // The element that holds the focus among the elements, while the table has the focus.
@@ -68,14 +77,19 @@ private:
     mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
+    // What assistive technology was last told.
+    std::array<QString, ElementCount> toldDescriptions_;
+    std::vector<QString> toldLegend_;
+    bool tellPending_ = false;
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when
 // assistive technology asks; once per program, later calls do nothing.
 void InstallAccessibleViews();
 
-// Tells assistive technology that the elements' descriptions and states and the legend changed:
-// after a change of property, filter, year or temperature.
+// Tells assistive technology of the elements' descriptions and the legend's texts that changed:
+// after a change of property, filter, year or temperature. They are told a little later
+// (TableAccessible::TellChangesSoon), after what the handler that changed them says itself.
 void NotifyTableChanged(TableView* view);
 // Tells assistive technology that element n has the keyboard focus.
 void NotifyElementFocused(TableView* view, int n);

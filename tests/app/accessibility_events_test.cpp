@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,46 @@ TEST_F(AccessibilityEventsTest, TickingHistorySaysWhatTheTableShows) {
         EXPECT_EQ(shown[0].name, c.spoken);
         ASSERT_FALSE(Of(QAccessible::StateChanged).empty());
     }
+}
+
+// Only the descriptions that change are told, after the notice that says the change: Orca drops a
+// notice behind a hundred other events.
+TEST_F(AccessibilityEventsTest, TheTableTellsWhatChangedAfterTheNotice) {
+    QAccessible::queryAccessibleInterface(window.Table()); // a screen reader has read the table
+    const auto waitForTelling = [] {
+        QDeadlineTimer deadline(2 * TableAccessible::TellingDelay);
+        while (!deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    waitForTelling(); // what showing the window changed
+    told.clear();
+    const auto described = [] {
+        std::set<int> children;
+        for (const Told& t : Of(QAccessible::DescriptionChanged))
+            children.insert(t.child);
+        return children;
+    };
+    window.YearEdit()->SetText(QStringLiteral("1800"));
+    waitForTelling();
+    EXPECT_TRUE(described().empty()) << "outside history mode the year changes no description";
+
+    window.FilterList()->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    waitForTelling();
+    std::set<int> halogens;
+    for (int n : {9, 17, 35, 53, 85})
+        halogens.insert(TableAccessible::ChildIndexOf(n));
+    EXPECT_EQ(described(), halogens);
+
+    told.clear();
+    window.FilterList()->item(FilterItemIndex(FilterItem::History))->setCheckState(Qt::Checked);
+    waitForTelling();
+    const auto notice = std::find_if(told.begin(), told.end(),
+                                     [](const Told& t) { return t.type == QAccessible::ObjectShow; });
+    const auto description = std::find_if(
+        told.begin(), told.end(), [](const Told& t) { return t.type == QAccessible::DescriptionChanged; });
+    ASSERT_NE(notice, told.end());
+    ASSERT_NE(description, told.end());
+    EXPECT_LT(notice, description);
 }
 
 // In history mode a new year changes what the table shows: one notice says the year and that.
