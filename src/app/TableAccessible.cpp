@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -36,6 +35,11 @@ QRect OnScreen(const QWidget* view, PixelRect area) {
 
 QFontMetrics LegendFontMetrics() {
     return QFontMetrics(PointFont(ToQString(ProgramFontName), LegendFontPoints));
+}
+
+QString DescriptionUnder(const DisplayState& state, int n) {
+    return ToQString(
+        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
 }
 
 QString SpokenLegendText(const LegendText& legend) {
@@ -201,15 +205,17 @@ void Notify(QAccessibleEvent&& event, int child) {
 // Assistive technology reads the table as it first asks for it: it is told what changes after.
 TableAccessible::TableAccessible(TableView* view)
     : QAccessibleWidget(view, QAccessible::Table)
-    , toldLegend_(SpokenLegendTexts(view->State())) {
-    for (int n = 1; n <= ElementCount; ++n)
-        toldDescriptions_[static_cast<std::size_t>(n - 1)] = ElementDescription(n);
-}
+    , toldState_(view->State()) {}
 
-// Orca passes over a notice that it comes to with fifty events or more behind it, and a change of
-// filter or year in history mode changes a hundred descriptions: they are told once the notice
-// that says the change has been read, for all the changes made meanwhile (typing a year).
-void TableAccessible::TellChangesSoon() {
+void TableAccessible::Changed() {
+    if (!QAccessible::isActive()) {
+        // Nothing is told: assistive technology reads what it finds once it is there.
+        toldState_ = View()->State();
+        return;
+    }
+    // Orca passes over a notice that it comes to with fifty events or more behind it, and a change
+    // of filter or year in history mode changes a hundred descriptions: they are told once the
+    // notice that says the change has been read, for all the changes made meanwhile (typing a year).
     if (tellPending_)
         return;
     tellPending_ = true;
@@ -223,19 +229,16 @@ void TableAccessible::TellChangesSoon() {
 
 void TableAccessible::TellChanges() {
     TableView* view = View();
-    for (int n = 1; n <= ElementCount; ++n) {
-        QString description = ElementDescription(n);
-        QString& told = toldDescriptions_[static_cast<std::size_t>(n - 1)];
-        if (description == told)
-            continue;
-        told = std::move(description);
-        Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(n));
-    }
-    std::vector<QString> legend = SpokenLegendTexts(view->State());
+    const DisplayState& state = view->State();
+    for (int n = 1; n <= ElementCount; ++n)
+        if (DescriptionUnder(state, n) != DescriptionUnder(toldState_, n))
+            Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(n));
+    const std::vector<QString> legend = SpokenLegendTexts(state);
+    const std::vector<QString> toldLegend = SpokenLegendTexts(toldState_);
     for (std::size_t i = 0; i < legend.size(); ++i)
-        if (i >= toldLegend_.size() || legend[i] != toldLegend_[i])
+        if (i >= toldLegend.size() || legend[i] != toldLegend[i])
             Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + static_cast<int>(i));
-    toldLegend_ = std::move(legend);
+    toldState_ = state;
 }
 
 TableAccessible::~TableAccessible() {
@@ -255,9 +258,7 @@ int TableAccessible::ChildIndexOf(int n) {
 }
 
 QString TableAccessible::ElementDescription(int n) const {
-    const DisplayState& state = View()->State();
-    return ToQString(
-        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
+    return DescriptionUnder(View()->State(), n);
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -420,10 +421,8 @@ void InstallAccessibleViews() {
 }
 
 void NotifyTableChanged(TableView* view) {
-    if (!QAccessible::isActive())
-        return;
     if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
-        table->TellChangesSoon();
+        table->Changed();
 }
 
 void NotifyElementFocused(TableView* view, int n) {

@@ -2,13 +2,13 @@
 
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
+#include "properties/DisplayState.h"
 #include "view/SpokenTable.h"
 
 #include <QAccessibleWidget>
 
 #include <array>
 #include <chrono>
-#include <vector>
 
 namespace ptable {
 
@@ -20,7 +20,7 @@ class TableView;
 // the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
 // Every position asked for gets a cell, one outside the grid included, since the bridge uses the
 // cell it is given without checking it. The children are made when first asked for and live as
-// long as this interface, which Qt makes only when assistive technology asks.
+// long as this interface.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(TableView* view);
@@ -33,11 +33,10 @@ public:
     QString ElementDescription(int n) const;
     // How long after a change its descriptions are told.
     static constexpr std::chrono::milliseconds TellingDelay{500};
-    // Tells assistive technology of the elements' descriptions and the legend's texts that changed
-    // since it was last told (or since this interface was made, when it read them all).
-    void TellChanges();
-    // The same, TellingDelay after the first change not yet told.
-    void TellChangesSoon();
+    // The view's state changed: assistive technology is told, TellingDelay after the first change
+    // not yet told, of the elements' descriptions and the legend's texts that changed since it was
+    // last told or since it first read them.
+    void Changed();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     // The element that holds the focus among the elements, while the table has the focus.
@@ -71,15 +70,15 @@ public:
 private:
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
+    void TellChanges();
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
     mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
-    // What assistive technology was last told.
-    std::array<QString, ElementCount> toldDescriptions_;
-    std::vector<QString> toldLegend_;
+    // The state whose descriptions assistive technology was last told or read.
+    DisplayState toldState_;
     bool tellPending_ = false;
 };
 
@@ -89,7 +88,7 @@ void InstallAccessibleViews();
 
 // Tells assistive technology of the elements' descriptions and the legend's texts that changed:
 // after a change of property, filter, year or temperature. They are told a little later
-// (TableAccessible::TellChangesSoon), after what the handler that changed them says itself.
+// (TableAccessible::Changed), after what the handler that changed them says itself.
 void NotifyTableChanged(TableView* view);
 // Tells assistive technology that element n has the keyboard focus.
 void NotifyElementFocused(TableView* view, int n);
