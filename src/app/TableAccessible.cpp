@@ -7,6 +7,7 @@
 #include "platform/ChildlessAccessible.h"
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
+#include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "platform/SpokenNotice.h"
 #include "properties/ColourClasses.h"
@@ -207,6 +208,8 @@ TableAccessible::TableAccessible(TableView* view)
     : QAccessibleWidget(view, QAccessible::Table)
     , toldState_(view->State()) {}
 
+static_assert(TableAccessible::TellingDelay > SpinEdit::TypingPause);
+
 void TableAccessible::Changed() {
     if (!QAccessible::isActive()) {
         // Nothing is told: assistive technology reads what it finds once it is there.
@@ -215,16 +218,18 @@ void TableAccessible::Changed() {
     }
     // Orca passes over a notice that it comes to with fifty events or more behind it, and a change
     // of filter or year in history mode changes a hundred descriptions: they are told once the
-    // notice that says the change has been read, for all the changes made meanwhile (typing a year).
-    if (tellPending_)
-        return;
-    tellPending_ = true;
-    QTimer::singleShot(TellingDelay, View(), [view = View()] {
-        if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view))) {
-            table->tellPending_ = false;
-            table->TellChanges();
-        }
-    });
+    // changes have rested a while, after the notice that says the last one (a stepped year at once,
+    // a typed one after SpinEdit::TypingPause) has been read.
+    if (tellTimer_ == nullptr) {
+        tellTimer_ = new QTimer(View());
+        tellTimer_->setSingleShot(true);
+        tellTimer_->setInterval(TellingDelay);
+        QObject::connect(tellTimer_, &QTimer::timeout, View(), [view = View()] {
+            if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
+                table->TellChanges();
+        });
+    }
+    tellTimer_->start();
 }
 
 void TableAccessible::TellChanges() {
@@ -247,6 +252,7 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
+    delete tellTimer_.data();
 }
 
 TableView* TableAccessible::View() const {

@@ -6,6 +6,8 @@
 #include "view/SpokenTable.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
@@ -31,10 +33,11 @@ public:
     static int ChildIndexOf(int n);
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
-    // How long after a change its descriptions are told.
-    static constexpr std::chrono::milliseconds TellingDelay{500};
-    // The view's state changed: assistive technology is told, TellingDelay after the first change
-    // not yet told, of the elements' descriptions and the legend's texts that changed since it was
+    // How long the view's state rests before the changes are told: longer than a typed number's
+    // rest (SpinEdit::TypingPause), so that what the window says of a change goes first.
+    static constexpr std::chrono::milliseconds TellingDelay{1200};
+    // The view's state changed: assistive technology is told, once the state has rested for
+    // TellingDelay, of the elements' descriptions and the legend's texts that changed since it was
     // last told or since it first read them.
     void Changed();
 
@@ -79,7 +82,7 @@ private:
     mutable QAccessible::Id outsideId_ = 0;
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;
-    bool tellPending_ = false;
+    QPointer<QTimer> tellTimer_; // the view's child
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when
