@@ -16,6 +16,7 @@
 #include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -417,10 +418,42 @@ bool TableAccessible::unselectColumn(int) {
 
 void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 
+namespace {
+
+// Accessibility comes on once the AT-SPI bus has answered, which may be after the window took the
+// focus: a screen reader then heard of no focus and said nothing until a key moved it. The focus,
+// and in the table its element, is told again as accessibility comes on.
+class FocusRetelling : public QAccessible::ActivationObserver {
+public:
+    FocusRetelling() { QAccessible::installActivationObserver(this); }
+    ~FocusRetelling() override { QAccessible::removeActivationObserver(this); }
+    FocusRetelling(const FocusRetelling&) = delete;
+    FocusRetelling& operator=(const FocusRetelling&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active)
+            QTimer::singleShot(0, QCoreApplication::instance(), &RetellFocus);
+    }
+
+private:
+    static void RetellFocus() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || !QAccessible::isActive())
+            return;
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        if (auto* table = qobject_cast<TableView*>(focus))
+            NotifyElementFocused(table, table->FocusedElement());
+    }
+};
+
+} // namespace
+
 void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
         GuardAtSpiBridge();
+        static FocusRetelling retelling;
         return true;
     }();
     (void)installed;

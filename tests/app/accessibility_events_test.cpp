@@ -111,6 +111,18 @@ TEST_F(AccessibilityEventsTest, MovingTheFocusTellsTheFocusedElement) {
     EXPECT_EQ(focus.back().name, QStringLiteral("26 Железо Fe"));
 }
 
+// Accessibility may come on after the window took the focus: the focused element is told then.
+TEST_F(AccessibilityEventsTest, TheFocusIsToldAgainWhenAccessibilityComesOn) {
+    QAccessible::setActive(false);
+    told.clear();
+    QAccessible::setActive(true);
+    QApplication::processEvents();
+    const std::vector<Told> focus = Of(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().object, window.Table());
+    EXPECT_EQ(focus.back().name, QStringLiteral("1 Водород H"));
+}
+
 TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     Press(Qt::Key_0 + 2, QStringLiteral("2"));
     Press(Qt::Key_0 + 6, QStringLiteral("6"));
