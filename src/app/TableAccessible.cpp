@@ -3,6 +3,7 @@
 #include "app/ChartView.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
+#include "platform/AccessibilityWatch.h"
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
 #include "platform/GuardedItemViewAccessible.h"
@@ -423,29 +424,15 @@ namespace {
 // Accessibility comes on once the AT-SPI bus has answered, which may be after the window took the
 // focus: a screen reader then heard of no focus and said nothing until a key moved it. The focus,
 // and in the table its element, is told again as accessibility comes on.
-class FocusRetelling : public QAccessible::ActivationObserver {
-public:
-    FocusRetelling() { QAccessible::installActivationObserver(this); }
-    ~FocusRetelling() override { QAccessible::removeActivationObserver(this); }
-    FocusRetelling(const FocusRetelling&) = delete;
-    FocusRetelling& operator=(const FocusRetelling&) = delete;
-
-    void accessibilityActiveChanged(bool active) override {
-        if (active)
-            QTimer::singleShot(0, QCoreApplication::instance(), &RetellFocus);
-    }
-
-private:
-    static void RetellFocus() {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || !QAccessible::isActive())
-            return;
-        QAccessibleEvent event(focus, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-        if (auto* table = qobject_cast<TableView*>(focus))
-            NotifyElementFocused(table, table->FocusedElement());
-    }
-};
+void RetellFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    if (auto* table = qobject_cast<TableView*>(focus))
+        NotifyElementFocused(table, table->FocusedElement());
+}
 
 } // namespace
 
@@ -453,7 +440,7 @@ void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
         GuardAtSpiBridge();
-        static FocusRetelling retelling;
+        WhenAccessibilityComesOn(&RetellFocus);
         return true;
     }();
     (void)installed;
