@@ -54,19 +54,33 @@ pids+=($!)
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
 # Orca will not start while another Orca of the same user runs (another session's check, say):
-# wait for it to end, within bounds.
+# wait for it to end, and start again when another has started first, within bounds.
 others_deadline=$((SECONDS + 180))
-while pgrep -u "$(id -u)" -x orca >/dev/null; do
-    if [ $SECONDS -ge $others_deadline ]; then
-        echo "another Orca of this user still runs; Orca would not start" >&2
-        exit 1
+start_orca() {
+    while pgrep -u "$(id -u)" -x orca >/dev/null; do
+        if [ $SECONDS -ge $others_deadline ]; then
+            echo "another Orca of this user still runs; Orca would not start" >&2
+            exit 1
+        fi
+        sleep 1
+    done
+    # Orca's own words (roles, states) in English whatever the user's locale, as the checks expect.
+    ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python LC_ALL=C.UTF-8 \
+        orca -u "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+    orca_pid=$!
+    pids+=($orca_pid)
+}
+start_orca
+# Until Orca speaks, for 20 seconds from each start; it ends at once when another started first.
+start_deadline=$((SECONDS + 20))
+until grep -aq "SPEECH OUTPUT:" "$log" 2>/dev/null || [ $SECONDS -ge $start_deadline ]; do
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        grep -q "already running" "$scratch/orca.out" && [ $SECONDS -lt $others_deadline ] || break
+        start_orca
+        start_deadline=$((SECONDS + 20))
     fi
-    sleep 1
+    sleep 0.2
 done
-# Orca's own words (roles, states) in English whatever the user's locale, as the checks below expect.
-ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python LC_ALL=C.UTF-8 orca -u "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
-orca_pid=$!
-pids+=($orca_pid)
 
 # What Orca has spoken since the last mark.
 from=0
