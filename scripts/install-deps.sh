@@ -18,6 +18,7 @@ packages=(
     cups printer-driver-cups-pdf  # printing from the window to a real printer that writes PDF files
     xclip                      # the clipboard read back under Xvfb
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool  # the screen reader's check with Orca
+    procps                     # pgrep: Orca and its check look for another Orca of the same user
     "$@"                       # what the calling script needs besides
 )
 

@@ -3,8 +3,9 @@
 # (scripts/accessibility_session.sh) with a window manager, starts Debian's Orca with speech through
 # speech-dispatcher and espeak-ng into libao's null output, starts the program, presses keys with
 # xdotool as a keyboard user would and reads what Orca would have spoken from its debug log (its
-# "SPEECH OUTPUT:" lines). Usage: orca_check.sh PATH/TO/periodic-table; with ORCA_CHECK_LOG=FILE
-# set, Orca's whole debug log is kept there.
+# "SPEECH OUTPUT:" lines), where Orca's own words (roles, states) are in English. Usage:
+# orca_check.sh PATH/TO/periodic-table; with ORCA_CHECK_LOG=FILE set, Orca's whole debug log is
+# kept there.
 # Bounded in time: each step gives up after 20 seconds.
 set -euo pipefail
 program=$(realpath "$1")
@@ -52,8 +53,34 @@ trap cleanup EXIT
 pids+=($!)
 openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
-ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python orca -u "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
+# Orca will not start while another Orca of the same user runs (another session's check, say):
+# wait for it to end, and start again when another has started first, within bounds.
+others_deadline=$((SECONDS + 180))
+start_orca() {
+    while pgrep -u "$(id -u)" -x orca >/dev/null; do
+        if [ $SECONDS -ge $others_deadline ]; then
+            echo "another Orca of this user still runs; Orca would not start" >&2
+            exit 1
+        fi
+        sleep 1
+    done
+    # Orca's own words (roles, states) in English whatever the user's locale, as the checks expect.
+    ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python LC_ALL=C.UTF-8 \
+        orca -u "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+    orca_pid=$!
+    pids+=($orca_pid)
+}
+start_orca
+# Until Orca speaks, for 20 seconds from each start; it ends at once when another started first.
+start_deadline=$((SECONDS + 20))
+until grep -aq "SPEECH OUTPUT:" "$log" 2>/dev/null || [ $SECONDS -ge $start_deadline ]; do
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        grep -q "already running" "$scratch/orca.out" && [ $SECONDS -lt $others_deadline ] || break
+        start_orca
+        start_deadline=$((SECONDS + 20))
+    fi
+    sleep 0.2
+done
 
 # What Orca has spoken since the last mark.
 from=0
@@ -62,6 +89,11 @@ spoken() { grep -a "SPEECH OUTPUT:" "$log" 2>/dev/null | tail -n +$((from + 1)) 
 expect_spoken() {
     local text=$1 deadline=$((SECONDS + 20))
     until spoken | grep -aqF -- "$text"; do
+        if ! kill -0 "$orca_pid" 2>/dev/null; then
+            echo "Orca ended before it said: $text. It printed:" >&2
+            cat "$scratch/orca.out" >&2
+            return 1
+        fi
         if [ $SECONDS -ge $deadline ]; then
             echo "Orca did not say: $text. It said:" >&2
             spoken >&2
@@ -70,6 +102,24 @@ expect_spoken() {
         sleep 0.2
     done
     echo "said: $text"
+}
+# Fails when Orca has spoken a line holding the text (a regular expression) since the mark.
+expect_unsaid() {
+    if spoken | grep -aqE -- "$1"; then
+        echo "Orca said what it must not ($1):" >&2
+        spoken >&2
+        return 1
+    fi
+}
+# Fails unless exactly one line since the mark holds the text.
+expect_said_once() {
+    local count
+    count=$(spoken | grep -acF -- "$1" || true)
+    if [ "$count" != 1 ]; then
+        echo "Orca said $1 $count times:" >&2
+        spoken >&2
+        return 1
+    fi
 }
 # Sets the mark: the next expectations are about what Orca says after it.
 mark() { from=$(grep -ac "SPEECH OUTPUT:" "$log" || true); }
@@ -104,13 +154,25 @@ key Tab
 expect_spoken "Стабильные изотопы"
 expect_spoken "Изотоп 56"
 
+# The year is read in full once as the focus reaches it, selected; typing a year says it in full
+# once the typing rests (Orca echoes each digit), and a step says the new year.
 mark
 key Tab Tab Tab
 expect_spoken "Год"
-expect_spoken "1700"
+expect_spoken "1700 selected"
+sleep 1 # room for a second reading, which must not come
+expect_said_once "1700"
+expect_unsaid "'170[^0-9]"
+for digit in 1 8 0 0; do
+    mark
+    key "$digit"
+    expect_spoken "SPEECH OUTPUT: '$digit "
+done
+mark
+expect_spoken "notification 1800"
 mark
 key Up
-expect_spoken "1701"
+expect_spoken "1801"
 
 # The property selector: each property is read with its legend's classes.
 mark
@@ -120,15 +182,37 @@ mark
 key Down
 expect_spoken "Большие и малые группы"
 
-# Back in the check list, unticking the halogens; then chlorine in the table is read as hidden.
+# Back in the check list: each item is read as a check box with its tick. Unticking the halogens
+# says so; ticking history mode says so and what the table now shows, and so does a new year then.
 mark
 key shift+Tab shift+Tab
 expect_spoken "Показывать"
 mark
-key Down Down Down space
-expect_spoken "Галогены"
+key Down
+expect_spoken "Металлы check box checked"
 mark
-key shift+Tab shift+Tab shift+Tab 1 7
+key Down Down
+expect_spoken "Галогены check box checked"
+mark
+key space
+expect_spoken "SPEECH OUTPUT: 'not checked"
+mark
+key End
+expect_spoken "История check box not checked"
+mark
+key space
+expect_spoken "SPEECH OUTPUT: 'checked"
+expect_spoken "История: показаны элементы, открытые не позже 1801 года; скрыто"
+mark
+key Tab
+expect_spoken "1801 selected"
+mark
+key Up
+expect_spoken "1802. История: показаны элементы, открытые не позже 1802 года; скрыто"
+
+# Chlorine in the table is read as hidden by the filters.
+mark
+key shift+Tab shift+Tab shift+Tab shift+Tab 1 7
 expect_spoken "17 Хлор Cl"
 expect_spoken "Скрыт фильтрами"
 echo "Orca check passed"

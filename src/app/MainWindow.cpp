@@ -154,12 +154,11 @@ MainWindow::MainWindow(QWidget* parent)
             ResetDisplay();
     });
     connect(yearEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
-    // A screen reader reads the focused text field, not the spin box's value: a stepped value is
-    // said in full.
-    for (SpinEdit* edit : {yearEdit_, temperatureEdit_})
-        connect(edit, &SpinEdit::Stepped, this,
-                [this, edit] { notice_->Say(QString::number(edit->Value())); });
     connect(temperatureEdit_, &SpinEdit::Changed, this, &MainWindow::ApplySpinEdits);
+    for (SpinEdit* edit : {yearEdit_, temperatureEdit_}) {
+        connect(edit, &SpinEdit::Stepped, this, [this, edit] { SayValue(edit); });
+        connect(edit, &SpinEdit::Typed, this, [this, edit] { SayValue(edit); });
+    }
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
@@ -391,7 +390,8 @@ void MainWindow::SelectElement(int n) {
     notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
 }
 
-// A screen reader says "checked" or "not checked" for the item ticked or unticked.
+// A screen reader says "checked" or "not checked" for the item ticked or unticked; history mode
+// hides most of the table, so what the table then shows is said after it.
 void MainWindow::NotifyTick(QListWidgetItem* item) {
     if (!QAccessible::isActive())
         return;
@@ -400,6 +400,18 @@ void MainWindow::NotifyTick(QListWidgetItem* item) {
     QAccessibleStateChangeEvent event(filterList_, checked);
     event.setChild(filterList_->row(item));
     QAccessible::updateAccessibility(&event);
+    if (filterList_->row(item) == FilterItemIndex(FilterItem::History))
+        notice_->Say(ToQString(SpokenHistorySummary(state_)));
+}
+
+// A screen reader reads the focused text field, not the spin box's value: a stepped or typed value
+// is said in full and, for a year in history mode, what the table now shows. One notice says both,
+// since a screen reader reads a notice's text when it comes to it.
+void MainWindow::SayValue(const SpinEdit* edit) {
+    QString spoken = QString::number(edit->Value());
+    if (edit == yearEdit_ && state_.historyMode)
+        spoken += QStringLiteral(". ") + ToQString(SpokenHistorySummary(state_));
+    notice_->Say(spoken);
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

@@ -77,6 +77,7 @@ private:
     void BuildLeftColumn();
     void BuildRightColumn();
     void NotifyTick(QListWidgetItem* item);
+    void SayValue(const SpinEdit* edit);
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();

@@ -3,10 +3,12 @@
 #include "app/ChartView.h"
 #include "app/TableView.h"
 #include "data/SpeechText.h"
+#include "platform/AccessibilityWatch.h"
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
+#include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
 #include "platform/SpokenNotice.h"
 #include "properties/ColourClasses.h"
@@ -15,7 +17,9 @@
 #include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
@@ -34,6 +38,22 @@ QRect OnScreen(const QWidget* view, PixelRect area) {
 
 QFontMetrics LegendFontMetrics() {
     return QFontMetrics(PointFont(ToQString(ProgramFontName), LegendFontPoints));
+}
+
+QString DescriptionUnder(const DisplayState& state, int n) {
+    return ToQString(
+        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
+}
+
+QString SpokenLegendText(const LegendText& legend) {
+    return ToQString(SpeechText(legend.text));
+}
+
+std::vector<QString> SpokenLegendTexts(const DisplayState& state) {
+    std::vector<QString> texts;
+    for (const LegendText& legend : LegendTexts(state))
+        texts.push_back(SpokenLegendText(legend));
+    return texts;
 }
 
 QRect LegendTextOnScreen(const QWidget* view, const LegendText& legend, const QFontMetrics& metrics) {
@@ -150,7 +170,7 @@ public:
     QString text(QAccessible::Text type) const override {
         if (type != QAccessible::Name || !isValid())
             return {};
-        return ToQString(SpeechText(LegendTexts(State())[Slot()].text));
+        return SpokenLegendText(LegendTexts(State())[Slot()]);
     }
     QRect rect() const override {
         if (!isValid())
@@ -185,8 +205,48 @@ void Notify(QAccessibleEvent&& event, int child) {
 
 } // namespace
 
+// Assistive technology reads the table as it first asks for it: it is told what changes after.
 TableAccessible::TableAccessible(TableView* view)
-    : QAccessibleWidget(view, QAccessible::Table) {}
+    : QAccessibleWidget(view, QAccessible::Table)
+    , toldState_(view->State()) {}
+
+static_assert(TableAccessible::TellingDelay > SpinEdit::TypingPause);
+
+void TableAccessible::Changed() {
+    if (!QAccessible::isActive()) {
+        // Nothing is told: assistive technology reads what it finds once it is there.
+        toldState_ = View()->State();
+        return;
+    }
+    // Orca passes over a notice that it comes to with fifty events or more behind it, and a change
+    // of filter or year in history mode changes a hundred descriptions: they are told once the
+    // changes have rested a while, after the notice that says the last one (a stepped year at once,
+    // a typed one after SpinEdit::TypingPause) has been read.
+    if (tellTimer_ == nullptr) {
+        tellTimer_ = new QTimer(View());
+        tellTimer_->setSingleShot(true);
+        tellTimer_->setInterval(TellingDelay);
+        QObject::connect(tellTimer_, &QTimer::timeout, View(), [view = View()] {
+            if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
+                table->TellChanges();
+        });
+    }
+    tellTimer_->start();
+}
+
+void TableAccessible::TellChanges() {
+    TableView* view = View();
+    const DisplayState& state = view->State();
+    for (int n = 1; n <= ElementCount; ++n)
+        if (DescriptionUnder(state, n) != DescriptionUnder(toldState_, n))
+            Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(n));
+    const std::vector<QString> legend = SpokenLegendTexts(state);
+    const std::vector<QString> toldLegend = SpokenLegendTexts(toldState_);
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        if (i >= toldLegend.size() || legend[i] != toldLegend[i])
+            Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + static_cast<int>(i));
+    toldState_ = state;
+}
 
 TableAccessible::~TableAccessible() {
     for (QAccessible::Id id : childIds_)
@@ -194,6 +254,7 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
+    delete tellTimer_.data();
 }
 
 TableView* TableAccessible::View() const {
@@ -205,9 +266,7 @@ int TableAccessible::ChildIndexOf(int n) {
 }
 
 QString TableAccessible::ElementDescription(int n) const {
-    const DisplayState& state = View()->State();
-    return ToQString(
-        SpokenElementDescription(state, n, ColourClass(state.property, FactsOf(n), state.temperature)));
+    return DescriptionUnder(View()->State(), n);
 }
 
 void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -360,23 +419,36 @@ bool TableAccessible::unselectColumn(int) {
 
 void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
 
+namespace {
+
+// Accessibility comes on once the AT-SPI bus has answered, which may be after the window took the
+// focus: a screen reader then heard of no focus and said nothing until a key moved it. The focus,
+// and in the table its element, is told again as accessibility comes on.
+void RetellFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    if (auto* table = qobject_cast<TableView*>(focus))
+        NotifyElementFocused(table, table->FocusedElement());
+}
+
+} // namespace
+
 void InstallAccessibleViews() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateAccessibleView);
         GuardAtSpiBridge();
+        WhenAccessibilityComesOn(&RetellFocus);
         return true;
     }();
     (void)installed;
 }
 
 void NotifyTableChanged(TableView* view) {
-    if (!QAccessible::isActive())
-        return;
-    for (int n = 1; n <= ElementCount; ++n)
-        Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), TableAccessible::ChildIndexOf(n));
-    const int legendCount = static_cast<int>(LegendTexts(view->State()).size());
-    for (int i = 0; i < legendCount; ++i)
-        Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + i);
+    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
+        table->Changed();
 }
 
 void NotifyElementFocused(TableView* view, int n) {

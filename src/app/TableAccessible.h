@@ -2,11 +2,15 @@
 
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
+#include "properties/DisplayState.h"
 #include "view/SpokenTable.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 
 namespace ptable {
 
@@ -18,7 +22,7 @@ class TableView;
 // the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
 // Every position asked for gets a cell, one outside the grid included, since the bridge uses the
 // cell it is given without checking it. The children are made when first asked for and live as
-// long as this interface, which Qt makes only when assistive technology asks.
+// long as this interface.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(TableView* view);
@@ -29,6 +33,13 @@ public:
     static int ChildIndexOf(int n);
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
+    // How long the view's state rests before the changes are told: longer than a typed number's
+    // rest (SpinEdit::TypingPause), so that what the window says of a change goes first.
+    static constexpr std::chrono::milliseconds TellingDelay{1200};
+    // The view's state changed: assistive technology is told, once the state has rested for
+    // TellingDelay, of the elements' descriptions and the legend's texts that changed since it was
+    // last told or since it first read them.
+    void Changed();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     // The element that holds the focus among the elements, while the table has the focus.
@@ -62,20 +73,25 @@ public:
 private:
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
+    void TellChanges();
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
     mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
+    // The state whose descriptions assistive technology was last told or read.
+    DisplayState toldState_;
+    QPointer<QTimer> tellTimer_; // the view's child
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when
 // assistive technology asks; once per program, later calls do nothing.
 void InstallAccessibleViews();
 
-// Tells assistive technology that the elements' descriptions and states and the legend changed:
-// after a change of property, filter, year or temperature.
+// Tells assistive technology of the elements' descriptions and the legend's texts that changed:
+// after a change of property, filter, year or temperature. They are told a little later
+// (TableAccessible::Changed), after what the handler that changed them says itself.
 void NotifyTableChanged(TableView* view);
 // Tells assistive technology that element n has the keyboard focus.
 void NotifyElementFocused(TableView* view, int n);

@@ -1,12 +1,12 @@
 #include "platform/AtSpiGuard.h"
 
+#include "platform/AccessibilityWatch.h"
+
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <map>
 
@@ -167,26 +167,15 @@ void InstallGuard() {
     bus.registerVirtualObject(AccessiblePath, new AdaptorGuard(adaptor, adaptor), QDBusConnection::SubPath);
 }
 
-// The bridge switches accessibility on and then registers its adaptor: the guard follows after both.
-class BridgeWatch : public QAccessible::ActivationObserver {
-public:
-    BridgeWatch() { QAccessible::installActivationObserver(this); }
-    ~BridgeWatch() override { QAccessible::removeActivationObserver(this); }
-    BridgeWatch(const BridgeWatch&) = delete;
-    BridgeWatch& operator=(const BridgeWatch&) = delete;
-
-    void accessibilityActiveChanged(bool active) override {
-        if (active)
-            QTimer::singleShot(0, QCoreApplication::instance(), &InstallGuard);
-    }
-};
-
 } // namespace
 
+// The bridge switches accessibility on and then registers its adaptor: the guard follows after both.
 void GuardAtSpiBridge() {
-    static BridgeWatch watch;
-    if (QAccessible::isActive())
-        watch.accessibilityActiveChanged(true);
+    static const bool watching = [] {
+        WhenAccessibilityComesOn(&InstallGuard);
+        return true;
+    }();
+    (void)watching;
 }
 
 } // namespace ptable

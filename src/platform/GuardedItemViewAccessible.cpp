@@ -1,11 +1,14 @@
 #include "platform/GuardedItemViewAccessible.h"
 
+#include "platform/CheckItemAccessible.h"
 #include "platform/ChildlessAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QAccessibleTableInterface>
+
+#include <vector>
 
 namespace ptable {
 
@@ -36,13 +39,16 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 };
 
-// Hands every call to Qt's interface of the view, `inner`, but for the cell of a position outside.
+// Hands every call to Qt's interface of the view, `inner`, but for the cell of a position outside
+// and the items with a check box, which it gives as check boxes (platform/CheckItemAccessible.h).
 class GuardedItemViewAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     GuardedItemViewAccessible(QAccessibleInterface* inner, QAccessible::Id innerId)
         : inner_(inner)
         , innerId_(innerId) {}
     ~GuardedItemViewAccessible() override {
+        for (QAccessible::Id id : checkItemIds_)
+            QAccessible::deleteAccessibleInterface(id);
         if (noCellId_ != 0)
             QAccessible::deleteAccessibleInterface(noCellId_);
         QAccessible::deleteAccessibleInterface(innerId_);
@@ -55,15 +61,19 @@ public:
     relations(QAccessible::Relation match) const override {
         return inner_->relations(match);
     }
-    QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
-    QAccessibleInterface* childAt(int x, int y) const override { return inner_->childAt(x, y); }
+    QAccessibleInterface* focusChild() const override { return AsItem(inner_->focusChild()); }
+    QAccessibleInterface* childAt(int x, int y) const override { return AsItem(inner_->childAt(x, y)); }
     QAccessibleInterface* parent() const override { return inner_->parent(); }
-    QAccessibleInterface* child(int index) const override { return inner_->child(index); }
+    QAccessibleInterface* child(int index) const override { return AsItem(inner_->child(index)); }
     int childCount() const override { return inner_->childCount(); }
     // Qt's takes any cell of the view for one of its own and reads its fields.
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (noCellId_ != 0 && child == QAccessible::accessibleInterface(noCellId_))
             return -1;
+        if (const auto* item = dynamic_cast<const CheckItemAccessible*>(child)) {
+            QAccessibleInterface* cell = item->parent() == this ? item->Cell() : nullptr;
+            return cell != nullptr ? inner_->indexOfChild(cell) : -1;
+        }
         return inner_->indexOfChild(child);
     }
     QString text(QAccessible::Text type) const override { return inner_->text(type); }
@@ -82,7 +92,7 @@ public:
 
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (QAccessibleInterface* cell = Table()->cellAt(row, column))
-            return cell;
+            return AsItem(cell);
         if (noCellId_ == 0)
             noCellId_ = QAccessible::registerAccessibleInterface(
                 new NoCellAccessible(const_cast<GuardedItemViewAccessible*>(this)));
@@ -91,7 +101,12 @@ public:
     QAccessibleInterface* caption() const override { return Table()->caption(); }
     QAccessibleInterface* summary() const override { return Table()->summary(); }
     int selectedCellCount() const override { return Table()->selectedCellCount(); }
-    QList<QAccessibleInterface*> selectedCells() const override { return Table()->selectedCells(); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells = Table()->selectedCells();
+        for (QAccessibleInterface*& cell : cells)
+            cell = AsItem(cell);
+        return cells;
+    }
     QString columnDescription(int column) const override { return Table()->columnDescription(column); }
     QString rowDescription(int row) const override { return Table()->rowDescription(row); }
     int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
@@ -111,9 +126,40 @@ public:
 private:
     QAccessibleTableInterface* Table() const { return inner_->tableInterface(); }
 
+    // The check box of Qt's cell when its item has one, made once per item; else the cell itself.
+    // Trees are left to Qt: their cells are not found by row and column.
+    QAccessibleInterface* AsItem(QAccessibleInterface* cell) const {
+        QAccessibleTableCellInterface* place = cell != nullptr ? cell->tableCellInterface() : nullptr;
+        auto* view = qobject_cast<QAbstractItemView*>(object());
+        if (place == nullptr || view == nullptr || view->model() == nullptr ||
+            inner_->role() == QAccessible::Tree)
+            return cell;
+        const QModelIndex index =
+            view->model()->index(place->rowIndex(), place->columnIndex(), view->rootIndex());
+        if (!IsCheckItem(index))
+            return cell;
+        // Items of rows removed since are dropped on the way.
+        std::erase_if(checkItemIds_, [&](QAccessible::Id id) {
+            auto* item = static_cast<CheckItemAccessible*>(QAccessible::accessibleInterface(id));
+            if (item != nullptr && item->Index().isValid())
+                return false;
+            QAccessible::deleteAccessibleInterface(id);
+            return true;
+        });
+        for (QAccessible::Id id : checkItemIds_) {
+            QAccessibleInterface* item = QAccessible::accessibleInterface(id);
+            if (static_cast<CheckItemAccessible*>(item)->Index() == index)
+                return item;
+        }
+        auto* item = new CheckItemAccessible(const_cast<GuardedItemViewAccessible*>(this), Table(), index);
+        checkItemIds_.push_back(QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
     mutable QAccessible::Id noCellId_ = 0;
+    mutable std::vector<QAccessible::Id> checkItemIds_;
 };
 
 // True while Qt's own interface of a view is made, for the guard to hold.

@@ -10,7 +10,8 @@ namespace ptable {
 // its table has a cell. Qt's gives none outside the view's rows and columns, and Qt's AT-SPI bridge
 // uses the cell it is given without checking it (IsSelected, GetRowExtentAt, GetColumnExtentAt,
 // GetRowColumnExtentsAtIndex), so a client asking for row -1 crashed the program. A position outside
-// gets one cell that covers nothing (row and column -1, extents 0); every other call is Qt's.
+// gets one cell that covers nothing (row and column -1, extents 0). An item with a check box is a
+// check box (platform/CheckItemAccessible.h); every other call is Qt's.
 // For the factory of accessible interfaces: null for an object that is no item view.
 QAccessibleInterface* CreateGuardedItemViewAccessible(QObject* object);
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdint>
@@ -39,6 +40,12 @@ bool MayBeTyped(QChar c) {
     return QLocale().decimalPoint().contains(c);
 }
 
+// The reasons for which QLineEdit selects its text on taking the focus.
+bool SelectsOnFocus(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
@@ -54,7 +61,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent)
     , edit_(new QLineEdit(this))
     , up_(ArrowButton(Qt::UpArrow, edit_))
-    , down_(ArrowButton(Qt::DownArrow, edit_)) {
+    , down_(ArrowButton(Qt::DownArrow, edit_))
+    , typingPause_(new QTimer(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
@@ -62,6 +70,10 @@ SpinEdit::SpinEdit(QWidget* parent)
     edit_->setText(QStringLiteral("0"));
     acceptedText_ = edit_->text();
     connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::TakeText);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(TypingPause);
+    connect(edit_, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
+    connect(typingPause_, &QTimer::timeout, this, &SpinEdit::Typed);
     // Pressing an arrow puts the focus in the edit, as a click on any part of the control does; a
     // spin edit that held the focus before loses it and brings its number into its range.
     for (QToolButton* arrow : {up_, down_})
@@ -120,7 +132,14 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::KeyPress)
             return FilterKey(static_cast<const QKeyEvent&>(*event));
+        if (event->type() == QEvent::FocusIn &&
+            SelectsOnFocus(static_cast<const QFocusEvent&>(*event).reason())) {
+            SelectAfterFocus();
+            return true;
+        }
         if (event->type() == QEvent::FocusOut) {
+            // What was typed is not said once the focus is elsewhere.
+            typingPause_->stop();
             // Switching to another window or opening a menu is not leaving the control.
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -128,6 +147,21 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// QLineEdit selects its text on such a focus while taking it, before assistive technology is told
+// of the focus: a screen reader then speaks the selected number, and the focused field with it
+// once more. The text is selected as QLineEdit would, once the focus has been told.
+void SpinEdit::SelectAfterFocus() {
+    QFocusEvent unselecting(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(edit_, &unselecting);
+    QMetaObject::invokeMethod(
+        edit_,
+        [edit = edit_] {
+            if (edit->hasFocus() && !edit->hasSelectedText())
+                edit->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 bool SpinEdit::FilterKey(const QKeyEvent& key) {

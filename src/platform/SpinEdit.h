@@ -3,8 +3,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
+
 class QKeyEvent;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 
 namespace ptable {
@@ -15,12 +18,15 @@ namespace ptable {
 // out-of-range number back to the nearer bound. The
 // arrows (which take the focus, as a click does) and the Up and Down keys step by 1 within the
 // range. Characters that cannot be part of a number are refused with a beep, and so is Enter.
-// Every change of the text emits changed(); a refused one changes nothing.
+// Every change of the text emits Changed(); a refused one changes nothing.
 class SpinEdit : public QWidget {
     Q_OBJECT
 
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+
+    // How long the user's typing rests before Typed() is emitted.
+    static constexpr std::chrono::milliseconds TypingPause{700};
 
     int Minimum() const { return minimum_; }
     int Maximum() const { return maximum_; }
@@ -48,6 +54,9 @@ signals:
     void Changed();
     // The arrows or the Up and Down keys stepped the value (Changed comes first).
     void Stepped();
+    // The user typed or deleted in the field and then rested for TypingPause while it kept the
+    // focus: once per pause, however many characters went before.
+    void Typed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,11 +65,13 @@ protected:
 private:
     bool FilterKey(const QKeyEvent& key);
     void TakeText(const QString& text);
+    void SelectAfterFocus();
     void LimitToRange();
 
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
+    QTimer* typingPause_;
     int minimum_ = 0;
     int maximum_ = 100;
     bool heldWithinRange_ = false;

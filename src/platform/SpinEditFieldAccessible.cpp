@@ -181,9 +181,12 @@ void SpinEditFieldAccessible::scrollToSubstring(int startIndex, int endIndex) {
     Field()->setCursorPosition(Limited(startIndex));
 }
 
+// The field's text has no attributes: all of it is one run. A screen reader reads a line run by
+// run, so an empty run would leave characters unread.
 QString SpinEditFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // The field's text has no attributes.
-    *startOffset = *endOffset = Limited(offset);
+    const bool inText = offset >= 0 && offset < characterCount();
+    *startOffset = inText ? 0 : Limited(offset);
+    *endOffset = inText ? characterCount() : Limited(offset);
     return {};
 }
 

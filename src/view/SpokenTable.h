@@ -69,4 +69,13 @@ std::u16string SpokenLegendClasses(Property property);
 // the title alone for a class without a caption, or why the element is hidden.
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass);
 
+// How many of the elements the table leaves blank, in words that agree with the number:
+// "скрыт 1 элемент из 118", "скрыто 3 элемента из 118", "скрыто 105 элементов из 118".
+std::u16string SpokenHiddenCount(int hidden);
+
+// What the table shows as history mode goes on or off or its year changes, with the count of the
+// elements it leaves blank: "История: показаны элементы, открытые не позже 1700 года; скрыто 105
+// элементов из 118", or "История выключена; ..." when it is off.
+std::u16string SpokenHistorySummary(const DisplayState& state);
+
 } // namespace ptable

@@ -13,14 +13,18 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace ptable {
@@ -31,6 +35,7 @@ struct Told {
     QObject* object;
     int child;
     QString name;
+    QAccessible::Role role;
     QAccessible::State changed; // of a state change
 };
 
@@ -42,7 +47,8 @@ void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     told.push_back({event->type(), event->object(), event->child(),
-                    target != nullptr ? target->text(QAccessible::Name) : QString(), changed});
+                    target != nullptr ? target->text(QAccessible::Name) : QString(),
+                    target != nullptr ? target->role() : QAccessible::NoRole, changed});
 }
 
 class AccessibilityEventsTest : public ::testing::Test {
@@ -105,6 +111,18 @@ TEST_F(AccessibilityEventsTest, MovingTheFocusTellsTheFocusedElement) {
     EXPECT_EQ(focus.back().name, QStringLiteral("26 Железо Fe"));
 }
 
+// Accessibility may come on after the window took the focus: the focused element is told then.
+TEST_F(AccessibilityEventsTest, TheFocusIsToldAgainWhenAccessibilityComesOn) {
+    QAccessible::setActive(false);
+    told.clear();
+    QAccessible::setActive(true);
+    QApplication::processEvents();
+    const std::vector<Told> focus = Of(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().object, window.Table());
+    EXPECT_EQ(focus.back().name, QStringLiteral("1 Водород H"));
+}
+
 TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     Press(Qt::Key_0 + 2, QStringLiteral("2"));
     Press(Qt::Key_0 + 6, QStringLiteral("6"));
@@ -142,6 +160,61 @@ TEST_F(AccessibilityEventsTest, TickingAnItemTellsItsCheckedState) {
     EXPECT_EQ(tick->name, QStringLiteral("История"));
 }
 
+// Each item of the check list is a check box that says whether it is ticked, "not checked" too, and
+// ticks or unticks itself on its toggle action as a click does.
+TEST_F(AccessibilityEventsTest, CheckListItemsAreCheckBoxesWithTheirTicks) {
+    QListWidget* list = window.FilterList();
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    ASSERT_EQ(listAccessible->childCount(), FilterItemCount);
+    for (int i = 0; i < FilterItemCount; ++i) {
+        QAccessibleInterface* item = listAccessible->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::CheckBox) << i;
+        EXPECT_TRUE(item->state().checkable) << i;
+        EXPECT_EQ(item->state().checked, list->item(i)->checkState() == Qt::Checked) << i;
+        EXPECT_EQ(listAccessible->indexOfChild(item), i);
+        EXPECT_EQ(listAccessible->child(i), item) << "one interface per item";
+        EXPECT_EQ(item->parent(), listAccessible);
+        EXPECT_EQ(item->tableCellInterface()->rowIndex(), i);
+        EXPECT_EQ(listAccessible->tableInterface()->cellAt(i, 0), item);
+    }
+    const int history = FilterItemIndex(FilterItem::History);
+    EXPECT_FALSE(listAccessible->child(history)->state().checked);
+    EXPECT_EQ(listAccessible->child(history)->text(QAccessible::Name), QStringLiteral("История"));
+
+    QAccessibleActionInterface* toggle = listAccessible->child(history)->actionInterface();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_EQ(toggle->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    told.clear();
+    toggle->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(list->item(history)->checkState(), Qt::Checked);
+    EXPECT_TRUE(window.State().historyMode);
+    EXPECT_TRUE(listAccessible->child(history)->state().checked);
+    EXPECT_FALSE(Of(QAccessible::StateChanged).empty());
+    toggle->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(list->item(history)->checkState(), Qt::Checked) << "only toggle ticks";
+    toggle->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(window.State().historyMode);
+}
+
+// The arrows move the focus from item to item; each is told as the check box it is, with its name.
+TEST_F(AccessibilityEventsTest, ArrowsInTheCheckListTellTheFocusedCheckBox) {
+    QListWidget* list = window.FilterList();
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    told.clear();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    std::vector<Told> focus = Of(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].name, QStringLiteral("Металлы"));
+    EXPECT_EQ(focus[1].name, QStringLiteral("Неметаллы"));
+    EXPECT_EQ(focus[1].role, QAccessible::CheckBox);
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(listAccessible->focusChild(), listAccessible->child(FilterItemIndex(FilterItem::Nonmetals)));
+}
+
 TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
     window.YearEdit()->setFocus();
     Press(Qt::Key_Up);
@@ -156,6 +229,131 @@ TEST_F(AccessibilityEventsTest, AChangedYearTellsTheWholeValue) {
     const std::vector<Told> shown = Of(QAccessible::ObjectShow);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, QStringLiteral("1701"));
+}
+
+// Ticking history mode blanks most of the table: the tick is told, then what the table shows.
+TEST_F(AccessibilityEventsTest, TickingHistorySaysWhatTheTableShows) {
+    QListWidget* list = window.FilterList();
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty()) << "another item says its tick alone";
+    list->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Checked);
+    struct Case {
+        Qt::CheckState tick;
+        QString spoken;
+    };
+    for (const Case& c :
+         {Case{Qt::Checked,
+               QStringLiteral(
+                   "История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118")},
+          Case{Qt::Unchecked, QStringLiteral("История выключена; скрыто 0 элементов из 118")}}) {
+        told.clear();
+        list->item(FilterItemIndex(FilterItem::History))->setCheckState(c.tick);
+        const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].name, c.spoken);
+        ASSERT_FALSE(Of(QAccessible::StateChanged).empty());
+    }
+}
+
+// Only the descriptions that change are told, after the notice that says the change: Orca drops a
+// notice behind a hundred other events.
+TEST_F(AccessibilityEventsTest, TheTableTellsWhatChangedAfterTheNotice) {
+    QAccessible::queryAccessibleInterface(window.Table()); // a screen reader has read the table
+    const auto waitForTelling = [] {
+        QDeadlineTimer deadline(2 * TableAccessible::TellingDelay);
+        while (!deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    waitForTelling(); // what showing the window changed
+    told.clear();
+    const auto described = [] {
+        std::set<int> children;
+        for (const Told& t : Of(QAccessible::DescriptionChanged))
+            children.insert(t.child);
+        return children;
+    };
+    window.YearEdit()->SetText(QStringLiteral("1800"));
+    waitForTelling();
+    EXPECT_TRUE(described().empty()) << "outside history mode the year changes no description";
+
+    window.FilterList()->item(FilterItemIndex(FilterItem::Halogens))->setCheckState(Qt::Unchecked);
+    waitForTelling();
+    std::set<int> halogens;
+    for (int n : {9, 17, 35, 53, 85})
+        halogens.insert(TableAccessible::ChildIndexOf(n));
+    EXPECT_EQ(described(), halogens);
+
+    told.clear();
+    window.FilterList()->item(FilterItemIndex(FilterItem::History))->setCheckState(Qt::Checked);
+    waitForTelling();
+    const auto notice = std::find_if(told.begin(), told.end(),
+                                     [](const Told& t) { return t.type == QAccessible::ObjectShow; });
+    const auto description = std::find_if(
+        told.begin(), told.end(), [](const Told& t) { return t.type == QAccessible::DescriptionChanged; });
+    ASSERT_NE(notice, told.end());
+    ASSERT_NE(description, told.end());
+    EXPECT_LT(notice, description);
+}
+
+// In history mode a new year changes what the table shows: one notice says the year and that.
+TEST_F(AccessibilityEventsTest, AYearSteppedInHistoryModeSaysWhatTheTableShows) {
+    window.FilterList()->item(FilterItemIndex(FilterItem::History))->setCheckState(Qt::Checked);
+    window.YearEdit()->SetText(QStringLiteral("1769"));
+    window.YearEdit()->setFocus();
+    told.clear();
+    Press(Qt::Key_Up);
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].name,
+        QStringLiteral(
+            "1770. История: показаны элементы, открытые не позже 1770 года; скрыто 100 элементов из 118"));
+}
+
+// A typed year is said in full once the typing rests, and only then: each digit is echoed already.
+TEST_F(AccessibilityEventsTest, ATypedYearIsSaidInFullWhenTypingRests) {
+    window.YearEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents(); // the number is selected: typing replaces it
+    told.clear();
+    for (char digit : std::string("1800"))
+        Press(Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
+    EXPECT_EQ(window.YearEdit()->Text(), QStringLiteral("1800"));
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty());
+    QDeadlineTimer deadline(4 * SpinEdit::TypingPause);
+    while (Of(QAccessible::ObjectShow).empty() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("1800"));
+
+    // Typing that the focus leaves before it rests is not said.
+    told.clear();
+    Press(Qt::Key_Backspace);
+    window.Table()->setFocus(Qt::TabFocusReason);
+    QDeadlineTimer rest(2 * SpinEdit::TypingPause);
+    while (!rest.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Of(QAccessible::ObjectShow).empty());
+}
+
+// QLineEdit selects its text as it takes the focus by Tab: told before the focus, the selection is
+// spoken on its own and then again with the focused field.
+TEST_F(AccessibilityEventsTest, TabOntoTheYearTellsTheFocusBeforeSelectingTheNumber) {
+    auto* field = window.YearEdit()->findChild<QLineEdit*>();
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+        window.Table()->setFocus();
+        told.clear();
+        window.YearEdit()->setFocus(reason);
+        QApplication::processEvents();
+        std::vector<QAccessible::Event> ofField;
+        for (const Told& t : told)
+            if (t.object == field &&
+                (t.type == QAccessible::Focus || t.type == QAccessible::TextSelectionChanged))
+                ofField.push_back(t.type);
+        EXPECT_EQ(ofField, (std::vector{QAccessible::Focus, QAccessible::TextSelectionChanged})) << reason;
+        EXPECT_EQ(field->selectedText(), QStringLiteral("1700"));
+    }
 }
 
 TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {

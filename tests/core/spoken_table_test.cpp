@@ -126,6 +126,46 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");        // known of old
 }
 
+TEST(SpokenHiddenCount, AgreesWithTheNumber) {
+    struct Case {
+        int hidden;
+        std::u16string_view spoken;
+    };
+    for (const Case& c :
+         {Case{0, u"скрыто 0 элементов из 118"}, Case{1, u"скрыт 1 элемент из 118"},
+          Case{2, u"скрыто 2 элемента из 118"}, Case{4, u"скрыто 4 элемента из 118"},
+          Case{5, u"скрыто 5 элементов из 118"}, Case{11, u"скрыто 11 элементов из 118"},
+          Case{14, u"скрыто 14 элементов из 118"}, Case{21, u"скрыт 21 элемент из 118"},
+          Case{22, u"скрыто 22 элемента из 118"}, Case{101, u"скрыт 101 элемент из 118"},
+          Case{111, u"скрыто 111 элементов из 118"}, Case{112, u"скрыто 112 элементов из 118"},
+          Case{118, u"скрыто 118 элементов из 118"}})
+        EXPECT_EQ(SpokenHiddenCount(c.hidden), c.spoken) << c.hidden;
+}
+
+// The count is of the cells the table leaves blank: history and filters alike.
+TEST(SpokenHistorySummary, SaysWhatTheTableShows) {
+    const DisplayState shown = Shown(Property::Oxide);
+    FilterTicks ticks = TicksOf(shown);
+    ticks[FilterItemIndex(FilterItem::History)] = true;
+    const DisplayState history = ApplyFilterTicks(shown, ticks);
+    EXPECT_EQ(SpokenHistorySummary(history),
+              u"История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118");
+    EXPECT_EQ(SpokenHistorySummary(TakeSpinValues(history, 2008, 20)),
+              u"История: показаны элементы, открытые не позже 2008 года; скрыт 1 элемент из 118");
+    EXPECT_EQ(SpokenHistorySummary(TakeSpinValues(history, 1500, 20)),
+              u"История: показаны элементы, открытые не позже 1500 года; скрыто 106 элементов из 118");
+    EXPECT_EQ(SpokenHistorySummary(shown), u"История выключена; скрыто 0 элементов из 118");
+
+    ticks[FilterItemIndex(FilterItem::History)] = false;
+    ticks[FilterItemIndex(FilterItem::Halogens)] = false;
+    EXPECT_EQ(SpokenHistorySummary(ApplyFilterTicks(shown, ticks)),
+              u"История выключена; скрыто 5 элементов из 118");
+    ticks[FilterItemIndex(FilterItem::History)] = true;
+    // The five halogens, all found after 1700, are counted once.
+    EXPECT_EQ(SpokenHistorySummary(ApplyFilterTicks(shown, ticks)),
+              u"История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118");
+}
+
 TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderReadAsCyrillic) {
     EXPECT_EQ(SpokenLegendClasses(Property::Density),
               u"газ, неизвестно, 0 - 1 г/см³, 1 - 3 г/см³, 3 - 5 г/см³, 5 - 8 г/см³, 8 - 10 г/см³, "

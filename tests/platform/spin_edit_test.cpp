@@ -3,6 +3,7 @@
 #include "platform/SpinEditFieldAccessible.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -247,6 +248,24 @@ TEST_F(SpinEditTest, FieldLimitsEditingOffsetsToTheText) {
     EXPECT_EQ(field.cursorPosition(), 0);
 }
 
+// A screen reader reads the text run by run: the whole number is one run, from any offset in it.
+TEST_F(SpinEditTest, FieldTextIsOneRunOfAttributes) {
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    SpinEditFieldAccessible field(&Edit());
+    struct Case {
+        int offset;
+        std::pair<int, int> run;
+    };
+    for (const Case& c : {Case{0, {0, 4}}, Case{3, {0, 4}}, Case{4, {4, 4}}, Case{Huge, {4, 4}},
+                          Case{-1, {0, 0}}, Case{Least, {0, 0}}}) {
+        int start = Least;
+        int end = Least;
+        EXPECT_EQ(field.attributes(c.offset, &start, &end), QString());
+        EXPECT_EQ(std::pair(start, end), c.run) << c.offset;
+    }
+}
+
 TEST_F(SpinEditTest, RefusesCharactersThatCannotBeInANumberAndEnter) {
     bool returned = false;
     QObject::connect(&Edit(), &QLineEdit::returnPressed, [&] { returned = true; });
@@ -335,6 +354,26 @@ TEST_F(SpinEditTest, EveryChangeOfTheTextIsSignalled) {
     EXPECT_EQ(changes, 7);
     LeaveFocus();
     EXPECT_EQ(changes, 7);
+}
+
+// Typing is told once it rests; the program's own changes and the steps are not typing.
+TEST_F(SpinEditTest, TypingIsToldOnceWhenItRests) {
+    int typed = 0;
+    QObject::connect(&spin, &SpinEdit::Typed, [&] { ++typed; });
+    const auto rest = [] {
+        QDeadlineTimer deadline(2 * SpinEdit::TypingPause);
+        while (!deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    Type("18");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(typed, 0);
+    rest();
+    EXPECT_EQ(typed, 1);
+    spin.SetValue(1900);
+    Press(Qt::Key_Up);
+    rest();
+    EXPECT_EQ(typed, 1);
 }
 
 TEST_F(SpinEditTest, HasASizeOfAnEditWithArrows) {

@@ -1,0 +1,46 @@
+#include "platform/AccessibilityWatch.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <vector>
+
+namespace ptable {
+
+namespace {
+
+class ActivationWatch : public QAccessible::ActivationObserver {
+public:
+    ActivationWatch() { QAccessible::installActivationObserver(this); }
+    ~ActivationWatch() override { QAccessible::removeActivationObserver(this); }
+    ActivationWatch(const ActivationWatch&) = delete;
+    ActivationWatch& operator=(const ActivationWatch&) = delete;
+
+    void Add(void (*action)()) {
+        actions_.push_back(action);
+        if (QAccessible::isActive())
+            Schedule(action);
+    }
+    void accessibilityActiveChanged(bool active) override {
+        if (active)
+            for (void (*action)() : actions_)
+                Schedule(action);
+    }
+
+private:
+    static void Schedule(void (*action)()) { QTimer::singleShot(0, QCoreApplication::instance(), action); }
+
+    std::vector<void (*)()> actions_;
+};
+
+} // namespace
+
+void WhenAccessibilityComesOn(void (*action)()) {
+    // Made after Qt's list of observers, which it joins, so that it leaves the list before the
+    // list goes at exit.
+    static ActivationWatch watch;
+    watch.Add(action);
+}
+
+} // namespace ptable
