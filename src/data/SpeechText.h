@@ -5,9 +5,10 @@
 
 namespace ptable {
 
-// Several of the program's Russian texts write a Latin letter that looks like a Cyrillic one
-// ("Oтносительная", "Mеталл"). The window shows them so, but a Russian voice spells such a word
-// out. What a screen reader is given goes through these functions; what is drawn does not.
+// A Russian word typed or pasted with a Latin letter that looks like a Cyrillic one ("жeлезо" with a
+// Latin "e") looks right but is spelt out by a Russian voice and matches nothing. The built-in
+// texts are Cyrillic only (a test walks them all); what a screen reader is given and what
+// find-as-you-type compares still go through these functions, so that no look-alike reaches either.
 
 // The text with every look-alike Latin letter inside a word that also holds a Cyrillic letter
 // replaced by its Cyrillic twin. Words without a Cyrillic letter ("Cl", "IIIb") are kept.
