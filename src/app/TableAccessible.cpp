@@ -208,7 +208,11 @@ void Notify(QAccessibleEvent&& event, int child) {
 // Assistive technology reads the table as it first asks for it: it is told what changes after.
 TableAccessible::TableAccessible(TableView* view)
     : QAccessibleWidget(view, QAccessible::Table)
-    , toldState_(view->State()) {}
+    , toldState_(view->State()) {
+    tellTimer_.setSingleShot(true);
+    tellTimer_.setInterval(TellingDelay);
+    QObject::connect(&tellTimer_, &QTimer::timeout, [this] { TellChanges(); });
+}
 
 static_assert(TableAccessible::TellingDelay > SpinEdit::TypingPause);
 
@@ -222,16 +226,7 @@ void TableAccessible::Changed() {
     // of filter or year in history mode changes a hundred descriptions: they are told once the
     // changes have rested a while, after the notice that says the last one (a stepped year at once,
     // a typed one after SpinEdit::TypingPause) has been read.
-    if (tellTimer_ == nullptr) {
-        tellTimer_ = new QTimer(View());
-        tellTimer_->setSingleShot(true);
-        tellTimer_->setInterval(TellingDelay);
-        QObject::connect(tellTimer_, &QTimer::timeout, View(), [view = View()] {
-            if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
-                table->TellChanges();
-        });
-    }
-    tellTimer_->start();
+    tellTimer_.start();
 }
 
 void TableAccessible::TellChanges() {
@@ -254,7 +249,6 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
-    delete tellTimer_.data();
 }
 
 TableView* TableAccessible::View() const {

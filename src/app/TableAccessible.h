@@ -6,7 +6,6 @@
 #include "view/SpokenTable.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -82,7 +81,8 @@ private:
     mutable QAccessible::Id outsideId_ = 0;
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;
-    QPointer<QTimer> tellTimer_; // the view's child
+    // Runs while the changes rest; it goes with this interface, and with it what was not told yet.
+    QTimer tellTimer_;
 };
 
 // Registers the factory that gives the table, the chart and the spin edits their interfaces when
