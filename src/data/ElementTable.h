@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ptable {
@@ -18,6 +19,28 @@ enum class Category : std::uint8_t {
     Lanthanoid = 5,
     Actinoid = 6,
 };
+
+// Where an element stands in the table, as its group code says.
+enum class TablePosition : std::uint8_t {
+    MainGroup,
+    Subgroup,
+    Lanthanoid,
+    Actinoid,
+};
+
+// The position a group code stands for: below 10 a main group, 11 to 19 a subgroup, 20 the
+// lanthanoids, 30 the actinoids; any other code none.
+constexpr std::optional<TablePosition> PositionOf(int groupCode) {
+    if (groupCode < 10)
+        return TablePosition::MainGroup;
+    if (groupCode > 10 && groupCode < 20)
+        return TablePosition::Subgroup;
+    if (groupCode == 20)
+        return TablePosition::Lanthanoid;
+    if (groupCode == 30)
+        return TablePosition::Actinoid;
+    return std::nullopt;
+}
 
 struct ElementRecord {
     std::u16string_view symbol;

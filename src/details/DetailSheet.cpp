@@ -121,14 +121,15 @@ std::u16string_view FamilyOf(int groupCode, Category category) {
 
 std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
-    if (groupCode < 10)
+    const std::optional<TablePosition> position = PositionOf(groupCode);
+    if (position == TablePosition::MainGroup)
         g = IntToText(groupCode) + u".основная группа" + std::u16string(FamilyOf(groupCode, category));
-    if (groupCode > 10 && groupCode < 20)
+    else if (position == TablePosition::Subgroup)
         g = IntToText(groupCode - 10) + u".подгруппа";
-    if (groupCode == 20)
-        g += u"Лантаноид";
-    if (groupCode == 30)
-        g += u"Актиноид";
+    else if (position == TablePosition::Lanthanoid)
+        g = u"Лантаноид";
+    else if (position == TablePosition::Actinoid)
+        g = u"Актиноид";
     switch (category) {
     case Category::LightMetal:
         g += u" Легкий металл";

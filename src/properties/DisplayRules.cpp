@@ -48,10 +48,11 @@ bool PassesFilters(const DisplayState& state, int n) {
                       (state.showHalogens && category == Category::Halogen) ||
                       (state.showNobleGases && category == Category::NobleGas);
 
-    const int code = ElementGroupCode(n);
-    const bool position = (state.showMainGroups && code < 10) ||
-                          (state.showSubgroups && code > 10 && code < 20) ||
-                          (state.showLanthanoids && code == 20) || (state.showActinoids && code == 30);
+    const std::optional<TablePosition> place = PositionOf(ElementGroupCode(n));
+    const bool position = (state.showMainGroups && place == TablePosition::MainGroup) ||
+                          (state.showSubgroups && place == TablePosition::Subgroup) ||
+                          (state.showLanthanoids && place == TablePosition::Lanthanoid) ||
+                          (state.showActinoids && place == TablePosition::Actinoid);
     return kind && position;
 }
 

@@ -45,20 +45,27 @@ DataCell CaptionOfClass(Property property, const ElementFacts& element, std::opt
 // The group line's number: a main group's or a subgroup's; the lanthanoids and actinoids have none.
 DataCell Group(const ElementFacts& element) {
     const int code = element.table.groupCode;
-    if (code < 10)
+    switch (PositionOf(code).value_or(TablePosition::Lanthanoid)) {
+    case TablePosition::MainGroup:
         return static_cast<double>(code);
-    if (code < 20)
+    case TablePosition::Subgroup:
         return static_cast<double>(code - 10);
+    case TablePosition::Lanthanoid:
+    case TablePosition::Actinoid:
+        break;
+    }
     return {};
 }
 
 // The check list's item that shows the element by its place in the table.
 DataCell Position(const ElementFacts& element) {
-    const int code = element.table.groupCode;
-    const FilterItem item = code < 10    ? FilterItem::MainGroups
-                            : code < 20  ? FilterItem::Subgroups
-                            : code == 20 ? FilterItem::Lanthanoids
-                                         : FilterItem::Actinoids;
+    const std::optional<TablePosition> position = PositionOf(element.table.groupCode);
+    if (!position)
+        return {};
+    // In the order of TablePosition.
+    constexpr std::array<FilterItem, 4> Items = {FilterItem::MainGroups, FilterItem::Subgroups,
+                                                 FilterItem::Lanthanoids, FilterItem::Actinoids};
+    const FilterItem item = Items[static_cast<std::size_t>(*position)];
     return Text(FilterItems[static_cast<std::size_t>(FilterItemIndex(item))].caption);
 }
 
