@@ -12,6 +12,7 @@
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
+#include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
@@ -299,7 +300,7 @@ void MainWindow::BuildRightColumn() {
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
 
-    commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_ = new MenuButton(ToQString(u"Печать и сохранение"), controls);
     commandButton_->setGeometry(CommandButtonPlace);
 }
 
