@@ -44,7 +44,8 @@ struct ChildSetup {
     const char* standardOutput = nullptr; // a file to write standard output to instead of the capture
     rlim_t fileSizeLimit = RLIM_INFINITY; // a write beyond it fails (EFBIG), as on a full disk
     rlim_t openFilesLimit = RLIM_INFINITY;
-    bool asNobody = false; // so that permissions hold even for root
+    rlim_t addressSpaceLimit = RLIM_INFINITY; // bytes of memory the process may map
+    bool asNobody = false;                    // so that permissions hold even for root
     bool closeStandardOutput = false;
     std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" removes
 };
@@ -88,6 +89,10 @@ protected:
             if (setup.fileSizeLimit != RLIM_INFINITY) {
                 const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (setup.addressSpaceLimit != RLIM_INFINITY) {
+                const rlimit limit{setup.addressSpaceLimit, setup.addressSpaceLimit};
+                ::setrlimit(RLIMIT_AS, &limit);
             }
             if (setup.openFilesLimit != RLIM_INFINITY) {
                 const rlimit limit{setup.openFilesLimit, setup.openFilesLimit};
@@ -428,6 +433,45 @@ TEST_F(ExportArgumentsTest, DrawingIgnoresTheEnvironmentAndWritesOnlyItsOutput) 
 
     ExpectRefused(Run({"table", "--output", Path("few.png")}, {.openFilesLimit = 4}), ExitFailure,
                   "cannot start drawing", "ulimit -n 4");
+}
+
+// Memory running out while a PDF or SVG is written (Qt's writers throw std::bad_alloc) is one line
+// and status 1, the existing file kept, at every limit from too little to start to enough.
+TEST_F(ExportArgumentsTest, RunningOutOfMemoryIsOneLineAndKeepsTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not start under a limit of address space";
+#endif
+    const std::string keep = "the user's";
+    const std::string handout = Path("handout.pdf"), chart = Path("chart.pdf"), table = Path("table.svg");
+    for (const std::string& path : {handout, chart, table}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    }
+    bool failedOnce = false, wroteOnce = false;
+    for (rlim_t megabytes = 80; megabytes <= 160; megabytes += 4) {
+        const ChildSetup limited{.addressSpaceLimit = megabytes << 20};
+        for (const std::vector<std::string>& arguments :
+             std::vector<std::vector<std::string>>{{"handout", "--output", handout},
+                                                   {"element", "26", "--chart", chart},
+                                                   {"table", "--output", table}}) {
+            const std::string shown = Shown(arguments) + " within " + std::to_string(megabytes) + " MB";
+            const ToolRun run = Run(arguments, limited);
+            if (run.status == ExitOk) {
+                wroteOnce = true;
+                continue;
+            }
+            // The dynamic loader's own refusal, before the tool runs, is no concern of the tool's.
+            if (run.status == 127)
+                continue;
+            failedOnce = true;
+            EXPECT_EQ(run.status, ExitFailure) << shown << ": " << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << ": " << run.err;
+            EXPECT_EQ(ReadAll(arguments.back()), keep) << shown;
+        }
+    }
+    EXPECT_TRUE(failedOnce);
+    EXPECT_TRUE(wroteOnce);
 }
 
 // A link is written through to its target and stays, unless it dangles, loops or was planted in a

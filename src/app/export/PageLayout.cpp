@@ -1,6 +1,7 @@
 #include "app/export/PageLayout.h"
 
 #include "app/ProgramTitle.h"
+#include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
 
@@ -11,9 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <memory>
-#include <new>
 
 namespace ptable::exporttool {
 
@@ -22,9 +20,6 @@ namespace {
 constexpr double PointsPerMillimetre = 72.0 / 25.4;
 // The PDF writer's device units per point: fine enough that no coordinate is rounded visibly.
 constexpr int PdfResolution = 1200;
-// What ending a PDF takes: the engine reads the last page in chunks of 10 MB and compresses each
-// into a buffer as large. Set aside while the pages are drawn.
-constexpr std::size_t PdfEndingReserve = std::size_t{24} << 20;
 
 } // namespace
 
@@ -79,28 +74,16 @@ void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int
 
 bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
               const std::function<bool(QPdfWriter&, QPainter&)>& draw) {
-    // Qt's PDF engine throws std::bad_alloc when memory runs out, and a painter still active ends the
-    // engine in its destructor, where a second throw would abort the process. So memory is held back
-    // while the pages are drawn and given up to end the painter before the error goes on.
-    auto reserve = std::make_unique_for_overwrite<char[]>(PdfEndingReserve);
     QPdfWriter pdf(&file);
     pdf.setCreator(ToQString(ProgramTitle));
     pdf.setTitle(ToQString(ProgramTitle));
     pdf.setResolution(PdfResolution);
     // No margins of the writer's own: the pictures are placed on the whole page.
     pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    try {
+    return PaintOnDevice(pdf, [&](QPainter& painter) {
         painter.scale(PdfResolution / 72.0, PdfResolution / 72.0);
-        const bool drawn = draw(pdf, painter);
-        return painter.end() && drawn;
-    } catch (const std::bad_alloc&) {
-        reserve.reset();
-        painter.end();
-        throw;
-    }
+        return draw(pdf, painter);
+    });
 }
 
 } // namespace ptable::exporttool
