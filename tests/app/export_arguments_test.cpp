@@ -47,6 +47,7 @@ struct ChildSetup {
     rlim_t addressSpaceLimit = RLIM_INFINITY; // bytes of memory the process may map
     bool asNobody = false;                    // so that permissions hold even for root
     bool closeStandardOutput = false;
+    bool pipeWithoutReader = false;         // standard output a pipe whose reading end is closed
     std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" removes
 };
 
@@ -85,6 +86,10 @@ protected:
             ::close_range(3, ~0U, 0);
             if (setup.closeStandardOutput)
                 ::close(STDOUT_FILENO);
+            if (int ends[2]; setup.pipeWithoutReader && ::pipe(ends) == 0) {
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[0]);
+            }
             // The tool itself must turn the limit's signal into an error.
             if (setup.fileSizeLimit != RLIM_INFINITY) {
                 const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
@@ -586,8 +591,11 @@ TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
     const std::string limited = Path("limited");
     const ChildSetup closed{.closeStandardOutput = true};
     const ChildSetup small{.standardOutput = limited.c_str(), .fileSizeLimit = 100};
+    const ChildSetup readerGone{.pipeWithoutReader = true};
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"list", "data"}, {"table", "--output", "-"}, {"data", "--format", "json"}}) {
+        ExpectRefused(Run(arguments, readerGone), ExitFailure, "cannot write to standard output: Broken pipe",
+                      Shown(arguments));
         ExpectRefused(Run(arguments, closed), ExitFailure,
                       "cannot write to standard output: Bad file descriptor", Shown(arguments));
         ExpectRefused(Run(arguments, small), ExitFailure, "cannot write to standard output: File too large",

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -28,6 +29,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace ptable {
 namespace {
@@ -134,6 +137,20 @@ TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     delete box;
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("table.gif"))));
     EXPECT_EQ(Content(existing), before);
+}
+
+// A FIFO that nobody reads does not hold the window up: the save fails at once and says why.
+TEST_F(WindowCommandsTest, SavingToAFifoWithoutReaderFailsAtOnce) {
+    const QString fifo = Path(QStringLiteral("table.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(Commands().SaveTable(fifo));
+    EXPECT_LT(timer.elapsed(), 5000);
+    const auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral(": его никто не читает."))) << box->text().toStdString();
+    delete box;
 }
 
 // The save asks before it replaces the file it will write, whatever name the dialog was given.
