@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -32,7 +33,7 @@ void HoldClosedStandardStreams() {
 
 // The variables by which Qt would scale what is drawn or the size of its type: the tool's pictures
 // are the same whatever the environment says.
-constexpr const char* ScalingVariables[] = {
+constexpr std::array<const char*, 6> ScalingVariables = {
     "QT_SCALE_FACTOR",           "QT_FONT_DPI",         "QT_SCREEN_SCALE_FACTORS",
     "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY",
 };
