@@ -25,7 +25,7 @@ fail() {
 # A display of our own: Xvfb takes a free number and writes it once it accepts connections.
 exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log")
 pids+=($!)
-read -r -t 10 display <&"$displayfd" || fail "Xvfb did not start within 10 s" "$scratch/xvfb.log"
+read -r -t 10 display <&"$displayfd" || fail "Xvfb gave no display number within 10 s" "$scratch/xvfb.log"
 export DISPLAY=":$display"
 
 # A session bus of our own, whatever the caller's environment names.

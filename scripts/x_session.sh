@@ -14,7 +14,7 @@ start_display() {
     exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
     pids+=($!)
     if ! read -r -t 10 display <&"$displayfd"; then
-        echo "Xvfb did not start within 10 s; it said:" >&2
+        echo "Xvfb gave no display number within 10 s; it said:" >&2
         cat "$scratch/xvfb.log" >&2
         exit 1
     fi
