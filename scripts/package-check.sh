@@ -16,7 +16,7 @@ lintian --fail-on error,warning "$package"
 # Validate what the package installs, as unpacked from it.
 dpkg-deb -x "$package" "$scratch/tree"
 desktopEntries=("$scratch"/tree/usr/share/applications/*.desktop)
-[ ${#desktopEntries[@]} -eq 1 ] || { echo "expected one desktop entry, found ${#desktopEntries[@]}"; exit 1; }
+[ ${#desktopEntries[@]} -eq 1 ] || { echo "expected one desktop entry, found ${#desktopEntries[@]}" >&2; exit 1; }
 appId=$(basename "${desktopEntries[0]}" .desktop)
 cmake -DDESKTOP_FILE_VALIDATE="$(command -v desktop-file-validate)" -DAPPSTREAMCLI="$(command -v appstreamcli)" \
     -DDESKTOP_ENTRY="${desktopEntries[0]}" -DMETAINFO="$scratch/tree/usr/share/metainfo/$appId.metainfo.xml" \
@@ -27,11 +27,17 @@ apt-get -o DPkg::Lock::Timeout=300 install -y -q "./$package"
 installedFiles=$(dpkg-query -L periodic-table)
 
 version=$(dpkg-deb -f "$package" Version)
-[ "$(command -v periodic-table-export)" = /usr/bin/periodic-table-export ]
-[ "$(periodic-table-export --version)" = "periodic-table-export $version" ]
-periodic-table-export table --property 5 --output "$scratch/table.png"
-[ "$(head -c 8 "$scratch/table.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
-periodic-table-export element 26 | grep -q .
+# The installed tool itself, by its full path: another copy first on PATH (one in /usr/local) would
+# be tried instead, and is only told of.
+tool=/usr/bin/periodic-table-export
+check() { "$@" || { echo "package check failed: $*" >&2; exit 1; }; }
+found=$(command -v periodic-table-export || true)
+[ "$found" = "$tool" ] || echo "note: $found comes first on PATH; the package's $tool is checked" >&2
+check test -x "$tool"
+check [ "$("$tool" --version)" = "periodic-table-export $version" ]
+check "$tool" table --property 5 --output "$scratch/table.png"
+check [ "$(head -c 8 "$scratch/table.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]
+"$tool" element 26 | grep -q . || { echo "package check failed: $tool element 26 printed nothing" >&2; exit 1; }
 
 # Every file a plain install lays out, but the licence, which the package carries in its copyright file.
 while read -r path; do
@@ -52,5 +58,5 @@ while read -r path; do
         left=1
     fi
 done <<<"$installedFiles"
-[ $left -eq 0 ]
+[ $left -eq 0 ] || { echo "package check failed: files were left after the purge" >&2; exit 1; }
 echo "The package builds, validates, installs, works and purges cleanly: $package"

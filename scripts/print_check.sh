@@ -7,7 +7,10 @@
 # Usage: print_check.sh PATH/TO/print_to_printer
 set -euo pipefail
 printer_program=$(realpath "$1")
-queue=periodic-table-check
+# A queue and job titles of this run's own, so that two runs at once take neither the other's
+# queue nor its PDF.
+run_name=ptcheck_$$_$RANDOM
+queue=$run_name
 scratch=$(mktemp -d)
 scheduler=""
 cleanup() {
@@ -20,34 +23,51 @@ trap cleanup EXIT
 if ! lpstat -r 2>/dev/null | grep -q "is running"; then
     /usr/sbin/cupsd -f >"$scratch/cupsd.log" 2>&1 &
     scheduler=$!
-    for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+    for _ in $(seq 300); do
+        lpstat -r 2>/dev/null | grep -q "is running" && break
+        kill -0 "$scheduler" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+        echo "print_check: the CUPS scheduler did not start within 30 s; it said:" >&2
+        cat "$scratch/cupsd.log" >&2
+        exit 1
+    fi
 fi
 # cups-pdf takes PostScript; made by poppler's cairo renderer, the fonts keep their letters' codes,
 # so that the text can be read back (Ghostscript's PostScript loses them).
-lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd -o pdftops-renderer-default=pdftocairo
+if ! lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd \
+    -o pdftops-renderer-default=pdftocairo 2>"$scratch/lpadmin.log"; then
+    echo "print_check: cannot add the queue $queue (is printer-driver-cups-pdf installed?):" >&2
+    cat "$scratch/lpadmin.log" >&2
+    exit 1
+fi
 
 # cups-pdf writes into the PDF folder of the job's user, or its folder for anonymous jobs.
 home=$(getent passwd "$(id -un)" | cut -d: -f6)
 folders=("$home/PDF" /var/spool/cups-pdf/ANONYMOUS)
 
-# Prints and waits for the new file; its name goes to the named variable.
+# Prints a job titled after the run and the variable and waits for its file, whose name goes to the
+# named variable. A folder cups-pdf has not made yet (the first print on a machine) is no error.
 print_and_wait() {
     local -n result=$1
+    local title=${run_name}_$1
     shift
-    local marker=$scratch/marker-$RANDOM
-    touch "$marker"
-    sleep 1 # file times are in whole seconds on some file systems
-    "$printer_program" "$queue" "$@" >"$scratch/symbols"
+    if ! "$printer_program" "$queue" "$title" "$@" >"$scratch/symbols" 2>"$scratch/print.log"; then
+        echo "print_check: printing failed:" >&2
+        cat "$scratch/print.log" >&2
+        exit 1
+    fi
     result=""
     for _ in $(seq 600); do
-        result=$(find "${folders[@]}" -name '*.pdf' -newer "$marker" 2>/dev/null | head -1)
+        result=$(find "${folders[@]}" -name "*$title*.pdf" 2>/dev/null | head -1 || true)
         # cups-pdf writes the file in place; it is whole once pdfinfo reads it.
         [ -n "$result" ] && pdfinfo "$result" >/dev/null 2>&1 && break
         result=""
         sleep 0.1
     done
     if [ -z "$result" ]; then
-        echo "no PDF came out of the printer; the scheduler's log:" >&2
+        echo "print_check: no PDF titled $title came out of the printer in 60 s; the scheduler's log:" >&2
         tail -20 /var/log/cups/error_log >&2 2>/dev/null || true
         exit 1
     fi

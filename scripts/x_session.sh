@@ -13,7 +13,11 @@ start_display() {
     # Xvfb takes a free display number and writes it once it accepts connections.
     exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp 2>"$scratch/xvfb.log")
     pids+=($!)
-    read -r -t 10 display <&"$displayfd"
+    if ! read -r -t 10 display <&"$displayfd"; then
+        echo "Xvfb gave no display number within 10 s; it said:" >&2
+        cat "$scratch/xvfb.log" >&2
+        exit 1
+    fi
     export DISPLAY=":$display"
     unset QT_QPA_PLATFORM
 }

@@ -70,6 +70,8 @@ QString Synopsis() {
 QString OptionList(const Command& command) {
     QStringList lines;
     for (const CommandOption& option : command.options) {
+        if (option.usage == InUsage::Omitted)
+            continue;
         lines.append(QStringLiteral(".TP"));
         lines.append(option.positional
                          ? QStringLiteral(".I %1").arg(Roff(option.value))

@@ -12,6 +12,7 @@
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
+#include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
@@ -39,8 +40,10 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <cstddef>
 #include <optional>
@@ -136,15 +139,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildRightColumn();
     NameForSpeech(this);
 
-    // Tab goes round in screen order: the table, the chart and the sheet below it, then the right
-    // column from top to bottom. The table has the focus at first.
-    std::vector<QWidget*> tabOrder = {table_, chart_, sheet_, filterList_, yearEdit_};
-    for (int i = 0; i < PropertyCount; ++i)
-        tabOrder.push_back(propertyGroup_->button(i));
-    tabOrder.push_back(temperatureEdit_);
-    tabOrder.push_back(commandButton_);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    OrderTabs();
     table_->setFocus();
 
     connect(propertyGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -176,10 +171,45 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::FitToScreen(const QScreen* screen) {
     fittedFrame_ = FrameMargins();
-    const WindowPlace place =
-        FitWindow(screen->availableGeometry(), fittedFrame_, ClientSize, ShortestHeight);
+    const WindowPlace place = FitWindow(screen->availableGeometry(), fittedFrame_, ClientSize, ShortestHeight,
+                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (place.scrolls)
+        ScrollContent();
     setFixedSize(place.clientSize);
     move(place.frameTopLeft);
+}
+
+// Tab goes round in screen order: the table, the chart and the sheet below it, then the right
+// column from top to bottom.
+void MainWindow::OrderTabs() {
+    std::vector<QWidget*> tabOrder = {table_, chart_, sheet_, filterList_, yearEdit_};
+    for (int i = 0; i < PropertyCount; ++i)
+        tabOrder.push_back(propertyGroup_->button(i));
+    tabOrder.push_back(temperatureEdit_);
+    tabOrder.push_back(commandButton_);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void MainWindow::ScrollContent() {
+    if (scrolled_ != nullptr)
+        return;
+    auto* content = new QWidget; // the scroll area takes it over
+    content->setFixedSize(ClientSize);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(content);
+        child->setVisible(shown);
+    }
+    scrolled_ = new QScrollArea(this);
+    scrolled_->setFrameShape(QFrame::NoFrame);
+    scrolled_->setWidget(content);
+    scrolled_->setGeometry(rect());
+    scrolled_->show();
+    ReachBottom();
+    OrderTabs();
 }
 
 QMargins MainWindow::FrameMargins() const {
@@ -299,7 +329,7 @@ void MainWindow::BuildRightColumn() {
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
 
-    commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_ = new MenuButton(ToQString(u"Печать и сохранение"), controls);
     commandButton_->setGeometry(CommandButtonPlace);
 }
 
@@ -319,9 +349,17 @@ void MainWindow::showEvent(QShowEvent* event) {
 // The columns, the detail area and the sheet reach down to the window's bottom edge, wherever the
 // window's height was fitted to the screen.
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    for (QWidget* w : reachingBottom_)
-        w->resize(w->width(), height() - w->mapTo(this, QPoint()).y());
+    if (scrolled_ != nullptr)
+        scrolled_->setGeometry(rect());
+    else
+        ReachBottom();
     QWidget::resizeEvent(event);
+}
+
+void MainWindow::ReachBottom() {
+    QWidget* holder = scrolled_ != nullptr ? scrolled_->widget() : this;
+    for (QWidget* w : reachingBottom_)
+        w->resize(w->width(), holder->height() - w->mapTo(holder, QPoint()).y());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

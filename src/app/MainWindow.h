@@ -19,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QScrollArea;
 class QScreen;
 
 namespace ptable {
@@ -83,6 +84,12 @@ private:
     void RepaintTable();
     // Places the window centred on the screen, as high as the screen's free area lets it be.
     void FitToScreen(const QScreen* screen);
+    // Puts the window's content into a scroll area that fills it, for a screen smaller than the
+    // window's least size.
+    void ScrollContent();
+    void OrderTabs();
+    // The widgets whose height follows the window's reach down to the bottom of what holds them.
+    void ReachBottom();
     void FitToFrame();
     QMargins FrameMargins() const;
 
@@ -105,7 +112,8 @@ private:
     std::vector<QWidget*> reachingBottom_;
     // The window manager's frame that the window's place was last fitted with.
     QMargins fittedFrame_;
-    SpokenNotice* notice_ = nullptr; // what a screen reader says at once
+    SpokenNotice* notice_ = nullptr;  // what a screen reader says at once
+    QScrollArea* scrolled_ = nullptr; // on a screen smaller than the least size, what scrolls the content
 };
 
 } // namespace ptable

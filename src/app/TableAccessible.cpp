@@ -7,6 +7,7 @@
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
 #include "platform/GuardedItemViewAccessible.h"
+#include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/SpinEditAccessible.h"
@@ -195,6 +196,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return list;
     if (QAccessibleInterface* notice = CreateSpokenNoticeAccessible(object))
         return notice;
+    if (QAccessibleInterface* button = CreateMenuButtonAccessible(object))
+        return button;
     return CreateSpinEditAccessible(object);
 }
 

@@ -1,7 +1,9 @@
 #include "app/WindowCommands.h"
 
 #include "app/PrintedPages.h"
+#include "app/SaveFailureText.h"
 #include "app/TableView.h"
+#include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
 #include "data/SpeechText.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <string_view>
 
 namespace ptable {
@@ -146,25 +149,47 @@ QAction* WindowCommands::Action(Command command) const {
 
 bool WindowCommands::SaveTable(const QString& path) {
     const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
-    exporttool::PictureOptions options;
-    if (format)
-        options.format = *format;
-    if (!format || !exporttool::WriteTable(path, options, table_->State())) {
-        ReportFailure(
-            QStringLiteral("Не удалось сохранить таблицу в файл «%1».").arg(QDir::toNativeSeparators(path)));
+    if (!format) {
+        ReportSaveFailure(
+            SavedThing::Table, path,
+            ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions()));
         return false;
     }
-    return true;
+    exporttool::PictureOptions options;
+    options.format = *format;
+    return Save(SavedThing::Table, path,
+                [&] { return exporttool::WriteTable(path, options, table_->State()); });
 }
 
 bool WindowCommands::SaveHandout(const QString& path) {
-    if (!exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().palette,
-                                  table_->State().temperature)) {
-        ReportFailure(QStringLiteral("Не удалось сохранить раздаточный материал в файл «%1».")
-                          .arg(QDir::toNativeSeparators(path)));
-        return false;
+    return Save(SavedThing::Handout, path, [&] {
+        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().palette,
+                                        table_->State().temperature);
+    });
+}
+
+bool WindowCommands::Save(SavedThing thing, const QString& path, const std::function<bool()>& write) {
+    // The writers' reasons are kept for the message, not printed as the export tool's.
+    exporttool::KeptWriteFailure kept;
+    try {
+        if (write())
+            return true;
+    } catch (const std::bad_alloc&) {
+        // The file being written is dropped on the way out; the window goes on.
+        kept.Keep({.fault = exporttool::WriteFault::OutOfMemory, .path = path});
     }
-    return true;
+    ReportSaveFailure(thing, path, kept.Failure() ? SaveFailureReason(*kept.Failure()) : QString());
+    return false;
+}
+
+void WindowCommands::ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason) {
+    const QString what =
+        thing == SavedThing::Table ? ToQString(u"таблицу") : ToQString(u"раздаточный материал");
+    QString message =
+        ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        message += QStringLiteral(": ") + reason;
+    ReportFailure(message + QLatin1Char('.'));
 }
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
@@ -234,9 +259,9 @@ void WindowCommands::SaveTableWithDialog() {
     for (std::size_t k = 0; k < FormatCaptions.size(); ++k)
         filters.append(FormatFilter(FormatCaptions[k], PictureFormatNames[k].extension));
     QString chosen = filters.front();
-    QString path = QFileDialog::getSaveFileName(window_, ToQString(u"Сохранить таблицу"),
-                                                QDir(StartFolder()).filePath(ToQString(u"таблица.png")),
-                                                filters.join(QStringLiteral(";;")), &chosen);
+    QString path = QFileDialog::getSaveFileName(
+        window_, ToQString(u"Сохранить таблицу"), QDir(StartFolder()).filePath(ToQString(u"таблица.png")),
+        filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen format's.
@@ -246,19 +271,33 @@ void WindowCommands::SaveTableWithDialog() {
             QLatin1String(
                 PictureFormatNames[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(chosen)))]
                     .extension);
-    SaveTable(path);
+    if (MayReplace(path))
+        SaveTable(path);
 }
 
 void WindowCommands::SaveHandoutWithDialog() {
-    QString path = QFileDialog::getSaveFileName(
-        window_, ToQString(u"Сохранить раздаточный материал"),
-        QDir(StartFolder()).filePath(ToQString(u"раздаточный материал.pdf")),
-        FormatFilter(FormatCaptions.back(), PictureFormatNames.back().extension));
+    QString path =
+        QFileDialog::getSaveFileName(window_, ToQString(u"Сохранить раздаточный материал"),
+                                     QDir(StartFolder()).filePath(ToQString(u"раздаточный материал.pdf")),
+                                     FormatFilter(FormatCaptions.back(), PictureFormatNames.back().extension),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     if (exporttool::FormatOfPath(path) != PictureFormat::Pdf)
         path += QStringLiteral(".pdf");
-    SaveHandout(path);
+    if (MayReplace(path))
+        SaveHandout(path);
+}
+
+// Asked of the file the save will write, once its extension is added: the dialog only knew the
+// name as typed.
+bool WindowCommands::MayReplace(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    return QMessageBox::question(
+               window_, window_->windowTitle(),
+               ToQString(u"Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Told in a message box that does not hold up the caller.

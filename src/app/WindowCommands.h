@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -67,7 +68,14 @@ public:
     void SaveTableWithDialog();
     void SaveHandoutWithDialog();
 
+    // Asks before a save replaces the file at `path`: true when it does not exist or the user agrees.
+    bool MayReplace(const QString& path);
+
 private:
+    enum class SavedThing : std::uint8_t { Table, Handout };
+    // Runs `write` and tells the user why it failed, whatever it was (memory running out too).
+    bool Save(SavedThing thing, const QString& path, const std::function<bool()>& write);
+    void ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason);
     void ReportFailure(const QString& message);
 
     QWidget* window_;

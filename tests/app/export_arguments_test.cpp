@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -42,8 +43,11 @@ struct ToolRun {
 struct ChildSetup {
     const char* standardOutput = nullptr; // a file to write standard output to instead of the capture
     rlim_t fileSizeLimit = RLIM_INFINITY; // a write beyond it fails (EFBIG), as on a full disk
-    bool asNobody = false;                // so that permissions hold even for root
+    rlim_t openFilesLimit = RLIM_INFINITY;
+    rlim_t addressSpaceLimit = RLIM_INFINITY; // bytes of memory the process may map
+    bool asNobody = false;                    // so that permissions hold even for root
     bool closeStandardOutput = false;
+    bool pipeWithoutReader = false;         // standard output a pipe whose reading end is closed
     std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" removes
 };
 
@@ -78,12 +82,26 @@ protected:
             const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(err, STDERR_FILENO);
+            // Nothing of the test's own stays open: a limit on open files counts from the streams.
+            ::close_range(3, ~0U, 0);
             if (setup.closeStandardOutput)
                 ::close(STDOUT_FILENO);
+            if (int ends[2]; setup.pipeWithoutReader && ::pipe(ends) == 0) {
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[0]);
+            }
             // The tool itself must turn the limit's signal into an error.
             if (setup.fileSizeLimit != RLIM_INFINITY) {
                 const rlimit limit{setup.fileSizeLimit, setup.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (setup.addressSpaceLimit != RLIM_INFINITY) {
+                const rlimit limit{setup.addressSpaceLimit, setup.addressSpaceLimit};
+                ::setrlimit(RLIMIT_AS, &limit);
+            }
+            if (setup.openFilesLimit != RLIM_INFINITY) {
+                const rlimit limit{setup.openFilesLimit, setup.openFilesLimit};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
             }
             for (const std::string& variable : setup.environment) {
                 const std::string::size_type equals = variable.find('=');
@@ -316,6 +334,151 @@ TEST_F(ExportArgumentsTest, SpecialFilesAreWrittenThroughNeverReplaced) {
     }
 }
 
+// A FIFO is written only while something reads it: with no reader the tool says so at once instead of
+// waiting in open for ever, and a reader that goes away early is a write error, not a silent death
+// by SIGPIPE.
+TEST_F(ExportArgumentsTest, FifoWithoutReaderIsRefusedAtOnce) {
+    const std::string csv = Path("data.csv"), png = Path("table.png");
+    for (const std::string& fifo : {csv, png})
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"data", "--format", "csv", "--output", csv}, {"table", "--output", png}})
+        ExpectRefused(Run(arguments), ExitFailure, "no reader", Shown(arguments));
+
+    // The reader takes one byte and goes: the JSON data is larger than the pipe's buffer.
+    const std::string json = Path("data.json");
+    ASSERT_EQ(::mkfifo(json.c_str(), 0600), 0);
+    std::thread reader([&json] {
+        const int file = ::open(json.c_str(), O_RDONLY);
+        char byte = 0;
+        EXPECT_EQ(::read(file, &byte, 1), 1);
+        ::close(file);
+    });
+    ToolRun run;
+    // The reader may not have opened the FIFO yet when the tool first looks.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        run = Run({"data", "--format", "json", "--output", json});
+        if (run.err.find("no reader") == std::string::npos)
+            break;
+    }
+    reader.join();
+    ExpectRefused(run, ExitFailure, "cannot write " + json + ": Broken pipe", "reader gone");
+}
+
+// Several files in one run are all written or none: the third cannot be (a folder has its name),
+// so the first two are not left behind and an existing one keeps its content; one line says why.
+TEST_F(ExportArgumentsTest, SeveralFilesAreAllWrittenOrNone) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("t2.png"))));
+    const std::string keep = "the user's";
+    {
+        QFile file(QString::fromStdString(Path("t0.png")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    }
+    const QStringList before = Entries();
+    ExpectRefused(Run({"table", "--property", "0,1,2,3", "--output", Path("t%d.png")}), ExitFailure,
+                  "is a folder", "t2.png a folder");
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(ReadAll(Path("t0.png")), keep);
+
+    // Every file unwritable: one line, not twenty.
+    const std::string readOnly = Path("read-only");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(readOnly)));
+    ::chmod(readOnly.c_str(), 0555);
+    ExpectRefused(Run({"table", "--property", "all", "--output", readOnly + "/o%d.png"}, {.asNobody = true}),
+                  ExitFailure, "Permission denied", "read-only folder");
+    EXPECT_TRUE(QDir(QString::fromStdString(readOnly)).isEmpty());
+}
+
+// The error names the real cause, not a missing folder: a name beyond the system's limit, a folder
+// that exists but cannot be entered.
+TEST_F(ExportArgumentsTest, UnwritablePathsSayTheRealCause) {
+    const std::string closed = Path("closed");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(closed + "/inner")));
+    ::chmod(closed.c_str(), 0700);
+    const ChildSetup nobody{.asNobody = true};
+    const struct {
+        std::string output;
+        ChildSetup setup;
+        std::string message;
+    } cases[] = {
+        {Path(std::string(300, 'x') + ".png"), {}, "File name too long"},
+        {Path(std::string(300, 'x') + "/out.png"), {}, "File name too long"},
+        {closed + "/inner/out.png", nobody, "Permission denied"},
+        {closed + "/out.png", nobody, "Permission denied"},
+        {Path("missing/out.png"), {}, "the folder of"},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(Run({"table", "--output", c.output}, c.setup), ExitFailure, c.message, c.output);
+}
+
+// The drawing commands' pictures are the same whatever Qt's scaling variables say, they make no
+// runtime folder, and a process that can hardly open a file fails with one line of the tool's.
+TEST_F(ExportArgumentsTest, DrawingIgnoresTheEnvironmentAndWritesOnlyItsOutput) {
+    const std::string reference = Path("reference.png");
+    ASSERT_EQ(Run({"table", "--output", reference}).status, ExitOk);
+    for (const std::string variable : {"QT_SCALE_FACTOR=2", "QT_FONT_DPI=144", "QT_SCREEN_SCALE_FACTORS=1.5",
+                                       "QT_ENABLE_HIGHDPI_SCALING=0"}) {
+        const ToolRun run = Run({"table", "--output", Path("scaled.png")}, {.environment = {variable}});
+        EXPECT_EQ(run.status, ExitOk) << variable << run.err;
+        EXPECT_EQ(ReadAll(Path("scaled.png")), ReadAll(reference)) << variable;
+    }
+
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    for (const std::string& runtime :
+         {std::string("XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR=" + Path("no-such-folder")}) {
+        const ToolRun run = Run({"table", "--output", Path("out.png")},
+                                {.environment = {runtime, "TMPDIR=" + temporary.path().toStdString()}});
+        EXPECT_EQ(run.status, ExitOk) << runtime << run.err;
+        EXPECT_TRUE(run.err.empty()) << runtime << run.err;
+        EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << runtime;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Path("no-such-folder"))));
+    }
+
+    ExpectRefused(Run({"table", "--output", Path("few.png")}, {.openFilesLimit = 4}), ExitFailure,
+                  "cannot start drawing", "ulimit -n 4");
+}
+
+// Memory running out while a PDF or SVG is written (Qt's writers throw std::bad_alloc) is one line
+// and status 1, the existing file kept, at every limit from too little to start to enough.
+TEST_F(ExportArgumentsTest, RunningOutOfMemoryIsOneLineAndKeepsTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not start under a limit of address space";
+#endif
+    const std::string keep = "the user's";
+    const std::string handout = Path("handout.pdf"), chart = Path("chart.pdf"), table = Path("table.svg");
+    for (const std::string& path : {handout, chart, table}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(keep.data(), static_cast<qint64>(keep.size()));
+    }
+    bool failedOnce = false, wroteOnce = false;
+    for (rlim_t megabytes = 80; megabytes <= 160; megabytes += 4) {
+        const ChildSetup limited{.addressSpaceLimit = megabytes << 20};
+        for (const std::vector<std::string>& arguments :
+             std::vector<std::vector<std::string>>{{"handout", "--output", handout},
+                                                   {"element", "26", "--chart", chart},
+                                                   {"table", "--output", table}}) {
+            const std::string shown = Shown(arguments) + " within " + std::to_string(megabytes) + " MB";
+            const ToolRun run = Run(arguments, limited);
+            if (run.status == ExitOk) {
+                wroteOnce = true;
+                continue;
+            }
+            // The dynamic loader's own refusal, before the tool runs, is no concern of the tool's.
+            if (run.status == 127)
+                continue;
+            failedOnce = true;
+            EXPECT_EQ(run.status, ExitFailure) << shown << ": " << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << ": " << run.err;
+            EXPECT_EQ(ReadAll(arguments.back()), keep) << shown;
+        }
+    }
+    EXPECT_TRUE(failedOnce);
+    EXPECT_TRUE(wroteOnce);
+}
+
 // A link is written through to its target and stays, unless it dangles, loops or was planted in a
 // shared sticky folder by another user: the rule the kernel applies to the links it follows itself.
 TEST_F(ExportArgumentsTest, LinksAreWrittenThroughOrRefused) {
@@ -428,8 +591,11 @@ TEST_F(ExportArgumentsTest, StandardOutputThatCannotBeWrittenSaysWhy) {
     const std::string limited = Path("limited");
     const ChildSetup closed{.closeStandardOutput = true};
     const ChildSetup small{.standardOutput = limited.c_str(), .fileSizeLimit = 100};
+    const ChildSetup readerGone{.pipeWithoutReader = true};
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"list", "data"}, {"table", "--output", "-"}, {"data", "--format", "json"}}) {
+        ExpectRefused(Run(arguments, readerGone), ExitFailure, "cannot write to standard output: Broken pipe",
+                      Shown(arguments));
         ExpectRefused(Run(arguments, closed), ExitFailure,
                       "cannot write to standard output: Bad file descriptor", Shown(arguments));
         ExpectRefused(Run(arguments, small), ExitFailure, "cannot write to standard output: File too large",
@@ -447,6 +613,11 @@ TEST_F(ExportArgumentsTest, HelpNamesTheToolAndTheCommand) {
             EXPECT_EQ(run.out.find("help-all"), std::string::npos) << command;
         }
     }
+    // The handout refuses --scale: its help does not offer it.
+    const ToolRun handout = Run({"handout", "--help"});
+    EXPECT_EQ(handout.status, ExitOk);
+    EXPECT_EQ(handout.out.find("--scale"), std::string::npos) << handout.out;
+    EXPECT_NE(handout.out.find("--page"), std::string::npos) << handout.out;
 }
 
 // The list printer converts each line unit by unit: a leading U+FEFF stays and U+FFFE swaps nothing,

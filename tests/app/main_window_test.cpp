@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreenAtItsFullSize) {
     EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
 }
 
-TEST(WindowFit, ShrinksTheHeightToTheScreenDownToTheShortestAndKeepsTheTitleBarOnIt) {
+TEST(WindowFit, ShrinksTheHeightToTheScreenDownToTheShortestThenScrolls) {
     const QSize full(1114, 771);
     const QMargins frame(1, 23, 1, 5);
     struct Case {
@@ -115,19 +115,25 @@ TEST(WindowFit, ShrinksTheHeightToTheScreenDownToTheShortestAndKeepsTheTitleBarO
         QRect available;
         QPoint frameTopLeft;
         QSize client;
+        bool scrolls = false;
     };
     const Case cases[] = {
         {"1920 x 1080", {0, 0, 1920, 1080}, {402, 140}, full},
         {"1366 x 768, 30-pixel panel below", {0, 0, 1366, 738}, {125, 0}, {1114, 710}},
         {"1280 x 720", {0, 0, 1280, 720}, {82, 0}, {1114, 692}},
         {"second screen, panel above", {1920, 30, 1280, 690}, {2002, 30}, {1114, 662}},
-        {"lower than the shortest", {0, 0, 1024, 600}, {0, 0}, {1114, 640}},
         {"exactly the full size", {0, 0, 1116, 799}, {0, 0}, full},
+        {"exactly the shortest", {0, 0, 1116, 668}, {0, 0}, {1114, 640}},
+        // Smaller than the least size: the window fills the free area and its content scrolls.
+        {"lower than the shortest", {0, 0, 1280, 667}, {74, 0}, {1114 + 15, 639}, true},
+        {"1024 x 600", {0, 0, 1024, 600}, {0, 0}, {1022, 572}, true},
+        {"640 x 480", {0, 0, 640, 480}, {0, 0}, {638, 452}, true},
     };
     for (const Case& c : cases) {
-        const WindowPlace place = FitWindow(c.available, frame, full, 640);
+        const WindowPlace place = FitWindow(c.available, frame, full, 640, 15);
         EXPECT_EQ(place.frameTopLeft, c.frameTopLeft) << c.screen;
         EXPECT_EQ(place.clientSize, c.client) << c.screen;
+        EXPECT_EQ(place.scrolls, c.scrolls) << c.screen;
     }
 }
 

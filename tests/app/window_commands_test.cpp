@@ -9,10 +9,12 @@
 #include "platform/TabbedListBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -24,8 +26,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace ptable {
 namespace {
@@ -102,24 +107,93 @@ TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
     EXPECT_EQ(pages, RenderedPages(exported));
 }
 
-TEST_F(WindowCommandsTest, AFailedSaveSaysSoAndLeavesNoFile) {
+TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     const QString existing = Path(QStringLiteral("kept.png"));
     ASSERT_TRUE(Commands().SaveTable(existing));
     const QByteArray before = Content(existing);
     window.PropertyButton(5)->click();
-    for (const QString& path :
-         {Path(QStringLiteral("missing/table.png")), Path(QStringLiteral("table.gif")), dir.path()}) {
-        EXPECT_FALSE(Commands().SaveTable(path)) << path.toStdString();
+    const struct {
+        QString path;
+        const char16_t* reason;
+    } cases[] = {
+        {Path(QStringLiteral("missing/table.png")), u"его папки не существует"},
+        {Path(QStringLiteral("table.gif")), u"имя не оканчивается ни на одно из .png, .svg, .pdf"},
+        {dir.path(), u"это папка"},
+        {Path(QString(300, u'x') + QStringLiteral(".png")), u"слишком длинное имя файла"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Commands().SaveTable(c.path)) << c.path.toStdString();
         const auto* box = window.findChild<QMessageBox*>();
-        ASSERT_NE(box, nullptr) << path.toStdString();
-        EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить таблицу")))
-            << path.toStdString();
+        ASSERT_NE(box, nullptr) << c.path.toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
+                                   .arg(QDir::toNativeSeparators(c.path), QString::fromUtf16(c.reason)));
         delete box;
     }
     EXPECT_FALSE(Commands().SaveHandout(Path(QStringLiteral("missing/handout.pdf"))));
-    delete window.findChild<QMessageBox*>();
+    const auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить раздаточный материал")));
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral(": его папки не существует.")));
+    delete box;
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("table.gif"))));
     EXPECT_EQ(Content(existing), before);
+}
+
+// A FIFO that nobody reads does not hold the window up: the save fails at once and says why.
+TEST_F(WindowCommandsTest, SavingToAFifoWithoutReaderFailsAtOnce) {
+    const QString fifo = Path(QStringLiteral("table.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(Commands().SaveTable(fifo));
+    EXPECT_LT(timer.elapsed(), 5000);
+    const auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith(QStringLiteral(": его никто не читает."))) << box->text().toStdString();
+    delete box;
+}
+
+// The save asks before it replaces the file it will write, whatever name the dialog was given.
+TEST_F(WindowCommandsTest, ReplacingAFileIsAskedFirst) {
+    const QString existing = Path(QStringLiteral("plain.png"));
+    ASSERT_TRUE(Commands().SaveTable(existing));
+    EXPECT_TRUE(Commands().MayReplace(Path(QStringLiteral("new.png"))));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        EXPECT_EQ(Commands().MayReplace(existing), answer == QMessageBox::Yes);
+        EXPECT_EQ(asked, QStringLiteral("Файл «%1» уже существует. Заменить его?")
+                             .arg(QDir::toNativeSeparators(existing)));
+    }
+}
+
+// A screen reader's press of the command button returns at once; the menu opens after.
+TEST_F(WindowCommandsTest, TheButtonsAccessibleActionReturnsBeforeTheMenuOpens) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.CommandButton());
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_EQ(button->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Печать и сохранение"));
+    EXPECT_TRUE(button->state().hasPopup);
+    const QString showMenu = QAccessibleActionInterface::showMenuAction();
+    ASSERT_TRUE(button->actionInterface()->actionNames().contains(showMenu));
+    QMenu* menu = window.CommandButton()->menu();
+    bool openedDuringTheCall = false;
+    bool openedAfter = false;
+    QObject::connect(menu, &QMenu::aboutToShow, [&] {
+        openedAfter = true;
+        QTimer::singleShot(0, menu, &QMenu::close);
+    });
+    button->actionInterface()->doAction(showMenu);
+    openedDuringTheCall = openedAfter;
+    EXPECT_FALSE(openedDuringTheCall);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openedAfter; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 5000));
 }
 
 TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {

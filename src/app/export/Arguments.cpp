@@ -158,8 +158,12 @@ int RunCommand(const Command& command, const QStringList& arguments) {
     for (const CommandOption& option : command.options) {
         if (option.positional)
             parser.addPositionalArgument(option.name, HelpOf(option));
-        else
-            parser.addOption({option.name, HelpOf(option), option.value});
+        else {
+            QCommandLineOption parsed(option.name, HelpOf(option), option.value);
+            if (option.usage == InUsage::Omitted)
+                parsed.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(parsed);
+        }
     }
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))

@@ -21,7 +21,7 @@ enum class InUsage : std::uint8_t {
     Optional,    // "[--name VALUE]"
     Required,    // "--name VALUE", after the optional ones
     WithPicture, // inside the brackets of the optional option that writes the picture
-    Omitted,     // accepted, but of no use to the command
+    Omitted,     // accepted, only to be refused with its reason; the help does not list it either
 };
 
 // One option of a command, or its positional argument: everything its parsing, its help and the

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <optional>
 
 namespace ptable::exporttool {
@@ -62,8 +64,16 @@ int RunExportTool(const QByteArrayList& arguments) {
         PrintLine(QStringLiteral("%1 %2").arg(QLatin1String(ToolName), QLatin1String(ProgramVersion)));
         return FinishOutput();
     }
-    if (const std::optional<Command> command = CommandNamed(name))
-        return RunCommand(*command, texts);
+    if (const std::optional<Command> command = CommandNamed(name)) {
+        // Qt's writers throw when memory runs out; the files being written are dropped on the way
+        // out, so an existing file stays as it was.
+        try {
+            return RunCommand(*command, texts);
+        } catch (const std::bad_alloc&) {
+            PrintError(QStringLiteral("out of memory"));
+            return ExitFailure;
+        }
+    }
     PrintError(QStringLiteral("unknown command '%1' (see --help)").arg(name));
     return ExitUsage;
 }
@@ -86,7 +96,13 @@ bool DrawsPicture(const QByteArrayList& arguments) {
 }
 
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    // Qt gives up when it cannot start (no platform plugin could be loaded, as when hardly any file
+    // can be opened): one line of ours, status 1, instead of Qt's paragraph and an abort.
+    if (type == QtFatalMsg) {
+        PrintError(QStringLiteral("cannot start drawing: %1").arg(message.section(QLatin1Char('\n'), 0, 0)));
+        std::_Exit(ExitFailure);
+    }
+    if (type == QtCriticalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 

@@ -15,8 +15,9 @@ int RunExportTool(const QByteArrayList& arguments);
 // QCoreApplication alone.
 bool DrawsPicture(const QByteArrayList& arguments);
 
-// Hides Qt's debug output and warnings (a missing runtime folder, font fallbacks), which are no concern
-// of the tool's user and would mix with its one-line errors; critical and fatal messages still show.
+// Hides Qt's debug output and warnings (font fallbacks), which are no concern of the tool's user and
+// would mix with its one-line errors; critical messages still show, a fatal one is one line of the
+// tool's and status 1.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 } // namespace ptable::exporttool

@@ -61,17 +61,15 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
 }
 
 bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
-    QPdfWriter pdf(&file);
-    QPainter painter;
-    if (!BeginPdfInPoints(pdf, paper, painter))
-        return false;
-    const QSizeF page = LandscapePagePoints(paper);
-    for (int p = 0; p < PropertyCount; ++p) {
-        if (p > 0 && !pdf.newPage())
-            return false;
-        DrawPage(painter, page, palette, static_cast<Property>(p), temperature);
-    }
-    return painter.end();
+    return PaintPdf(file, paper, [&](QPdfWriter& pdf, QPainter& painter) {
+        const QSizeF page = LandscapePagePoints(paper);
+        for (int p = 0; p < PropertyCount; ++p) {
+            if (p > 0 && !pdf.newPage())
+                return false;
+            DrawPage(painter, page, palette, static_cast<Property>(p), temperature);
+        }
+        return true;
+    });
 }
 
 } // namespace

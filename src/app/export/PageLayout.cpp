@@ -1,6 +1,7 @@
 #include "app/export/PageLayout.h"
 
 #include "app/ProgramTitle.h"
+#include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
 
@@ -71,16 +72,18 @@ void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int
     paint(canvas);
 }
 
-bool BeginPdfInPoints(QPdfWriter& pdf, QPageSize::PageSizeId paper, QPainter& painter) {
+bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
+              const std::function<bool(QPdfWriter&, QPainter&)>& draw) {
+    QPdfWriter pdf(&file);
     pdf.setCreator(ToQString(ProgramTitle));
     pdf.setTitle(ToQString(ProgramTitle));
     pdf.setResolution(PdfResolution);
     // No margins of the writer's own: the pictures are placed on the whole page.
     pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));
-    if (!painter.begin(&pdf))
-        return false;
-    painter.scale(PdfResolution / 72.0, PdfResolution / 72.0);
-    return true;
+    return PaintOnDevice(pdf, [&](QPainter& painter) {
+        painter.scale(PdfResolution / 72.0, PdfResolution / 72.0);
+        return draw(pdf, painter);
+    });
 }
 
 } // namespace ptable::exporttool

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 
@@ -60,8 +61,10 @@ QRectF AreaInsideMargins(QSizeF pageSize);
 void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
                  const std::function<void(Canvas&)>& paint);
 
-// Sets up a PDF of landscape pages of the paper and begins the painter on it, working in points
-// from the page's top-left corner.
-bool BeginPdfInPoints(QPdfWriter& pdf, QPageSize::PageSizeId paper, QPainter& painter);
+// Writes a PDF of landscape pages of the paper to `file`: `draw` paints on a painter that works in
+// points from the page's top-left corner and starts further pages on the writer. When memory runs
+// out, std::bad_alloc goes on to the caller and the process lives on.
+bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
+              const std::function<bool(QPdfWriter&, QPainter&)>& draw);
 
 } // namespace ptable::exporttool

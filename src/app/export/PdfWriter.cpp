@@ -12,16 +12,14 @@ namespace {
 
 bool WritePdf(QIODevice& file, QPageSize::PageSizeId paper, int width, int height,
               const std::function<void(Canvas&)>& paint) {
-    QPdfWriter pdf(&file);
-    QPainter painter;
-    if (!BeginPdfInPoints(pdf, paper, painter))
-        return false;
-    const QSizeF page = LandscapePagePoints(paper);
-    PaintOnPage(painter, page, AreaInsideMargins(page), width, height, [&](Canvas& canvas) {
-        painter.fillRect(QRect(0, 0, width, height), Qt::white);
-        paint(canvas);
+    return PaintPdf(file, paper, [&](QPdfWriter&, QPainter& painter) {
+        const QSizeF page = LandscapePagePoints(paper);
+        PaintOnPage(painter, page, AreaInsideMargins(page), width, height, [&](Canvas& canvas) {
+            painter.fillRect(QRect(0, 0, width, height), Qt::white);
+            paint(canvas);
+        });
+        return true;
     });
-    return painter.end();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ProgramTitle.h"
 #include "app/export/OutputFile.h"
 #include "app/export/PictureWriters.h"
+#include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
 
@@ -22,13 +23,13 @@ bool WriteSvg(QIODevice& file, int width, int height, const std::function<void(C
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
     svg.setTitle(ToQString(ProgramTitle));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    painter.fillRect(QRect(0, 0, width, height), Qt::white);
-    VectorCanvas canvas(painter, width, height);
-    paint(canvas);
-    if (!painter.end())
+    const bool painted = PaintOnDevice(svg, [&](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, width, height), Qt::white);
+        VectorCanvas canvas(painter, width, height);
+        paint(canvas);
+        return true;
+    });
+    if (!painted)
         return false;
     // The generator gives the size in millimetres, rounded so that a reader makes a pixel more of
     // it; in pixels the picture renders 1 : 1 at its own size.

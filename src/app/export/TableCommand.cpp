@@ -173,17 +173,17 @@ int RunTable(const QCommandLineParser& parser) {
     if (!picture)
         return ExitUsage;
 
-    // One picture after another in this process; a file that cannot be written does not keep the
-    // others from being written.
-    int status = ExitOk;
+    // All the files or none: each is prepared in full before any is put in place, and the first
+    // that fails ends the run with its one line.
+    FileBatch files;
     for (const int property : options.properties) {
         const DisplayState state =
             StateOfWindow(options.palette, static_cast<Property>(property), options.hiddenItems,
                           options.historyYear, *options.temperature);
         if (!WriteTable(OutputOf(options, property), *picture, state))
-            status = ExitFailure;
+            return ExitFailure;
     }
-    return status;
+    return files.Commit() ? ExitOk : ExitFailure;
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/export/OutputFile.h"
+
+#include <QString>
+
+namespace ptable {
+
+// Why a file could not be saved, in Russian, for the window's message: the reason the export tool
+// gives for the same failure.
+QString SaveFailureReason(const exporttool::WriteFailure& failure);
+
+} // namespace ptable
