@@ -41,8 +41,8 @@ namespace classranges {
 
 constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
 
-// The ranges follow the legend's captions only loosely (boiling point 201..1000 is captioned
-// "200 - 1400 °C", and so on): the ranges decide a cell's colour, the captions only name it.
+// The ranges decide a cell's colour; each legend caption names the values of its class's range
+// (the legend's test puts the captions' numbers through these rules).
 constexpr ClassRange Electronegativity[] = {
     {0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5},
 };

@@ -141,7 +141,7 @@ TEST(ContrastPalette, OrderedPropertiesSpanTheWholeRamp) {
     const Colour darkest = ContrastFill(Property::Valence, 0);
     const Colour lightest = ContrastFill(Property::Valence, 9);
     EXPECT_EQ(ContrastFill(Property::Density, 0), darkest);  // "газ"
-    EXPECT_EQ(ContrastFill(Property::Density, 8), lightest); // "около 15 г/см³"
+    EXPECT_EQ(ContrastFill(Property::Density, 8), lightest); // "более 15 г/см³"
     EXPECT_EQ(ContrastFill(Property::CrustAbundance, 9), lightest);
     EXPECT_EQ(ContrastFill(Property::SpecificHeat, 1), darkest);
     EXPECT_EQ(ContrastFill(Property::SpecificHeat, 0), ContrastFill(Property::IonicRadius, 0)); // no data
