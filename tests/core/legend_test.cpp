@@ -114,7 +114,7 @@ TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty) {
 
 TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     const std::vector<DrawCall> calls = LegendOf(Property::PhysicalState, 40, -273);
-    EXPECT_EQ(calls[1].text, u"Физическое состояние при -273°C");
+    EXPECT_EQ(calls[1].text, u"Агрегатное состояние при -273 °C");
     const std::vector<DrawCall> swatches = Swatches(calls);
     std::vector<Colour> colours;
     for (const DrawCall& s : swatches)
