@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,29 @@ TEST(ContrastPalette, EveryLegendMeetsItsTargetsInEveryVision) {
                                std::string(name),
                            std::to_string(least));
         }
+    }
+}
+
+// Printed in greyscale only the lightness is left: the class without data stands at least 4 L*
+// from every other class of its legend (its old grey, L* 83.5, read as density's 10 – 15 g/cm³ at
+// L* 81.9), and an ordered legend's neighbours are as far apart.
+TEST(ContrastPalette, GreyscaleTellsTheClassWithoutDataAndTheStepsApart) {
+    constexpr double LightnessApart = 4.0;
+    const auto lightness = [](Property property, int k) {
+        return LabAsSeen(ContrastFill(property, k), Vision::Normal)[0];
+    };
+    for (const Property property : PropertiesWithClasses()) {
+        const PropertyScale& scale = ScaleOf(property);
+        const std::vector<int> classes = LegendClasses(property);
+        for (std::size_t i = 0; i < classes.size(); ++i)
+            for (std::size_t j = i + 1; j < classes.size(); ++j) {
+                const bool noData = scale.noDataClass == classes[i] || scale.noDataClass == classes[j];
+                if (noData || scale.scale == ClassScale::Ordered) {
+                    EXPECT_GE(std::abs(lightness(property, classes[i]) - lightness(property, classes[j])),
+                              LightnessApart)
+                        << PropertyIndex(property) << ": classes " << classes[i] << " and " << classes[j];
+                }
+            }
     }
 }
 
