@@ -71,7 +71,7 @@ TEST(AtomicWeights, ModelAndSheetShowTheCurrentValues) {
 
 TEST(AtomicWeights, MassNumbersStandInBracketsOnEverySheet) {
     for (int n = 1; n <= 118; ++n) {
-        const std::u16string& massLine = BuildDetailSheet(FactsOf(n)).lines[2];
+        const std::u16string massLine = BuildDetailSheet(FactsOf(n)).lines[2];
         EXPECT_EQ(massLine.ends_with(u"]"), WrittenInBrackets(n)) << n;
     }
 }
