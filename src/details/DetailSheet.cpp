@@ -118,9 +118,9 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
 }
 
 // The family name of a main group; the table has names for groups 1 to 8 only. A family named for
-// a kind leaves out the elements the table classes otherwise: the alkali metals hydrogen, the
-// group's one nonmetal, the halogens and the noble gases tennessine and oganesson, which the table
-// classes as metals.
+// a kind leaves out the elements the table classes otherwise: the alkali metals leave out hydrogen,
+// the group's one nonmetal, and the halogens and the noble gases tennessine and oganesson, which
+// the table classes as metals.
 std::u16string_view FamilyOf(int groupCode, Category category) {
     if (groupCode < 0 || static_cast<std::size_t>(groupCode) >= FamilySuffix.size())
         return {};
