@@ -79,10 +79,11 @@ void CheckSection(const TextList& list, std::u16string_view header) {
 // Element n's texts are its lines of their sections, also past a short section's end.
 void CheckElements(const TextList& list) {
     const ElementFactTable elements = ReadElementFacts({}, list, {});
-    const int configuration = ExpectedSection(list, section::ElectronConfiguration);
+    // The shell line, read as it stands (the configuration's noble-gas core is put in brackets).
+    const int shells = ExpectedSection(list, section::Shells);
     const int discovery = ExpectedSection(list, section::Discovery);
     for (const ElementFacts& element : elements) {
-        Require(element.electronConfiguration == ExpectedLine(list, configuration, element.number),
+        Require(element.shellOccupancy == ExpectedLine(list, shells, element.number),
                 "an element reads its line of a section");
         Require(element.discovery.text == ExpectedLine(list, discovery, element.number),
                 "an element keeps its discovery line as written");

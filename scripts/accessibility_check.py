@@ -54,14 +54,14 @@ def main():
     action.doAction([n.lower() for n in names].index("press"))
     heading = find(app, lambda n: n.getRoleName() == "label" and HEADING in (n.name or ""), "heading " + HEADING)
     print("heading:", repr(heading.name))
-    chart = find(app, lambda n: n.name == "Стабильные изотопы", "chart")
+    chart = find(app, lambda n: n.name == "Природные изотопы", "chart")
     print("chart:", chart.description)
     if "Изотоп 35" not in chart.description:
         raise SystemExit("chart description lacks the isotopes: %r" % chart.description)
     years = find(app, lambda n: n.name == "Год" and n.getRoleName() == "spin button", "year spin box")
     value = years.queryValue()
     print("year:", value.currentValue, value.minimumValue, value.maximumValue)
-    if (value.minimumValue, value.maximumValue) != (1500, 2008):
+    if (value.minimumValue, value.maximumValue) != (1500, 2010):
         raise SystemExit("year range %r" % ((value.minimumValue, value.maximumValue),))
     # The check list's items are check boxes with their ticks: the nine filters ticked, history not.
     # (Qt 6.4's bridge does not pass their "checkable" state on; a check box is one by its role.)

@@ -151,7 +151,7 @@ expect_spoken "Выбран: 26 Железо : Fe. Латинское назва
 
 mark
 key Tab
-expect_spoken "Стабильные изотопы"
+expect_spoken "Природные изотопы"
 expect_spoken "Изотоп 56"
 
 # The year is read in full once as the focus reaches it, selected; typing a year says it in full

@@ -96,7 +96,7 @@ def table_cases():
     for hide in ("0", "1", "2", "3", "4", "5", "6", "7", "8", "0,7", "1,6", "0,1,2,3,4", "5,6,7,8",
                  "0,1,2,3,4,5,6,7,8"):
         yield f"hide-{hide}", ["--property", "5", "--hide", hide]
-    for year in (1500, 1699, 1700, 1800, 1900, 1950, 2008, 3000):
+    for year in (1500, 1699, 1700, 1800, 1900, 1950, 2008, 2010, 3000):
         yield f"history-{year}", ["--property", "4", "--history", str(year)]
     yield "history-1800-hide-2", ["--property", "0", "--history", "1800", "--hide", "2"]
     yield "history-1900-state-0", ["--property", "17", "--history", "1900", "--temperature", "0"]

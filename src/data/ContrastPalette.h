@@ -39,8 +39,9 @@ inline constexpr std::array<Colour, 8> CategoryColours = {
     RgbColour(0x00, 0x00, 0x00), // 7 black
 };
 
-// The class of an element without data: a light neutral grey. No ordered step is so pale without
-// the ramp's blue or yellow, no category is near it, and it stays darker than a hidden cell's white.
-inline constexpr Colour NoDataColour = RgbColour(0xD0, 0xD0, 0xD0);
+// The class of an element without data: a neutral grey of a lightness of its own, L* 77.3, at least
+// 4.6 from every ramp step (72.7 and 81.9 beside it) and every category, so that a greyscale print
+// tells it from each of them; a hidden cell's white stays far lighter.
+inline constexpr Colour NoDataColour = RgbColour(0xBF, 0xBF, 0xBF);
 
 } // namespace ptable

@@ -34,6 +34,16 @@ constexpr std::array<PlainNumber, 8> PlainNumbers = {{
     {&ElementFacts::specificHeat, section::SpecificHeat},
 }};
 
+// "Kr 4d5 5s2" as "[Kr] 4d5 5s2", the noble-gas core in brackets as chemistry writes it; the list
+// leaves them out because a line beginning with "[" would read as a section header.
+std::u16string ConfigurationText(std::u16string_view line) {
+    constexpr std::array<std::u16string_view, 6> cores = {u"He", u"Ne", u"Ar", u"Kr", u"Xe", u"Rn"};
+    for (const std::u16string_view core : cores)
+        if (line.starts_with(core) && (line.size() == core.size() || line[core.size()] == u' '))
+            return u"[" + std::u16string(core) + u"]" + std::u16string(line.substr(core.size()));
+    return std::u16string(line);
+}
+
 // The line at index of a list, or an empty line where the list ends early.
 std::u16string_view LineAt(const TextList& list, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size())
@@ -119,7 +129,7 @@ ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const
         !english.empty() && english != u"-" && english != u"+")
         e.englishName = std::u16string(english);
     e.atomicMass = DecimalReading(line(section::AtomicMass));
-    e.electronConfiguration = line(section::ElectronConfiguration);
+    e.electronConfiguration = ConfigurationText(line(section::ElectronConfiguration));
     e.shellOccupancy = line(section::Shells);
     e.electronegativity = DecimalReading(line(section::Electronegativity));
     const std::u16string_view discovery = line(section::Discovery);

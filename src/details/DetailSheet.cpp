@@ -43,6 +43,16 @@ std::u16string NumberOrUnknown(const Reading<double>& number) {
     return IsUnknownNumber(number) ? std::u16string(UnknownFeminine) : number.text;
 }
 
+// For an element without a standard atomic weight the list gives the mass number of its
+// longest-lived isotope, a whole number where every atomic weight has decimals; tables write it in
+// square brackets ("[98]") so that it does not read as a measured average.
+std::u16string AtomicMassText(const Reading<double>& atomicMass) {
+    const bool massNumber = atomicMass.text.find_first_not_of(u"0123456789") == std::u16string::npos;
+    if (IsUnknownNumber(atomicMass) || !massNumber)
+        return NumberOrUnknown(atomicMass);
+    return u"[" + atomicMass.text + u"]";
+}
+
 // The value with its scale; an unknown one has none.
 std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
     if (IsUnknownNumber(electronegativity))
@@ -53,7 +63,7 @@ std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
 std::u16string DiscoveryLine(const Reading<int>& discovery) {
     if (discovery.value == 0)
-        return u"Открытие\tизвестно с древних времен";
+        return u"Открытие\tизвестно с древних времён";
     return u"Открытие\t" + discovery.text;
 }
 
@@ -68,7 +78,7 @@ std::u16string DensityLine(const Density& density) {
 std::u16string TemperatureValue(const Reading<double>& temperature) {
     if (!temperature.value || std::trunc(*temperature.value) == 0.0)
         return std::u16string(UnknownFeminine);
-    return temperature.text + u"°C";
+    return temperature.text + u" °C";
 }
 
 // The occupancy of an s or p orbital k (1-based): its character as the list writes it.
@@ -107,14 +117,27 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
     lines.push_back(u"\t7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19));
 }
 
-// The family name of a main group; the table has names for groups 1 to 8 only. Group 1's family,
-// the alkali metals, leaves out hydrogen, the group's one nonmetal.
+// The family name of a main group; the table has names for groups 1 to 8 only. A family named for
+// a kind leaves out the elements the table classes otherwise: the alkali metals leave out hydrogen,
+// the group's one nonmetal, and the halogens and the noble gases tennessine and oganesson, which
+// the table classes as metals.
 std::u16string_view FamilyOf(int groupCode, Category category) {
     if (groupCode < 0 || static_cast<std::size_t>(groupCode) >= FamilySuffix.size())
         return {};
-    if (groupCode == 1 && category == Category::Nonmetal)
+    if ((groupCode == 1 && category == Category::Nonmetal) ||
+        (groupCode == 7 && category != Category::Halogen) ||
+        (groupCode == 8 && category != Category::NobleGas))
         return {};
     return FamilySuffix[static_cast<std::size_t>(groupCode)];
+}
+
+// A group's number as the short-form table writes it, I to VIII.
+std::u16string GroupNumeral(int group) {
+    constexpr std::array<std::u16string_view, 8> numerals = {u"I", u"II", u"III", u"IV",
+                                                             u"V", u"VI", u"VII", u"VIII"};
+    if (group < 1 || group > static_cast<int>(numerals.size()))
+        return IntToText(group);
+    return std::u16string(numerals[static_cast<std::size_t>(group - 1)]);
 }
 
 } // namespace
@@ -123,16 +146,17 @@ std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
     const std::optional<TablePosition> position = PositionOf(groupCode);
     if (position == TablePosition::MainGroup)
-        g = IntToText(groupCode) + u".основная группа" + std::u16string(FamilyOf(groupCode, category));
+        g = GroupNumeral(groupCode) + u" группа, главная подгруппа" +
+            std::u16string(FamilyOf(groupCode, category));
     else if (position == TablePosition::Subgroup)
-        g = IntToText(groupCode - 10) + u".подгруппа";
+        g = GroupNumeral(groupCode - 10) + u" группа, побочная подгруппа";
     else if (position == TablePosition::Lanthanoid)
         g = u"Лантаноид";
     else if (position == TablePosition::Actinoid)
         g = u"Актиноид";
     switch (category) {
     case Category::LightMetal:
-        g += u" Легкий металл";
+        g += u" Лёгкий металл";
         break;
     case Category::Metal:
     case Category::Lanthanoid:
@@ -157,7 +181,7 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
     auto& lines = sheet.lines;
     lines.push_back(u"Латинское название\t" + element.latinName);
     lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Относительная атомная масса\t" + NumberOrUnknown(element.atomicMass));
+    lines.push_back(u"Относительная атомная масса\t" + AtomicMassText(element.atomicMass));
     lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
     lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
     lines.push_back(DiscoveryLine(element.discovery));

@@ -59,12 +59,22 @@ int RayTerm(double unit) {
     return std::isfinite(rounded) ? static_cast<int>(rounded) : 0;
 }
 
-std::u16string RecordLine(const IsotopeRecord& record, bool markRadioactive) {
+std::u16string RecordLine(const IsotopeRecord& record) {
     std::u16string line =
         u"\tИзотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
-    if (markRadioactive && record.radioactive)
+    if (record.radioactive)
         line += u", радиоактивен";
     return line;
+}
+
+// The records with a share of the natural element; those at 0 % are traces (Be-10, Al-26, I-129),
+// listed but no part of the mixture.
+std::size_t SharesOf(std::span<const IsotopeRecord> records) {
+    std::size_t count = 0;
+    for (const IsotopeRecord& record : records)
+        if (record.abundance > 0.0)
+            ++count;
+    return count;
 }
 
 } // namespace
@@ -142,14 +152,15 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
-        lines.push_back(u"В настоящее время стабильные или долгоживущие изотопы неизвестны");
+        lines.push_back(u"Стабильных изотопов нет");
         return;
     }
-    if (records.size() == 1) {
+    if (SharesOf(records) == 1) {
         lines.push_back(u"Чистый элемент");
         canvas.SetBrushColour(WedgeColour(palette, 0, 1));
         canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
-        lines.push_back(RecordLine(records.front(), false));
+        for (const IsotopeRecord& record : records)
+            lines.push_back(RecordLine(record));
         return;
     }
     lines.push_back(u"Смешанный элемент");
@@ -159,7 +170,7 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
         const Wedge& wedge = wedges[k];
         canvas.Pie(DiscLeft, DiscTop, DiscRight, DiscBottom, wedge.start.x, wedge.start.y, wedge.end.x,
                    wedge.end.y);
-        lines.push_back(RecordLine(records[k], true));
+        lines.push_back(RecordLine(records[k]));
     }
 }
 

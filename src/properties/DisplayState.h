@@ -16,7 +16,9 @@ struct SpinRange {
     int maximum;
     int initial;
 };
-inline constexpr SpinRange YearRange = {1500, 2008, 1700};
+// The year runs to the latest discovery of the built-in data (tennessine, 2010), so that history
+// mode at its last year shows every element.
+inline constexpr SpinRange YearRange = {1500, 2010, 1700};
 inline constexpr SpinRange TemperatureRange = {-273, 1000, 20}; // degrees Celsius
 
 // Everything a paint of the table depends on. The rules of DisplayRules.h change it; the painter,

@@ -94,7 +94,7 @@ DataCell Enthalpy(const ElementFacts& element) {
     return NonZero(element.enthalpy);
 }
 
-// "H-1 99.985 %; H-2 0.015 %; H-3 1e-10 % (активно)": every record of the isotope list.
+// "K-39 93.2581 %; K-40 0.0117 % (радиоактивен); K-41 6.7302 %": every record of the isotope list.
 DataCell Isotopes(const ElementFacts& element) {
     std::u16string text;
     for (const IsotopeRecord& record : element.isotopes) {
@@ -103,7 +103,7 @@ DataCell Isotopes(const ElementFacts& element) {
         text += std::u16string(element.table.symbol) + u'-' + NumberText(record.massNumber) + u' ' +
                 NumberText(record.abundance) + u" %";
         if (record.radioactive)
-            text += u" (активно)";
+            text += u" (радиоактивен)";
     }
     return Text(text);
 }

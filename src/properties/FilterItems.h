@@ -29,15 +29,15 @@ struct FilterItemRow {
 };
 
 inline constexpr std::array<FilterItemRow, 10> FilterItems = {{
-    {FilterItem::LightMetals, u"Легкие металлы", &DisplayState::showLightMetals},
+    {FilterItem::LightMetals, u"Лёгкие металлы", &DisplayState::showLightMetals},
     {FilterItem::Metals, u"Металлы", &DisplayState::showMetals},
     {FilterItem::Nonmetals, u"Неметаллы", &DisplayState::showNonmetals},
     {FilterItem::Halogens, u"Галогены", &DisplayState::showHalogens},
     {FilterItem::NobleGases, u"Благородные газы", &DisplayState::showNobleGases},
-    {FilterItem::MainGroups, u"Основные группы", &DisplayState::showMainGroups},
-    {FilterItem::Subgroups, u"Подгруппы", &DisplayState::showSubgroups},
+    {FilterItem::MainGroups, u"Главные подгруппы", &DisplayState::showMainGroups},
+    {FilterItem::Subgroups, u"Побочные подгруппы", &DisplayState::showSubgroups},
     {FilterItem::Lanthanoids, u"Лантаноиды", &DisplayState::showLanthanoids},
-    {FilterItem::Actinoids, u"Актиниды", &DisplayState::showActinoids},
+    {FilterItem::Actinoids, u"Актиноиды", &DisplayState::showActinoids},
     {FilterItem::History, u"История", &DisplayState::historyMode},
 }};
 

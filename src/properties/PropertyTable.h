@@ -41,8 +41,8 @@ namespace classranges {
 
 constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
 
-// The ranges follow the legend's captions only loosely (boiling point 201..1000 is captioned
-// "200 - 1400 °C", and so on): the ranges decide a cell's colour, the captions only name it.
+// The ranges decide a cell's colour; each legend caption names the values of its class's range
+// (the legend's test puts the captions' numbers through these rules).
 constexpr ClassRange Electronegativity[] = {
     {0, 0, 0}, {7, 9, 1}, {10, 14, 2}, {15, 19, 3}, {20, 24, 4}, {25, 32, 5},
 };
@@ -141,7 +141,7 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::IonicRadius, u"Ионный радиус",
         [](const ElementFacts& e) { return WholePart(e.ionicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Ionization1, u"Напряжение ионизации",
+        Property::Ionization1, u"Первая энергия ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
     NumberRow(
         Property::CrustAbundance, u"Содержание в земной коре",
@@ -150,24 +150,24 @@ inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
         Property::AtomicRadius, u"Атомный радиус",
         [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Enthalpy, u"Энтальпия", [](const ElementFacts& e) { return WholePart(e.enthalpy); },
-        MakeClassRule(cr::Enthalpy, 9)),
+        Property::Enthalpy, u"Энтальпия атомизации",
+        [](const ElementFacts& e) { return WholePart(e.enthalpy); }, MakeClassRule(cr::Enthalpy, 9)),
     NumberRow(
-        Property::Valence, u"Основная валентность",
+        Property::Valence, u"Степень окисления",
         [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
     NumberRow(
-        Property::Ionization2, u"2.Потенциал ионизации",
+        Property::Ionization2, u"Вторая энергия ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization2); }, MakeClassRule(cr::Ionization2, 9)),
     NumberRow(
-        Property::Ionization3, u"3.Потенциал ионизации",
+        Property::Ionization3, u"Третья энергия ионизации",
         [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
     NumberRow(
         Property::CrystalStructure, u"Кристаллическая структура",
         [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
         MakeClassRule(cr::CrystalStructure, 0)),
-    {Property::PhysicalState, u"Физическое состояние", ColourSource::PhysicalState},
+    {Property::PhysicalState, u"Агрегатное состояние", ColourSource::PhysicalState},
     NumberRow(
-        Property::SpecificHeat, u"Удельная теплоемкость",
+        Property::SpecificHeat, u"Удельная теплоёмкость",
         [](const ElementFacts& e) { return WholePart(e.specificHeat); }, MakeClassRule(cr::SpecificHeat, 0)),
     {Property::None, u"-", ColourSource::NoColour},
 }};

@@ -12,7 +12,7 @@ inline constexpr std::u16string_view PropertySelectorTitle = u"Свойства"
 inline constexpr std::u16string_view TemperatureLabel = u"температура";
 inline constexpr std::u16string_view DegreeSignLabel = u"°C";
 // The chart's caption, in two lines below it.
-inline constexpr std::u16string_view ChartCaptionTop = u"Стабильные";
+inline constexpr std::u16string_view ChartCaptionTop = u"Природные";
 inline constexpr std::u16string_view ChartCaptionBottom = u" изотопы";
 
 } // namespace ptable

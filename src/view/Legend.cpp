@@ -60,7 +60,7 @@ void DrawColumn(Canvas& canvas, const DisplayState& state, int firstClass, int s
 std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.property));
     if (PropertyInfo(state.property).source == ColourSource::PhysicalState)
-        title += u" при " + IntToText(state.temperature) + u"°C";
+        title += u" при " + IntToText(state.temperature) + u" °C";
     if (state.property == Property::Electronegativity)
         title += u" " + std::u16string(ElectronegativityScale);
     return title;

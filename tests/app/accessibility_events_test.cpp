@@ -135,8 +135,10 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     const std::vector<Told> shown = Of(QAccessible::ObjectShow);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
-    EXPECT_EQ(shown[0].name,
-              QStringLiteral("Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл"));
+    EXPECT_EQ(
+        shown[0].name,
+        QStringLiteral(
+            "Выбран: 26 Железо : Fe. Латинское название: Ferrum. VIII группа, побочная подгруппа Металл"));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {

@@ -162,8 +162,8 @@ TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
 TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
     EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида: амфотерный"));
     window.PropertyButton(static_cast<int>(Property::Density))->click();
-    EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 - 3 г/см³"));
-    EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 - 8 г/см³"));
+    EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 – 3 г/см³"));
+    EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 – 8 г/см³"));
 
     // A hidden element's blank outline stays on the screen, and it is focused and selected like any
     // other: a screen reader that skips invisible objects must still read it, so only its
@@ -182,7 +182,7 @@ TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
 TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.Chart());
     EXPECT_EQ(chart->role(), QAccessible::Chart);
-    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Стабильные изотопы"));
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Природные изотопы"));
     EXPECT_TRUE(chart->text(QAccessible::Description).isEmpty());
 
     QAccessibleActionInterface* action = Element(17)->actionInterface();
@@ -227,7 +227,7 @@ TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
     };
     window.PropertyButton(static_cast<int>(Property::PhysicalState))->click();
     for (const Case& c :
-         {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2008, 1700},
+         {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2010, 1700},
           Case{window.TemperatureEdit(), QStringLiteral("Температура, °C"), -273, 1000, 20}}) {
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(c.edit);
         EXPECT_EQ(edit->role(), QAccessible::SpinBox);

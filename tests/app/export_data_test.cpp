@@ -58,7 +58,7 @@ QJsonValue Discoverers(const std::u16string& line) {
     return comma == std::u16string::npos ? QJsonValue(QJsonValue::Null) : Text(line.substr(comma + 2));
 }
 
-// "H-1 99.985 %; H-2 0.015 %; H-3 1e-10 % (активно)": every isotope record, its abundance read back.
+// "H-1 99.985 %; H-2 0.015 %; H-3 1e-10 % (радиоактивен)": every isotope record, its abundance read back.
 void ExpectIsotopes(const QJsonValue& field, const ElementFacts& e) {
     if (e.isotopes.empty()) {
         EXPECT_TRUE(field.isNull()) << e.number;
@@ -75,7 +75,7 @@ void ExpectIsotopes(const QJsonValue& field, const ElementFacts& e) {
         EXPECT_EQ(parts[1].toDouble(&isNumber), expected.abundance) << parts[1].toStdString();
         EXPECT_TRUE(isNumber);
         EXPECT_EQ(parts.mid(2).join(u' '),
-                  expected.radioactive ? QStringLiteral("% (активно)") : QStringLiteral("%"));
+                  expected.radioactive ? QStringLiteral("% (радиоактивен)") : QStringLiteral("%"));
     }
 }
 

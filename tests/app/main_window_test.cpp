@@ -61,7 +61,7 @@ TEST(MainWindowStart, ControlsHoldTheirStoredValuesUntilShown) {
     EXPECT_TRUE(window.PropertyButton(0)->isChecked());
     EXPECT_EQ(window.YearEdit()->Value(), 1700);
     EXPECT_EQ(window.TemperatureEdit()->Value(), 20);
-    EXPECT_EQ(std::pair(window.YearEdit()->Minimum(), window.YearEdit()->Maximum()), std::pair(1500, 2008));
+    EXPECT_EQ(std::pair(window.YearEdit()->Minimum(), window.YearEdit()->Maximum()), std::pair(1500, 2010));
     EXPECT_EQ(std::pair(window.TemperatureEdit()->Minimum(), window.TemperatureEdit()->Maximum()),
               std::pair(-273, 1000));
 }
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, CaptionsStandWhereTheLayoutPutsThem) {
     };
     const Placement placements[] = {
         {u"Представление", {895, 0}, Qt::black}, {u"Год", {935, 182}, navy},
-        {u"Стабильные", {16, 548}, Qt::black},   {u" изотопы", {24, 564}, Qt::black},
+        {u"Природные", {16, 548}, Qt::black},    {u" изотопы", {24, 564}, Qt::black},
         {u"температура", {941, 585}, navy},      {u"°C", {1023, 605}, Qt::black},
     };
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
@@ -237,8 +237,9 @@ TEST_F(MainWindowTest, ChartPanelPaintsItsOwnWhite) {
 
 TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
     const std::array<const char16_t*, 10> checkItems = {
-        u"Легкие металлы",  u"Металлы",   u"Неметаллы",  u"Галогены", u"Благородные газы",
-        u"Основные группы", u"Подгруппы", u"Лантаноиды", u"Актиниды", u"История",
+        u"Лёгкие металлы",   u"Металлы",           u"Неметаллы",          u"Галогены",
+        u"Благородные газы", u"Главные подгруппы", u"Побочные подгруппы", u"Лантаноиды",
+        u"Актиноиды",        u"История",
     };
     ASSERT_EQ(window.FilterList()->count(), 10);
     for (int i = 0; i < 10; ++i)
@@ -254,16 +255,16 @@ TEST_F(MainWindowTest, ItemsAreTheProgramsOwnTexts) {
         u"Температура плавления",
         u"Температура кипения",
         u"Ионный радиус",
-        u"Напряжение ионизации",
+        u"Первая энергия ионизации",
         u"Содержание в земной коре",
         u"Атомный радиус",
-        u"Энтальпия",
-        u"Основная валентность",
-        u"2.Потенциал ионизации",
-        u"3.Потенциал ионизации",
+        u"Энтальпия атомизации",
+        u"Степень окисления",
+        u"Вторая энергия ионизации",
+        u"Третья энергия ионизации",
         u"Кристаллическая структура",
-        u"Физическое состояние",
-        u"Удельная теплоемкость",
+        u"Агрегатное состояние",
+        u"Удельная теплоёмкость",
         u"-",
     };
     for (int i = 0; i < PropertyCount; ++i)
@@ -527,8 +528,8 @@ TEST_F(MainWindowFocusTest, TypedYearIsUsedAtOnceAndLimitedWhenFocusLeaves) {
     year->SetText(QStringLiteral("3000"));
     EXPECT_EQ(window.State().historyYear, 3000);
     window.FilterList()->setFocus();
-    EXPECT_EQ(year->Text(), QStringLiteral("2008"));
-    EXPECT_EQ(window.State().historyYear, 2008);
+    EXPECT_EQ(year->Text(), QStringLiteral("2010"));
+    EXPECT_EQ(window.State().historyYear, 2010);
 }
 
 TEST_F(MainWindowFocusTest, EmptyYearReadsAsTheMinimumAndStaysEmpty) {

@@ -119,9 +119,10 @@ Comparison Compare(const QImage& picture, const QImage& expected, const std::vec
 
 // How far the ink of a text box may stray. Measured on DejaVu Sans, the worst box of a table: 5 to
 // 6.6 % for the SVG read by Qt or rsvg-convert, 4.7 % for the picture at scale 2 shrunk back, 9.7 to
-// 13 % for the PDF read by pdftoppm (poppler does not hint glyphs). A digit missing from a cell's
-// number or symbol takes a third or more of its box's ink.
-constexpr double InkTolerance = 0.2;
+// 13 % for the PDF read by pdftoppm (poppler does not hint glyphs), 20.8 % for the physical state's
+// legend title "Агрегатное состояние при 20 °C" there. A digit missing from a cell's number or
+// symbol takes a third or more of its box's ink.
+constexpr double InkTolerance = 0.25;
 
 class PrintOutputTest : public ::testing::Test {
 protected:

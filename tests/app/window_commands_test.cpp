@@ -279,9 +279,9 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     ASSERT_GE(lines.size(), 12);
     EXPECT_EQ(lines[0], QStringLiteral("26  Железо : Fe"));
     EXPECT_EQ(lines[1], QStringLiteral("Латинское название: Ferrum"));
-    EXPECT_EQ(lines[2], QStringLiteral("8.подгруппа Металл"));
+    EXPECT_EQ(lines[2], QStringLiteral("VIII группа, побочная подгруппа Металл"));
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
-    EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времен"));
+    EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времён"));
     EXPECT_EQ(lines.size(), window.Sheet()->Lines().size() + 2) << "heading, every line, final line feed";
     EXPECT_FALSE(clipboard->image().isNull());
 

@@ -39,11 +39,17 @@ constexpr Weight Weights[] = {
     // Unchanged: a value revised before 2021 and one shown rounded to fewer digits than CIAAW's.
     {70, u"173.045", 173.045},
     {9, u"18.99840316", 18.99840316},
-    // No standard atomic weight: the mass number of the longest-lived isotope, or no value.
-    {43, u"97", 97},
+    // No standard atomic weight: the mass number of the longest-lived isotope (technetium's as
+    // school tables give it), which the sheet writes in brackets.
+    {43, u"98", 98},
     {108, u"269", 269},
-    {117, u"-", std::nullopt},
+    {117, u"294", 294},
 };
+
+// Elements without natural isotopes have no standard atomic weight.
+bool WrittenInBrackets(int n) {
+    return n == 43 || n == 61 || (n >= 84 && n <= 89) || n >= 93;
+}
 
 TEST(AtomicWeights, ModelAndSheetShowTheCurrentValues) {
     for (const Weight& w : Weights) {
@@ -57,7 +63,16 @@ TEST(AtomicWeights, ModelAndSheetShowTheCurrentValues) {
         const auto line = std::ranges::find_if(
             sheet.lines, [&label](const std::u16string& l) { return l.starts_with(label); });
         ASSERT_NE(line, sheet.lines.end()) << w.n;
-        EXPECT_EQ(*line, label + (w.value ? std::u16string(w.text) : u"неизвестна")) << w.n;
+        const std::u16string shown =
+            WrittenInBrackets(w.n) ? u"[" + std::u16string(w.text) + u"]" : std::u16string(w.text);
+        EXPECT_EQ(*line, label + shown) << w.n;
+    }
+}
+
+TEST(AtomicWeights, MassNumbersStandInBracketsOnEverySheet) {
+    for (int n = 1; n <= 118; ++n) {
+        const std::u16string massLine = BuildDetailSheet(FactsOf(n)).lines[2];
+        EXPECT_EQ(massLine.ends_with(u"]"), WrittenInBrackets(n)) << n;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,29 @@ TEST(ContrastPalette, EveryLegendMeetsItsTargetsInEveryVision) {
     }
 }
 
+// Printed in greyscale only the lightness is left: the class without data stands at least 4 L*
+// from every other class of its legend (its old grey, L* 83.5, read as density's 10 – 15 g/cm³ at
+// L* 81.9), and an ordered legend's neighbours are as far apart.
+TEST(ContrastPalette, GreyscaleTellsTheClassWithoutDataAndTheStepsApart) {
+    constexpr double LightnessApart = 4.0;
+    const auto lightness = [](Property property, int k) {
+        return LabAsSeen(ContrastFill(property, k), Vision::Normal)[0];
+    };
+    for (const Property property : PropertiesWithClasses()) {
+        const PropertyScale& scale = ScaleOf(property);
+        const std::vector<int> classes = LegendClasses(property);
+        for (std::size_t i = 0; i < classes.size(); ++i)
+            for (std::size_t j = i + 1; j < classes.size(); ++j) {
+                const bool noData = scale.noDataClass == classes[i] || scale.noDataClass == classes[j];
+                if (noData || scale.scale == ClassScale::Ordered) {
+                    EXPECT_GE(std::abs(lightness(property, classes[i]) - lightness(property, classes[j])),
+                              LightnessApart)
+                        << PropertyIndex(property) << ": classes " << classes[i] << " and " << classes[j];
+                }
+            }
+    }
+}
+
 // Texts take black or white, whichever reads on the fill; and no class looks like the white of a
 // hidden cell to anyone.
 TEST(ContrastPalette, CellTextsReadAndHiddenCellsStayApart) {
@@ -141,7 +165,7 @@ TEST(ContrastPalette, OrderedPropertiesSpanTheWholeRamp) {
     const Colour darkest = ContrastFill(Property::Valence, 0);
     const Colour lightest = ContrastFill(Property::Valence, 9);
     EXPECT_EQ(ContrastFill(Property::Density, 0), darkest);  // "газ"
-    EXPECT_EQ(ContrastFill(Property::Density, 8), lightest); // "около 15 г/см³"
+    EXPECT_EQ(ContrastFill(Property::Density, 8), lightest); // "более 15 г/см³"
     EXPECT_EQ(ContrastFill(Property::CrustAbundance, 9), lightest);
     EXPECT_EQ(ContrastFill(Property::SpecificHeat, 1), darkest);
     EXPECT_EQ(ContrastFill(Property::SpecificHeat, 0), ContrastFill(Property::IonicRadius, 0)); // no data

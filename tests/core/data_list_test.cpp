@@ -131,12 +131,12 @@ struct Row {
 TEST(DataList, DocumentedRows) {
     const Row rows[] = {
         {Atommasse, 1, u"1.008"},
-        {Atommasse, 43, u"97"},
+        {Atommasse, 43, u"98"},
         {EKonfig, 1, u"1s1"},
         {EKonfig, 5, u"He 2s2 2p1"},
         {EKonfig, 29, u"Ar 3d10 4s1"},
-        {EKonfig, 43, u"*Kr 4d6 5s1"},
-        {EKonfig, 118, u"*Rn 5f14 6d10 7s2 7p6"},
+        {EKonfig, 43, u"Kr 4d5 5s2"},
+        {EKonfig, 118, u"Rn 5f14 6d10 7s2 7p6"},
         {Schalen, 1, u"1"},
         {Schalen, 26, u"2262662"},
         {Schalen, 29, u"22626:1"},
@@ -147,7 +147,7 @@ TEST(DataList, DocumentedRows) {
         {Dichte, 76, u"22.5"},
         {Dichte, 1, u"-0.089"},
         {Dichte, 8, u"-1.429"},
-        {Dichte, 86, u"-4.4"},
+        {Dichte, 86, u"-9.73"},
         {Dichte, 87, u"-"},
         {STEmp, 1, u"-259"},
         {SiTemp, 1, u"-253"},
@@ -166,7 +166,7 @@ TEST(DataList, DocumentedRows) {
         {IVolt2, 2, u"54.416"},
         {IVolt3, 2, u"-"},
         {IVolt, 3, u"5.390"},
-        {IVolt2, 3, u"76.638"},
+        {IVolt2, 3, u"75.640"},
         {IVolt3, 3, u"122.451"},
         {Erde, 8, u"466000"},
         {Erde, 14, u"277200"},
@@ -187,8 +187,8 @@ TEST(DataList, DocumentedRows) {
         {ES, 29, u"1,2"},
         {ES, 85, u"3,0"},
         {Engl, 1, u"Hydrogen"},
-        {Engl, 2, u"-"},
-        {Engl, 9, u"Flourine"},
+        {Engl, 2, u"Helium"},
+        {Engl, 9, u"Fluorine"},
         {Engl, 74, u"Tungsten"},
         {SHeat, 1, u"14304"},
         {SHeat, 2, u"5193"},
@@ -202,8 +202,8 @@ TEST(DataList, DocumentedRows) {
         {Neg, 55, u"0.86"},
         {Agg2, 1, u"-259/-253"},
         {Agg2, 2, u"-270/-269"},
-        {Agg2, 11, u"98/892"},
-        {Agg2, 31, u"30/2400"},
+        {Agg2, 11, u"98/883"},
+        {Agg2, 31, u"30/2204"},
         {Agg2, 33, u"817/613"},
         {Agg2, 35, u"-7/58"},
         {Agg2, 80, u"-39/357"},
@@ -226,7 +226,8 @@ TEST(DataList, RowsGivenForRangesOfElements) {
         {IRadius, 104, 116, u"-", {2, 10, 18, 86, 118}},
         {Erde, 95, 116, u"-", {43, 61, 85, 118}},
         {ARadius, 96, 116, u"-", {118}},
-        {Enthalpie, 93, 116, u"0", {2, 10, 18, 36, 54, 61, 85, 86, 118}},
+        {Enthalpie, 93, 116, u"-", {61, 85, 118}},
+        {Enthalpie, 2, 2, u"0", {10, 18, 36, 54, 86}}, // noble gases: monatomic already,
         {Wert, 105, 118, u"-", {2, 10, 18, 36, 54, 86, 100}},
         {ES, 96, 121, u"1,6"},
         {SHeat, 96, 115, u"-"},
@@ -244,9 +245,17 @@ TEST(DataList, RowsGivenForRangesOfElements) {
 // Element 117 has no value in most sections; these are the exceptions.
 TEST(DataList, Element117Lines) {
     const Row special[] = {
-        {Atommasse, 117, u"-"}, {EKonfig, 117, u"-"}, {Dichte, 117, u" "},
-        {Wert, 117, u"-"},      {SHeat, 117, u"-"},   {Neg, 117, u"0"},
-        {Agg2, 117, u"-/-"},    {ES, 117, u"1,6"},    {Zeit, 117, u"2015"},
+        {Atommasse, 117, u"294"},
+        {EKonfig, 117, u"Rn 5f14 6d10 7s2 7p5"},
+        {Schalen, 117, u"22626:26:>26:>26:25"},
+        {Engl, 117, u"Tennessine"},
+        {Dichte, 117, u" "},
+        {Wert, 117, u"-"},
+        {SHeat, 117, u"-"},
+        {Neg, 117, u"0"},
+        {Agg2, 117, u"-/-"},
+        {ES, 117, u"1,6"},
+        {Zeit, 117, u"2010"},
     };
     std::set<int> checked;
     for (const Row& r : special) {
@@ -265,7 +274,6 @@ TEST(DataList, KeepsBlanksAndEmptyLinesByteForByte) {
     const std::u16string& density117 = Line(Dichte, 117);
     ASSERT_EQ(density117.size(), 1u);
     EXPECT_EQ(density117[0], u' ');
-    EXPECT_TRUE(Line(Schalen, 117).empty());
     EXPECT_EQ(DataList().back(), u"[#]"); // also proves the file ends with one line feed
 }
 
@@ -358,18 +366,16 @@ TEST(DataList, DiscoveryYearsAndDiscoverers) {
         if (line == u"0000, Древность")
             antiquity.insert(n);
         EXPECT_EQ(*year == 0, antiquity.contains(n)) << n;
-        if (n == 117)
-            EXPECT_EQ(*year, 2015);
-        else
-            EXPECT_LE(*year, 2008) << n;
+        EXPECT_LE(*year, 2010) << n; // tennessine, the latest
         if (n >= 99) {
             EXPECT_EQ(line.size(), 4u) << n;
             continue;
         }
-        // ", " then names in Cyrillic, several joined by "," without a blank.
+        // ", " then names in Cyrillic, several joined by ", ".
         const std::u16string_view names = std::u16string_view(line).substr(4);
         ASSERT_TRUE(names.starts_with(u", ") && names.size() > 2) << n;
-        EXPECT_EQ(names.find(u", ", 1), names.npos) << n;
+        for (std::size_t comma = names.find(u','); comma != names.npos; comma = names.find(u',', comma + 1))
+            EXPECT_EQ(names.substr(comma, 2), u", ") << n;
         EXPECT_FALSE(names.back() == u',' || names.back() == u' ') << n;
         EXPECT_GE(names[2], u'\u0400') << n;
     }
@@ -380,7 +386,7 @@ TEST(DataList, DiscoveryYearsAndDiscoverers) {
     EXPECT_TRUE(Line(Zeit, 33).starts_with(u"1250, "));
 }
 
-// Occupancy of the 19 orbitals, from a configuration such as "*Kr 4d6 5s1" with its core expanded.
+// Occupancy of the 19 orbitals, from a configuration such as "Kr 4d5 5s2" with its core expanded.
 constexpr std::array<std::u16string_view, 19> Orbitals{u"1s", u"2s", u"2p", u"3s", u"3p", u"3d", u"4s",
                                                        u"4p", u"4d", u"4f", u"5s", u"5p", u"5d", u"5f",
                                                        u"6s", u"6p", u"6d", u"7s", u"7p"};
@@ -391,8 +397,6 @@ std::optional<std::array<int, 19>> Occupancy(std::u16string_view config) {
         int element;
     };
     constexpr Core cores[] = {{u"He", 2}, {u"Ne", 10}, {u"Ar", 18}, {u"Kr", 36}, {u"Xe", 54}, {u"Rn", 86}};
-    if (config.starts_with(u'*'))
-        config.remove_prefix(1);
     std::array<int, 19> occ{};
     for (const Core& core : cores) {
         if (config.starts_with(core.symbol) && (config.size() == 2 || config[2] == u' ')) {
@@ -418,8 +422,6 @@ std::optional<std::array<int, 19>> Occupancy(std::u16string_view config) {
 
 TEST(DataList, ShellsAddUpAndMatchTheConfiguration) {
     for (int n = 1; n <= 118; ++n) {
-        if (n == 117)
-            continue;
         const std::u16string& shells = Line(Schalen, n);
         const auto occ = Occupancy(Line(EKonfig, n));
         ASSERT_TRUE(occ) << n << " " << Narrow(Line(EKonfig, n));
@@ -432,6 +434,43 @@ TEST(DataList, ShellsAddUpAndMatchTheConfiguration) {
             sum += count;
         }
         EXPECT_EQ(sum, n);
+    }
+}
+
+// The ground states of NIST's Atomic Spectra Database: the orbitals filled in the order of n + l
+// (then n), but for the elements whose ground state departs from it (Cr, Cu, Nb ... Cm, Lr). For
+// 104 to 118 the same order is the prediction tables give.
+TEST(DataList, ConfigurationsAreTheGroundStates) {
+    constexpr std::array<std::size_t, 19> fillOrder = {0,  1,  2, 3,  4,  6,  5,  7,  10, 8,
+                                                       11, 14, 9, 12, 15, 17, 13, 16, 18};
+    struct Departure {
+        int element;
+        std::u16string_view orbital;
+        int electrons;
+    };
+    constexpr Departure departures[] = {
+        {24, u"3d", 5},  {24, u"4s", 1}, {29, u"3d", 10}, {29, u"4s", 1},  {41, u"4d", 4}, {41, u"5s", 1},
+        {42, u"4d", 5},  {42, u"5s", 1}, {44, u"4d", 7},  {44, u"5s", 1},  {45, u"4d", 8}, {45, u"5s", 1},
+        {46, u"4d", 10}, {46, u"5s", 0}, {47, u"4d", 10}, {47, u"5s", 1},  {57, u"4f", 0}, {57, u"5d", 1},
+        {58, u"4f", 1},  {58, u"5d", 1}, {64, u"4f", 7},  {64, u"5d", 1},  {78, u"5d", 9}, {78, u"6s", 1},
+        {79, u"5d", 10}, {79, u"6s", 1}, {89, u"5f", 0},  {89, u"6d", 1},  {90, u"5f", 0}, {90, u"6d", 2},
+        {91, u"5f", 2},  {91, u"6d", 1}, {92, u"5f", 3},  {92, u"6d", 1},  {93, u"5f", 4}, {93, u"6d", 1},
+        {96, u"5f", 7},  {96, u"6d", 1}, {103, u"6d", 0}, {103, u"7p", 1},
+    };
+    for (int n = 1; n <= 118; ++n) {
+        std::array<int, 19> expected{};
+        int left = n;
+        for (const std::size_t k : fillOrder) {
+            const char16_t l = Orbitals[k][1];
+            const int capacity = l == u's' ? 2 : l == u'p' ? 6 : l == u'd' ? 10 : 14;
+            expected[k] = std::min(capacity, left);
+            left -= expected[k];
+        }
+        for (const Departure& d : departures)
+            if (d.element == n)
+                expected[static_cast<std::size_t>(std::find(Orbitals.begin(), Orbitals.end(), d.orbital) -
+                                                  Orbitals.begin())] = d.electrons;
+        EXPECT_EQ(Occupancy(Line(EKonfig, n)), expected) << n << " " << Narrow(Line(EKonfig, n));
     }
 }
 
@@ -463,15 +502,11 @@ TEST(DataList, MassesAndEnglishNames) {
     for (int n = 1; n <= 118; ++n) {
         const std::u16string& mass = Line(Atommasse, n);
         const std::u16string& name = Line(Engl, n);
-        if (n == 117) {
-            EXPECT_EQ(name, u"");
-            continue;
-        }
         const auto value = Decimal(mass);
         ASSERT_TRUE(value) << n;
         EXPECT_TRUE(*value > n && *value < 3 * n) << n;
         EXPECT_FALSE(name.empty()) << n;
-        EXPECT_EQ(name == u"-", n == 2) << n;
+        EXPECT_NE(name, u"-") << n;
     }
 }
 

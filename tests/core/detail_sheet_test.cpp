@@ -59,14 +59,14 @@ const TextList HydrogenData = DataListWith({
 
 const Lines HydrogenLines = {
     u"Латинское название\tHydrogenium",
-    u"1.основная группа Неметалл",
+    u"I группа, главная подгруппа Неметалл",
     u"Относительная атомная масса\t1.008",
     u"Электронная конфигурация\t1s1",
     u"Электроотрицательность\t2.10 (по Оллреду — Рохову)",
     u"Открытие\t1766, Кавендиш",
     u"Плотность\t0.089 г/л",
-    u"Температура плавления\t-259°C",
-    u"Температура кипения\t-253°C",
+    u"Температура плавления\t-259 °C",
+    u"Температура кипения\t-253 °C",
     u"Английское название\tHydrogen",
     u"Орбитальное размещение\t1s = 1",
     u"\t2s = 0    2p = 0",
@@ -90,18 +90,18 @@ TEST(DetailSheet, GroupLineForEveryKindOfGroupCode) {
         std::u16string_view line;
     };
     const Row rows[] = {
-        {1, Category::Nonmetal, u"1.основная группа Неметалл"}, // hydrogen is no alkali metal
-        {1, Category::LightMetal, u"1.основная группа; Щелочные металлы Легкий металл"},
-        {2, Category::LightMetal, u"2.основная группа; Щёлочноземельные металлы Легкий металл"},
-        {3, Category::Metal, u"3.основная группа; Подгруппа бора Металл"},
-        {4, Category::Nonmetal, u"4.основная группа; Подгруппа углерода Неметалл"},
-        {5, Category::Nonmetal, u"5.основная группа; Подгруппа азота Неметалл"},
-        {6, Category::Nonmetal, u"6.основная группа; Халькогены Неметалл"},
-        {7, Category::Halogen, u"7.основная группа; Галогены"},
-        {8, Category::NobleGas, u"8.основная группа; Благородные газы"},
-        {11, Category::Metal, u"1.подгруппа Металл"},
-        {14, Category::LightMetal, u"4.подгруппа Легкий металл"},
-        {18, Category::Metal, u"8.подгруппа Металл"},
+        {1, Category::Nonmetal, u"I группа, главная подгруппа Неметалл"}, // hydrogen is no alkali metal
+        {1, Category::LightMetal, u"I группа, главная подгруппа; Щелочные металлы Лёгкий металл"},
+        {2, Category::LightMetal, u"II группа, главная подгруппа; Щёлочноземельные металлы Лёгкий металл"},
+        {3, Category::Metal, u"III группа, главная подгруппа; Подгруппа бора Металл"},
+        {4, Category::Nonmetal, u"IV группа, главная подгруппа; Подгруппа углерода Неметалл"},
+        {5, Category::Nonmetal, u"V группа, главная подгруппа; Подгруппа азота Неметалл"},
+        {6, Category::Nonmetal, u"VI группа, главная подгруппа; Халькогены Неметалл"},
+        {7, Category::Halogen, u"VII группа, главная подгруппа; Галогены"},
+        {8, Category::NobleGas, u"VIII группа, главная подгруппа; Благородные газы"},
+        {11, Category::Metal, u"I группа, побочная подгруппа Металл"},
+        {14, Category::LightMetal, u"IV группа, побочная подгруппа Лёгкий металл"},
+        {18, Category::Metal, u"VIII группа, побочная подгруппа Металл"},
         {20, Category::Lanthanoid, u"Лантаноид Металл"},
         {30, Category::Actinoid, u"Актиноид Металл"},
     };
@@ -153,8 +153,8 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
         // No shell line: the occupancy is unknown, in one line.
         {26,
          11,
-         {{1, u"8.подгруппа Металл"},
-          {5, u"Открытие\tизвестно с древних времен"},
+         {{1, u"VIII группа, побочная подгруппа Металл"},
+          {5, u"Открытие\tизвестно с древних времён"},
           {6, u"Плотность\t7.874 г/см³"},
           {7, u"Температура плавления\tнеизвестна"},
           {9, u"Английское название\tIron"},
@@ -168,8 +168,8 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
           {13, u"\t5s = 2    5p = 6    5d = 1    5f = 0"}}},
         {80,
          16,
-         {{7, u"Температура плавления\t-39°C"},
-          {8, u"Температура кипения\t357°C"},
+         {{7, u"Температура плавления\t-39 °C"},
+          {8, u"Температура кипения\t357 °C"},
           {12, u"\t4s = 2    4p = 6    4d = 10    4f = 14"},
           {13, u"\t5s = 2    5p = 6    5d = 10    5f = 0"}}},
         // A year that does not read as one is shown as written, not taken for antiquity.
@@ -182,21 +182,21 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
           {15, u"\t7s = 2    7p = 0"}}},
         {2,
          16,
-         {{1, u"8.основная группа; Благородные газы"},
+         {{1, u"VIII группа, главная подгруппа; Благородные газы"},
           {8, u"Температура кипения\tнеизвестна"},
           {9, u"Орбитальное размещение\t1s = 2"},
           {15, u"\t7s = 0    7p = 0"}}},
         {87,
          10,
-         {{1, u"1.основная группа; Щелочные металлы Легкий металл"},
+         {{1, u"I группа, главная подгруппа; Щелочные металлы Лёгкий металл"},
           {5, u"Открытие\t1939, Перей"},
           {6, u"Плотность\tнеизвестна"},
-          {7, u"Температура плавления\t27°C"}}},
+          {7, u"Температура плавления\t27 °C"}}},
         // Every missing value is said to be unknown, in a word that agrees with its label; an
         // empty English line is left out as "-" is.
         {117,
          10,
-         {{1, u"7.основная группа; Галогены Металл"},
+         {{1, u"VII группа, главная подгруппа Металл"},
           {2, u"Относительная атомная масса\tнеизвестна"},
           {3, u"Электронная конфигурация\tнеизвестна"},
           {4, u"Электроотрицательность\tнеизвестна"},
@@ -231,25 +231,43 @@ TEST(DetailSheet, BuiltInLists) {
         }
     }
 
-    // Every element has the English name line and seven orbital lines but helium, whose English
-    // entry is "-", and tennessine, whose English and shell lines are empty.
+    // Every element has the English name line and seven orbital lines.
     for (int n = 1; n <= ElementCount; ++n) {
         const DetailSheet sheet = BuildDetailSheet(FactsOf(n));
-        EXPECT_EQ(sheet.lines.size(), n == 2 ? 16u : n == 117 ? 10u : 17u) << n;
+        EXPECT_EQ(sheet.lines.size(), 17u) << n;
         for (const std::u16string& line : sheet.lines)
             EXPECT_FALSE(line.starts_with(u"; ") || line.ends_with(u"\t"))
                 << "element " << n << ", a line half there";
     }
 
     const ElementCase cases[] = {
-        {26, 17, {{1, u"8.подгруппа Металл"}, {5, u"Открытие\tизвестно с древних времен"}}},
+        {26,
+         17,
+         {{1, u"VIII группа, побочная подгруппа Металл"}, {5, u"Открытие\tизвестно с древних времён"}}},
         {58, 17, {{1, u"Лантаноид Металл"}, {12, u"\t3s = 2    3p = 6    3d = 10"}}},
-        {80, 17, {{7, u"Температура плавления\t-39°C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
-        {2, 16, {{1, u"8.основная группа; Благородные газы"}, {9, u"Орбитальное размещение\t1s = 2"}}},
-        {87, 17, {{1, u"1.основная группа; Щелочные металлы Легкий металл"}, {6, u"Плотность\tнеизвестна"}}},
-        {117, 10, {{7, u"Температура плавления\tнеизвестна"}, {9, u"Орбитальное размещение\tнеизвестно"}}},
+        {80, 17, {{7, u"Температура плавления\t-39 °C"}, {13, u"\t4s = 2    4p = 6    4d = 10    4f = 14"}}},
+        {2,
+         17,
+         {{1, u"VIII группа, главная подгруппа; Благородные газы"}, {9, u"Английское название\tHelium"}}},
+        {43, 17, {{2, u"Относительная атомная масса\t[98]"}, {3, u"Электронная конфигурация\t[Kr] 4d5 5s2"}}},
+        {87,
+         17,
+         {{1, u"I группа, главная подгруппа; Щелочные металлы Лёгкий металл"},
+          {6, u"Плотность\tнеизвестна"}}},
+        // The table classes tennessine and oganesson as metals, not as halogen and noble gas.
+        {117,
+         17,
+         {{1, u"VII группа, главная подгруппа Металл"},
+          {2, u"Относительная атомная масса\t[294]"},
+          {3, u"Электронная конфигурация\t[Rn] 5f14 6d10 7s2 7p5"},
+          {5, u"Открытие\t2010"},
+          {7, u"Температура плавления\tнеизвестна"},
+          {9, u"Английское название\tTennessine"},
+          {16, u"\t7s = 2    7p = 5"}}},
         // The list's 0 stands for an unknown electronegativity.
-        {118, 17, {{4, u"Электроотрицательность\tнеизвестна"}}},
+        {118,
+         17,
+         {{1, u"VIII группа, главная подгруппа Металл"}, {4, u"Электроотрицательность\tнеизвестна"}}},
     };
     for (const ElementCase& c : cases)
         ExpectLines(c, BuildDetailSheet(FactsOf(c.n)));
@@ -287,7 +305,7 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
 TEST(DetailSheet, SelectionIsSpokenAsTheHeadingAndTheFirstLines) {
     const DetailSheet iron = BuildDetailSheet(FactsOf(26));
     EXPECT_EQ(SpokenSelection(iron, 2),
-              u"Выбран: 26 Железо : Fe. Латинское название: Ferrum. 8.подгруппа Металл");
+              u"Выбран: 26 Железо : Fe. Латинское название: Ferrum. VIII группа, побочная подгруппа Металл");
     EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран: 26 Железо : Fe");
     EXPECT_TRUE(SpokenSelection(iron, 1000).ends_with(u". " + SpokenSheetLine(iron.lines.back())));
 }

@@ -100,8 +100,8 @@ TEST(IsElementShown, HistoryModeHidesWhatWasDiscoveredAfterTheYear) {
         {1765, 1, false},
         {1766, 1, true},               // hydrogen, 1766
         {YearRange.minimum, 26, true}, // iron, known since antiquity
-        {2014, 117, false},            // tennessine, 2015 in the list
-        {2015, 117, true},
+        {2009, 117, false},            // tennessine, 2010
+        {2010, 117, true},
     };
     for (const Case& c : cases) {
         state = TakeSpinValues(state, c.year, state.temperature);

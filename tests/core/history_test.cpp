@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -87,9 +88,18 @@ TEST(History, BuiltinList) {
     EXPECT_EQ(Shown(elements, true, 1700),
               (std::set<int>{6, 15, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
     EXPECT_EQ(Shown(elements, true, 1500), (std::set<int>{6, 16, 26, 29, 30, 33, 47, 50, 51, 79, 80, 82}));
+    EXPECT_EQ(Shown(elements, true, YearRange.maximum).size(), 118u);
     std::set<int> allBut117 = Shown(elements, false, 1500);
     allBut117.erase(117);
-    EXPECT_EQ(Shown(elements, true, 2008), allBut117);
+    EXPECT_EQ(Shown(elements, true, YearRange.maximum - 1), allBut117); // tennessine, 2010
+}
+
+// The year edit ends at the latest discovery: no year beyond it shows more.
+TEST(History, YearRangeEndsAtTheLatestDiscovery) {
+    int latest = 0;
+    for (const ElementFacts& element : BuiltinElementFacts())
+        latest = std::max(latest, element.discovery.value.value_or(0));
+    EXPECT_EQ(YearRange.maximum, latest);
 }
 
 } // namespace

@@ -79,8 +79,7 @@ TEST(AbundanceText, FifteenDigitsWithoutTrailingZeros) {
 
 TEST(IsotopeChart, Chlorine) {
     const Chart chart = ChartOf(17);
-    EXPECT_EQ(chart.lines,
-              (Lines{u"Смешанный элемент", u"\tИзотоп 35 : 75.77 %", u"\tИзотоп 37 : 24.23 %"}));
+    EXPECT_EQ(chart.lines, (Lines{u"Смешанный элемент", u"\tИзотоп 35 : 75.77 %", u"\tИзотоп 37 : 24.23 %"}));
     EXPECT_EQ(Wedges(chart),
               (std::vector<Args>{{5, 5, 81, 81, 42, -57, 143, 38}, {5, 5, 81, 81, 144, 38, 43, -57}}));
     EXPECT_EQ(chart.calls[0].brushColour, Palette[2]);
@@ -89,11 +88,10 @@ TEST(IsotopeChart, Chlorine) {
 
 TEST(IsotopeChart, HydrogenAndHeliumShortenTheirFullCircleRecord) {
     const Chart hydrogen = ChartOf(1);
-    EXPECT_EQ(hydrogen.lines, (Lines{u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %",
-                                     u"\tИзотоп 3 : 1E-10 %"}));
-    EXPECT_EQ(Wedges(hydrogen), (std::vector<Args>{{5, 5, 81, 81, 42, -57, 45, -57},
-                                                   {5, 5, 81, 81, 46, -57, 45, -57},
-                                                   {5, 5, 81, 81, 46, -57, 45, -57}}));
+    EXPECT_EQ(hydrogen.lines,
+              (Lines{u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"}));
+    EXPECT_EQ(Wedges(hydrogen),
+              (std::vector<Args>{{5, 5, 81, 81, 42, -57, 45, -57}, {5, 5, 81, 81, 46, -57, 45, -57}}));
 
     const Chart helium = ChartOf(2);
     EXPECT_EQ(helium.lines,
@@ -110,11 +108,16 @@ TEST(IsotopeChart, WholeDiscCases) {
     EXPECT_EQ(fluorine.calls[0].args, (Args{5, 5, 81, 81}));
     EXPECT_EQ(fluorine.calls[0].brushColour, Palette[3]);
 
-    // Holmium's first record has abundance 0: from just left of the top all the way round.
-    const Chart holmium = ChartOf(67);
-    EXPECT_EQ(Wedges(holmium),
-              (std::vector<Args>{{5, 5, 81, 81, 42, -57, 43, -57}, {5, 5, 81, 81, 44, -57, 45, -57}}));
-    EXPECT_EQ(holmium.lines[1], u"\tИзотоп 163 : 0 %, радиоактивен");
+    // A trace at 0 % beside one isotope is no mixture: holmium, beryllium, aluminium and iodine
+    // are one-isotope elements, drawn as the whole disc, their traces listed and marked.
+    for (const int n : {4, 13, 53, 67}) {
+        const Chart chart = ChartOf(n);
+        EXPECT_EQ(chart.lines[0], u"Чистый элемент") << n;
+        ASSERT_EQ(chart.calls.size(), 1u) << n;
+        EXPECT_EQ(chart.calls[0].kind, Kind::Ellipse) << n;
+    }
+    EXPECT_EQ(ChartOf(67).lines,
+              (Lines{u"Чистый элемент", u"\tИзотоп 163 : 0 %, радиоактивен", u"\tИзотоп 165 : 100 %"}));
 
     // Tellurium's first share is so small that its wedge starts and ends on one ray.
     const std::vector<Args> tellurium = Wedges(ChartOf(52));
@@ -132,7 +135,7 @@ TEST(IsotopeChart, SumsAboveAndBelowAHundredLeaveTheLastWedgeOffTheTop) {
     EXPECT_EQ(Wedges(ChartOf(48)).back(), (Args{5, 5, 81, 81, 93, -44, 47, -57}));
 }
 
-TEST(IsotopeChart, RadioactiveMarkOnlyForMixedElements) {
+TEST(IsotopeChart, EveryRadioactiveIsotopeIsMarked) {
     const Chart uranium = ChartOf(92);
     ASSERT_EQ(uranium.lines.size(), 4u);
     for (std::size_t i = 1; i < uranium.lines.size(); ++i)
@@ -140,15 +143,16 @@ TEST(IsotopeChart, RadioactiveMarkOnlyForMixedElements) {
                                                u", радиоактивен"))
             << i;
 
-    // Bismuth's one isotope is radioactive, but a pure element's line has no mark.
-    EXPECT_EQ(ChartOf(83).lines, (Lines{u"Чистый элемент", u"\tИзотоп 209 : 100 %"}));
+    // One-isotope elements too: bismuth, thorium and protactinium.
+    EXPECT_EQ(ChartOf(83).lines, (Lines{u"Чистый элемент", u"\tИзотоп 209 : 100 %, радиоактивен"}));
+    EXPECT_EQ(ChartOf(90).lines, (Lines{u"Чистый элемент", u"\tИзотоп 232 : 100 %, радиоактивен"}));
+    EXPECT_EQ(ChartOf(91).lines, (Lines{u"Чистый элемент", u"\tИзотоп 231 : 100 %, радиоактивен"}));
 }
 
 TEST(IsotopeChart, NoIsotopesDrawsNothing) {
     for (const int n : {43, 61, 84, 87, 93, 118}) {
         const Chart chart = ChartOf(n);
-        EXPECT_EQ(chart.lines, (Lines{u"В настоящее время стабильные или долгоживущие изотопы неизвестны"}))
-            << n;
+        EXPECT_EQ(chart.lines, (Lines{u"Стабильных изотопов нет"})) << n;
         EXPECT_TRUE(chart.calls.empty()) << n;
     }
 }

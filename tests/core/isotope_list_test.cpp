@@ -15,7 +15,7 @@
 namespace ptable {
 namespace {
 
-constexpr std::size_t PairCount = 302;
+constexpr std::size_t PairCount = 301;
 
 // The records of every element that has some, keyed by element number.
 std::map<int, std::vector<IsotopeRecord>> RecordsByElement() {
@@ -126,7 +126,8 @@ std::vector<std::u16string> PairsOf(std::u16string_view symbol) {
 
 TEST(IsotopeList, QuotedPairs) {
     using Lines = std::vector<std::u16string>;
-    EXPECT_EQ(PairsOf(u"H"), (Lines{u"H-1", u"99.985", u"H-2", u"0.015", u"H-3", u"1e-10"}));
+    // Tritium, radioactive and no share of natural hydrogen, is not listed.
+    EXPECT_EQ(PairsOf(u"H"), (Lines{u"H-1", u"99.985", u"H-2", u"0.015"}));
     EXPECT_EQ(PairsOf(u"He"), (Lines{u"He-3", u"0.000138", u"He-4", u"99.999862"}));
     EXPECT_EQ(PairsOf(u"Cl"), (Lines{u"Cl-35", u"75.77", u"Cl-37", u"24.23"}));
     EXPECT_EQ(PairsOf(u"F"), (Lines{u"F-19", u"100"}));

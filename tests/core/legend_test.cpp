@@ -5,12 +5,17 @@
 #include "properties/ClassRule.h"
 #include "properties/ColourClasses.h"
 #include "properties/LegendCaption.h"
+#include "properties/PropertyTable.h"
 #include "support/ColourScience.h"
+#include "support/MixedWords.h"
 #include "support/RecordingCanvas.h"
 #include "view/Legend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,15 +55,16 @@ TEST(CaptionList, Holds207LinesTenPerProperty) {
     ASSERT_EQ(captions.size(), 207u);
     EXPECT_EQ(captions[0], u"Водород");
     EXPECT_EQ(captions[24], u"неметаллы");
-    EXPECT_EQ(captions[30], u"неизвестно");  // the list's 0 for an unknown electronegativity
-    EXPECT_EQ(captions[35], u"2.5 ... 3.2"); // from 2.5: 2.4 is the class before
+    EXPECT_EQ(captions[30], u"неизвестно"); // the list's 0 for an unknown electronegativity
+    EXPECT_EQ(captions[35], u"2.5 – 3.2");  // from 2.5: 2.4 is the class before
     EXPECT_EQ(captions[36], u"более 3.2");
     EXPECT_EQ(captions[51], u"неизвестно");
-    EXPECT_EQ(captions[149], u"более 40 В");
-    EXPECT_EQ(captions[99], u"более 20 В");
+    EXPECT_EQ(captions[120], u"0 – 100 кДж/моль"); // class 0 holds 0 to 100
+    EXPECT_EQ(captions[149], u"более 35 эВ");
+    EXPECT_EQ(captions[99], u"более 20 эВ");
     EXPECT_EQ(captions[163], u"кубическая ОЦК");
     EXPECT_EQ(captions[170], u"неизвестно (искусственные)");
-    EXPECT_EQ(captions[187], u"> 2 Дж/(г·К)");
+    EXPECT_EQ(captions[187], u"более 2 Дж/(г·К)");
     for (std::size_t i = 174; i < 180; ++i) // the physical state has four classes
         EXPECT_TRUE(captions[i].empty()) << i;
     for (std::size_t i = 188; i < 207; ++i)
@@ -108,7 +114,7 @@ TEST(Legend, EveryCaptionIsDrawnAtItsPlaceEvenWhenEmpty) {
 
 TEST(Legend, PhysicalStateTitleCarriesTheTemperature) {
     const std::vector<DrawCall> calls = LegendOf(Property::PhysicalState, 40, -273);
-    EXPECT_EQ(calls[1].text, u"Физическое состояние при -273°C");
+    EXPECT_EQ(calls[1].text, u"Агрегатное состояние при -273 °C");
     const std::vector<DrawCall> swatches = Swatches(calls);
     std::vector<Colour> colours;
     for (const DrawCall& s : swatches)
@@ -122,10 +128,11 @@ TEST(Legend, ElectronegativityTitleNamesTheScale) {
     EXPECT_EQ(LegendOf(Property::Density)[1].text, u"Плотность");
 }
 
-TEST(Legend, CrustAbundanceDashCaptionGetsASwatch) {
+// No range leads to the crust abundance's class 8: it has no caption and no swatch.
+TEST(Legend, CrustAbundanceClassWithoutElementsHasNoSwatch) {
     const std::vector<DrawCall> swatches = Swatches(LegendOf(Property::CrustAbundance));
-    ASSERT_EQ(swatches.size(), 10u);
-    EXPECT_EQ(swatches[8].brushColour, Palette[8]);
+    ASSERT_EQ(swatches.size(), 9u);
+    EXPECT_EQ(swatches[8].brushColour, Palette[9]);
 }
 
 TEST(Legend, WideCellsMoveItFiftyPixelsRight) {
@@ -171,6 +178,102 @@ TEST(Legend, KindsLegendsCaptionExactlyTheClassesOfTheElements) {
     for (const Property property : {Property::CrystalStructure, Property::PhysicalState}) {
         SCOPED_TRACE(PropertyIndex(property));
         EXPECT_EQ(CaptionedClasses(property), ClassesOfElements(property));
+    }
+}
+
+// How many of a rule's units make one unit of its captions: tenths of electronegativity and of
+// mg/kg, picometres for radii in Å, hundredths of an eV, J/(kg·K) for J/(g·K).
+struct CaptionScale {
+    Property property;
+    int unitsPerCaptionUnit;
+};
+constexpr CaptionScale CaptionScales[] = {
+    {Property::Electronegativity, 10}, {Property::Discovery, 1},       {Property::Density, 1},
+    {Property::MeltingPoint, 1},       {Property::BoilingPoint, 1},    {Property::IonicRadius, 100},
+    {Property::Ionization1, 100},      {Property::CrustAbundance, 10}, {Property::AtomicRadius, 100},
+    {Property::Enthalpy, 1},           {Property::Valence, 1},         {Property::Ionization2, 100},
+    {Property::Ionization3, 100},      {Property::SpecificHeat, 1000},
+};
+
+// The numbers of a caption in the rule's units, "−" read as the minus sign, units ignored.
+std::vector<std::int32_t> CaptionNumbers(std::u16string_view caption, int scale) {
+    std::vector<std::int32_t> numbers;
+    std::string text;
+    for (std::size_t i = 0; i <= caption.size(); ++i) {
+        const char16_t c = i < caption.size() ? caption[i] : u' ';
+        const bool startsNumber = text.empty() && (c == u'−' || c == u'+') && i + 1 < caption.size() &&
+                                  caption[i + 1] >= u'0' && caption[i + 1] <= u'9';
+        if ((c >= u'0' && c <= u'9') || (c == u'.' && !text.empty()) || startsNumber) {
+            text += c == u'−' ? '-' : static_cast<char>(c);
+        } else if (!text.empty()) {
+            numbers.push_back(static_cast<std::int32_t>(std::lround(std::stod(text) * scale)));
+            text.clear();
+        }
+    }
+    return numbers;
+}
+
+// Every caption of a property classed by a number names only values its class holds: its numbers,
+// put through the class rule, land in its class and the values just beyond them do not. A value
+// at a boundary itself may fall on either side, as the rule truncates ("1 – 3 г/см³" holds 1.0
+// to 2.99, "101 – 200" would say the same as "100 – 200"). A class that holds the elements whose
+// list line cannot be read says "неизвестно".
+TEST(Legend, EveryCaptionNamesOnlyValuesItsClassHolds) {
+    for (const CaptionScale& scale : CaptionScales) {
+        const Property property = scale.property;
+        const int s = scale.unitsPerCaptionUnit;
+        const auto classOf = [&](std::int32_t v) { return ValueClass(property, v); };
+        const int unknownClass = classOf(PropertyInfo(property).value(ElementFacts{}));
+        for (int k = 0; k < ColourClassCount; ++k) {
+            const std::u16string& caption = LegendCaption(property, k);
+            SCOPED_TRACE(testing::Message() << "property " << PropertyIndex(property) << ", class " << k);
+            const bool saysUnknown = caption.find(u"неизвестно") != std::u16string::npos;
+            EXPECT_EQ(saysUnknown, k == unknownClass && property != Property::Discovery &&
+                                       property != Property::CrustAbundance);
+            const std::vector<std::int32_t> n = CaptionNumbers(caption, s);
+            const auto starts = [&](std::u16string_view word) { return caption.starts_with(word); };
+            if (starts(u"менее ") || starts(u"ниже ") || starts(u"до ")) {
+                ASSERT_EQ(n.size(), 1u);
+                EXPECT_EQ(classOf(n[0] - 1), k);
+                EXPECT_NE(classOf(n[0] + 1), k);
+            } else if (starts(u"более ") || starts(u"выше ") || starts(u"с ")) {
+                ASSERT_EQ(n.size(), 1u);
+                EXPECT_EQ(classOf(n[0] + 1), k);
+                EXPECT_NE(classOf(n[0] - 1), k);
+            } else if (caption.find(u" – ") != std::u16string::npos) {
+                ASSERT_EQ(n.size(), 2u);
+                for (std::int32_t v = n[0] + 1; v < n[1]; ++v)
+                    ASSERT_EQ(classOf(v), k) << v;
+                EXPECT_NE(classOf(n[0] - 1), k);
+                EXPECT_NE(classOf(n[1] + 1), k);
+            } else if (!n.empty()) { // oxidation states, one by one, and those of the elements in it
+                for (const std::int32_t v : n)
+                    EXPECT_EQ(classOf(v), k) << v;
+                for (const ElementFacts& element : BuiltinElementFacts()) {
+                    if (classOf(PropertyInfo(property).value(element)) == k && element.valence.value) {
+                        EXPECT_NE(std::find(n.begin(), n.end(), *element.valence.value), n.end())
+                            << element.number;
+                    }
+                }
+            } else if (caption == u"газ") {
+                EXPECT_EQ(classOf(GasDensityValue), k);
+            } else if (caption == u"древность") {
+                EXPECT_EQ(classOf(0), k); // year 0
+            } else {
+                EXPECT_TRUE(caption.empty() || caption == u"неизвестно") << fixtures::Utf8(caption);
+            }
+        }
+    }
+}
+
+// A class an element takes has a caption; "-", which read as unknown beside "неизвестно", is none.
+TEST(Legend, EveryClassOfAnElementHasACaptionAndNoneIsADash) {
+    for (int p = 0; p + 1 < PropertyCount; ++p) {
+        const auto property = static_cast<Property>(p);
+        for (const int k : ClassesOfElements(property))
+            EXPECT_FALSE(LegendCaption(property, k).empty()) << "property " << p << ", class " << k;
+        for (int k = 0; k < ColourClassCount; ++k)
+            EXPECT_NE(LegendCaption(property, k), u"-") << "property " << p << ", class " << k;
     }
 }
 

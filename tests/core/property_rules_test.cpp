@@ -98,7 +98,7 @@ const RuleCase RuleCases[] = {
     {MeltingPoint, u"", -10000, 9},
     {MeltingPoint, u"1e10", Int32Max, 9},
     {MeltingPoint, u"-1e10", Int32Min, 9},
-    // Boiling point: the ranges decide, not the captions ("200 - 1400 °C" for 201..1000).
+    // Boiling point: class 2 is 201..1000 ("200 – 1000 °C").
     {BoilingPoint, u"-35", -35, 1},
     {BoilingPoint, u"200", 200, 1},
     {BoilingPoint, u"201", 201, 2},

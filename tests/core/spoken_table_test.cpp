@@ -110,9 +110,9 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     EXPECT_EQ(SpokenElementName(118), u"118 Оганесон Og");
 
     const DisplayState density = Shown(Property::Density);
-    EXPECT_EQ(SpokenElementDescription(density, 13, 3), u"Плотность: 1 - 3 г/см³");
+    EXPECT_EQ(SpokenElementDescription(density, 13, 3), u"Плотность: 1 – 3 г/см³");
     EXPECT_EQ(SpokenElementDescription(density, 13, 1), u"Плотность: неизвестно");
-    EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3), u"Время открытия: 1750 - 1799");
+    EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3), u"Время открытия: 1750 – 1799");
     EXPECT_EQ(SpokenElementDescription(Shown(Property::None), 17, std::nullopt), u"-");
 
     FilterTicks ticks = TicksOf(density);
@@ -123,7 +123,7 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     ticks[FilterItemIndex(FilterItem::History)] = true;
     const DisplayState history = TakeSpinValues(ApplyFilterTicks(density, ticks), 1700, 20);
     EXPECT_EQ(SpokenElementDescription(history, 17, 0), u"Скрыт: открыт позже 1700 года"); // found 1774
-    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 - 8 г/см³");        // known of old
+    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 – 8 г/см³");        // known of old
 }
 
 TEST(SpokenHiddenCount, AgreesWithTheNumber) {
@@ -168,8 +168,8 @@ TEST(SpokenHistorySummary, SaysWhatTheTableShows) {
 
 TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderReadAsCyrillic) {
     EXPECT_EQ(SpokenLegendClasses(Property::Density),
-              u"газ, неизвестно, 0 - 1 г/см³, 1 - 3 г/см³, 3 - 5 г/см³, 5 - 8 г/см³, 8 - 10 г/см³, "
-              u"10 - 15 г/см³, около 15 г/см³");
+              u"газ, неизвестно, 0 – 1 г/см³, 1 – 3 г/см³, 3 – 5 г/см³, 5 – 8 г/см³, 8 – 10 г/см³, "
+              u"10 – 15 г/см³, более 15 г/см³");
     EXPECT_EQ(SpokenLegendClasses(Property::None), u"");
 }
 
