@@ -299,7 +299,7 @@ void MainWindow::BuildRightColumn() {
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
 
-    commandButton_ = new QPushButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_ = new QPushButton(ToQString(CommandButtonCaption), controls);
     commandButton_->setGeometry(CommandButtonPlace);
 }
 
