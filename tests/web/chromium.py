@@ -103,6 +103,20 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def tap(self, x, y):
+        """A finger's tap at a point of the viewport, as a touch screen sends it."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def emulate(self, width, height, scale=1, mobile=False, touch=False):
+        """A device's screen: its size in CSS pixels, device pixels to the CSS pixel, whether it is
+        a phone's or a tablet's (which honours the page's viewport) and whether it has a touch
+        screen (whose pointer is coarse)."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+        self.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
+
     def close(self):
         if getattr(self, "socket", None):
             self.socket.close()

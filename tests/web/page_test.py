@@ -3,7 +3,7 @@
 desktop's export tool: the same cell colours and the same sheet, the grid's keys, a phone's width
 and printing.
 
-    page_test.py PAGE EXPORT_TOOL
+    page_test.py PAGE EXPORT_TOOL [TEST ...]
 """
 
 import base64
@@ -57,6 +57,8 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.browser.call("Emulation.clearDeviceMetricsOverride")
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+        self.browser.call("Emulation.setEmulatedMedia", media="", features=[])
         self.browser.open("file://" + PAGE, READY)
 
     def tearDown(self):
@@ -129,13 +131,78 @@ class PageTest(unittest.TestCase):
             return seen.size; })()""")
         self.assertGreater(chart_colours, 4)
 
+    def cell_centres(self):
+        """Every element's cell centre in the viewport, where the picture on the screen draws it."""
+        return self.browser.evaluate("""(() => {
+            const box = document.getElementById('table').getBoundingClientRect();
+            const sx = box.width / page.texts.tableWidth, sy = box.height / page.texts.tableHeight;
+            return Module.gridCells().map((c) => [c.number, box.left + (c.left + c.width / 2) * sx,
+                                                  box.top + (c.top + c.height / 2) * sy]); })()""")
+
+    def selected(self):
+        return self.browser.evaluate("""(() => {
+            const cell = document.querySelectorAll('[role=gridcell][aria-selected=true]');
+            return cell.length === 1 && document.getElementById('heading').textContent ?
+                Number(cell[0].dataset.number) : 0; })()""")
+
+    def test_every_cell_is_pressed_right_at_every_width(self):
+        # (width, height, device pixels to the CSS pixel, phone or tablet, touch screen)
+        screens = [(360, 740, 3, True, True), (768, 1024, 2, True, True), (853, 600, 1.5, False, False),
+                   (1024, 768, 1, False, True), (1366, 768, 1, False, False)]
+        for width, height, scale, mobile, touch in screens:
+            self.browser.emulate(width, height, scale, mobile, touch)
+            self.browser.open("file://" + PAGE, READY)
+            presses = [("mouse", self.browser.click)] + ([("touch", self.browser.tap)] if touch else [])
+            for kind, press in presses:
+                with self.subTest(width=width, press=kind):
+                    wrong = []
+                    for n, x, y in self.cell_centres():
+                        self.assertTrue(0 <= x < width and 0 <= y < height, (n, x, y))
+                        press(x, y)
+                        if self.selected() != n:
+                            wrong.append((n, self.selected()))
+                    self.assertEqual(wrong, [])
+            # What assistive technology and voice control do: a click on the cell, with no point.
+            with self.subTest(width=width, press="assistive"):
+                activated = self.browser.evaluate("""Array.from(document.querySelectorAll('[role=gridcell]'), (c) => {
+                    c.click();
+                    const chosen = document.querySelectorAll('[role=gridcell][aria-selected=true]');
+                    return chosen.length === 1 && chosen[0] === c && document.activeElement === c; })""")
+                self.assertEqual(activated.count(True), 118)
+
+    def test_pinching_zooms_the_phones_table_and_taps_still_hit(self):
+        self.browser.emulate(360, 740, 3, True, True)
+        self.browser.open("file://" + PAGE, READY)
+        box = self.browser.evaluate("(() => { const r = document.getElementById('table').getBoundingClientRect();"
+                                    " return [r.left, r.right, r.top, r.bottom]; })()")
+        # The whole table, legend included, on the first screen.
+        self.assertGreaterEqual(box[0], 0)
+        self.assertLessEqual(box[1], 360)
+        self.assertLessEqual(box[3], 740)
+        self.browser.call("Input.synthesizePinchGesture", x=180, y=100, scaleFactor=2.5)
+        self.browser.wait_for("visualViewport.scale > 2")
+        # Every cell in the zoomed part, now nearly as large as a finger: DevTools takes a touch's
+        # point from the zoomed viewport's corner, in CSS pixels.
+        cells = self.browser.evaluate("""(() => {
+            const v = visualViewport;
+            return Array.from(document.querySelectorAll('[role=gridcell]'), (c) => {
+                const r = c.getBoundingClientRect();
+                return [Number(c.dataset.number), r.width * v.scale, r.left + r.width / 2 - v.offsetLeft,
+                        r.top + r.height / 2 - v.offsetTop];
+            }).filter(([, , x, y]) => x > 0 && y > 0 && x * v.scale < innerWidth && y * v.scale < innerHeight); })()""")
+        self.assertGreater(len(cells), 10)
+        self.assertGreater(min(width for _, width, _, _ in cells), 36)
+        for n, _, x, y in cells:
+            self.browser.tap(x, y)
+            self.assertEqual(self.selected(), n)
+
     def test_a_spread_of_elements_sheets_is_the_desktops(self):
         # Every number the sheets show is read from the lists and written again by the core's
         # double conversions, which the web edition compiles from the same code as the desktop.
         # Every sixth element, from hydrogen to livermorium, keeps the tool's runs few.
         numbers = list(range(1, 119, 6))
         sheets = self.browser.evaluate(f"""{numbers}.map((n) => {{
-            const described = Module.describeElement(n);
+            const described = Module.describeElement(n, false);
             return [described.heading, ...described.lines]; }})""")
         for n, shown in zip(numbers, sheets):
             with self.subTest(element=n):
@@ -171,7 +238,7 @@ class PageTest(unittest.TestCase):
         self.browser.key("Enter")
         self.assertIn("Золото", self.browser.evaluate("document.getElementById('heading').textContent"))
         self.assertEqual(self.browser.evaluate(
-            "Array.from(document.querySelectorAll('[aria-selected=true]'), (c) => c.dataset.number)"), ["79"])
+            "Array.from(document.querySelectorAll('[role=gridcell][aria-selected=true]'), (c) => c.dataset.number)"), ["79"])
         self.assertEqual(self.browser.evaluate(
             "document.querySelectorAll('[role=gridcell][tabindex=\"0\"]').length"), 1)
 
@@ -212,4 +279,4 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
