@@ -8,12 +8,14 @@
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
+#include "properties/ClassLook.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
 #include "view/ElementSearch.h"
 #include "view/HitTest.h"
+#include "view/Legend.h"
 #include "view/SpokenTable.h"
 #include "view/TableGeometry.h"
 #include "view/TableNavigation.h"
@@ -150,6 +152,28 @@ void PaintTable(bool picture) {
     ptable::PaintTable(canvas, pageState);
 }
 
+// The legend as the painter draws it, for a screen too narrow to read it in the picture: its
+// title, then each class's swatch colours ($00BBGGRR), contrast digit (or "") and caption.
+val LegendEntries() {
+    val legend = val::object();
+    val entries = val::array();
+    for (const LegendText& text : LegendTexts(pageState)) {
+        if (text.colourClass < 0) {
+            legend.set("title", Text(text.text));
+            continue;
+        }
+        const ClassLook look = LookOfClass(pageState.palette, pageState.property, text.colourClass);
+        val entry = val::object();
+        entry.set("fill", static_cast<int>(look.fill));
+        entry.set("ink", static_cast<int>(look.text));
+        entry.set("mark", look.mark ? Text(std::u16string(1, *look.mark)) : Text(u""));
+        entry.set("caption", Text(text.text));
+        entries.call<void>("push", entry);
+    }
+    legend.set("entries", entries);
+    return legend;
+}
+
 // What history mode shows now, as the window tells it when the mode or its year changes.
 val HistorySummary() {
     return Text(SpokenHistorySummary(pageState));
@@ -242,6 +266,7 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("temperatureShown", &TemperatureShown);
     emscripten::function("usePalette", &UsePalette);
     emscripten::function("paintTable", &PaintTable);
+    emscripten::function("legendEntries", &LegendEntries);
     emscripten::function("historySummary", &HistorySummary);
     emscripten::function("stepFrom", &StepFrom);
     emscripten::function("findElement", &FindElement);
