@@ -90,10 +90,12 @@ class Browser:
         self.call("Page.navigate", url=url)
         self.wait_for(ready)
 
-    def key(self, key, text=None):
+    def key(self, key, text=None, modifiers=0):
+        """A key pressed and let go; `modifiers` as DevTools counts them (2 for Ctrl)."""
         codes = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40, "Home": 36, "End": 35,
-                 "Enter": 13}
-        common = {"key": key, "windowsVirtualKeyCode": codes.get(key, ord(key.upper()) if len(key) == 1 else 0)}
+                 "Enter": 13, "Escape": 27}
+        common = {"key": key, "modifiers": modifiers,
+                  "windowsVirtualKeyCode": codes.get(key, ord(key.upper()) if len(key) == 1 else 0)}
         if text is not None:
             common["text"] = text
         self.call("Input.dispatchKeyEvent", type="keyDown" if text is None else "keyDown", **common)
