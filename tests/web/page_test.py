@@ -409,7 +409,7 @@ class PageTest(unittest.TestCase):
                  ("#history=1800", 0, ["--property", "0", "--history", "1800"]),
                  ("#property=17&temperature=-150&79", 79, ["--property", "17", "--temperature", "-150"]),
                  # What the page does not know is left out.
-                 ("#property=99&abc&500", 0, ["--property", "0"])]
+                 ("#property=99&abc&500", 0, ["--property", "0"]), ("#%E0%A4%A", 0, ["--property", "0"])]
         for address, element, arguments in cases:
             with self.subTest(address=address):
                 self.browser.open("about:blank", "true")
@@ -425,6 +425,12 @@ class PageTest(unittest.TestCase):
         self.browser.evaluate("location.hash = '#8'")
         self.browser.wait_for("page.selected === 8")
         self.assertEqual(self.browser.evaluate("Number(document.querySelectorAll('#properties input')[0].checked)"), 1)
+
+    def test_html_names_the_page_before_its_script_runs(self):
+        with open(PAGE, encoding="utf-8") as f:
+            html = f.read()
+        self.assertIn("<title>Периодическая система химических элементов</title>", html)
+        self.assertRegex(html, "<noscript>.*JavaScript.*</noscript>")
 
     def test_dark_scheme_leaves_the_tables_colours(self):
         cells = self.browser.evaluate("Module.gridCells()")
