@@ -214,6 +214,8 @@ class PageTest(unittest.TestCase):
         self.assertLessEqual(box[3], 740)
         self.browser.call("Input.synthesizePinchGesture", x=180, y=100, scaleFactor=2.5)
         self.browser.wait_for("visualViewport.scale > 2")
+        # The picture is drawn anew for the zoom, as sharp as four device pixels to its own allow.
+        self.browser.wait_for("document.getElementById('table').width === 4 * 889")
         # Every cell in the zoomed part, now nearly as large as a finger: DevTools takes a touch's
         # point from the zoomed viewport's corner, in CSS pixels.
         cells = self.browser.evaluate("""(() => {
