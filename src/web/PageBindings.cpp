@@ -180,10 +180,8 @@ val HistorySummary() {
 }
 
 // The element the focus moves to from n by one of the table's keys (view/TableNavigation.h).
-int StepFrom(int n, int step) {
-    if (step < 0 || step > static_cast<int>(Step::LastOfAll))
-        return n;
-    return ptable::StepFrom(n, static_cast<Step>(step));
+int StepFrom(int n, Step step) {
+    return ptable::StepFrom(n, step);
 }
 
 // What typed text finds, as the window's find-as-you-type: a number, a symbol or the start of a
@@ -268,6 +266,15 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("paintTable", &PaintTable);
     emscripten::function("legendEntries", &LegendEntries);
     emscripten::function("historySummary", &HistorySummary);
+    emscripten::enum_<Step>("Step")
+        .value("Left", Step::Left)
+        .value("Right", Step::Right)
+        .value("Up", Step::Up)
+        .value("Down", Step::Down)
+        .value("RowStart", Step::RowStart)
+        .value("RowEnd", Step::RowEnd)
+        .value("FirstOfAll", Step::FirstOfAll)
+        .value("LastOfAll", Step::LastOfAll);
     emscripten::function("stepFrom", &StepFrom);
     emscripten::function("findElement", &FindElement);
     emscripten::function("elementAt", &ElementAt);

@@ -260,12 +260,20 @@ class PageTest(unittest.TestCase):
 
         focused = "Number(document.activeElement.dataset.number)"
         self.browser.evaluate("document.querySelector('[role=gridcell][tabindex=\"0\"]').focus()")
-        steps = [("ArrowRight", 2), ("ArrowDown", 10), ("ArrowLeft", 9), ("Home", 3), ("End", 10),
-                 ("ArrowUp", 2), ("ArrowLeft", 1), ("ArrowLeft", 1), ("ArrowDown", 3)]
-        for key, expected in steps:
-            self.browser.key(key)
+        # (key, with Ctrl, the element then focused): Ctrl+End goes to the highest number, as in the window.
+        steps = [("ArrowRight", 0, 2), ("ArrowDown", 0, 10), ("ArrowLeft", 0, 9), ("Home", 0, 3), ("End", 0, 10),
+                 ("ArrowUp", 0, 2), ("ArrowLeft", 0, 1), ("ArrowLeft", 0, 1), ("ArrowDown", 0, 3),
+                 ("End", 2, 118), ("Home", 2, 1)]
+        for key, modifiers, expected in steps:
+            self.browser.key(key, modifiers=modifiers)
             self.assertEqual(self.browser.evaluate(focused), expected, key)
-        for typed, expected in [("fe", 26), ("17", 17), ("зол", 79)]:
+        # What is typed shows, and Escape ends the search.
+        self.browser.key("з", text="з")
+        shown = "document.getElementById('search-found').textContent"
+        self.assertEqual(self.browser.evaluate(shown), "Поиск: з")
+        self.browser.key("Escape")
+        self.assertEqual(self.browser.evaluate(shown), "")
+        for typed, expected in [("fe", 26), ("17", 17), ("зол", 79), ("aurum", 79)]:
             for character in typed:
                 self.browser.key(character, text=character)
             self.assertEqual(self.browser.evaluate(focused), expected, typed)
