@@ -317,6 +317,22 @@ class PageTest(unittest.TestCase):
                     self.assertLessEqual(after["temperature"][3], height)
                     self.assertGreaterEqual(after["temperature"][1], after["table"][3])
 
+    def test_a_phone_shows_the_tapped_elements_sheet_beside_the_table(self):
+        self.browser.emulate(360, 740, 3, True, True)
+        self.browser.open("file://" + PAGE, READY)
+        on_screen = """(() => { const seen = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+            return r.top >= 0 && r.bottom <= innerHeight; };
+            const first = document.querySelector('#sheet li').getBoundingClientRect();
+            return [seen('table'), seen('heading'), first.top >= 0 && first.bottom <= innerHeight]; })()"""
+        iron = next((x, y) for n, x, y in self.cell_centres() if n == 26)
+        self.browser.tap(*iron)
+        self.assertEqual(self.selected(), 26)
+        self.assertEqual(self.browser.evaluate(on_screen), [True, True, True])
+        self.browser.evaluate("(() => { const s = document.getElementById('search'); s.focus(); })()")
+        self.browser.call("Input.insertText", text="зол")
+        self.assertEqual(self.selected(), 79)
+        self.assertEqual(self.browser.evaluate(on_screen), [True, True, True])
+
     def test_search_field_finds_as_typing_in_the_table_does(self):
         self.browser.emulate(360, 740, 3, True, True)
         self.browser.open("file://" + PAGE, READY)
