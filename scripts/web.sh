@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web edition with Emscripten into build-web/: one self-contained page,
 # build-web/periodic-table.html, and prints its size as it is and compressed with gzip (failing
-# beyond the budget).
+# beyond the budget); and build-web/periodic-table-web/, a folder for any static host that holds
+# the page with its web manifest, icons and service worker, so that it installs as an app and
+# opens offline after the first visit.
 #   bash scripts/web.sh                          build it
 #   bash scripts/web.sh --test EXPORT_TOOL       build it and run its tests in headless Chromium,
 #                                                comparing with that build's periodic-table-export
@@ -15,7 +17,7 @@ fi
 
 # The set-up script's packages with the compiler and, for the tests, the browser and the DevTools
 # client that drives it.
-packages=(emscripten node-acorn)
+packages=(emscripten node-acorn librsvg2-bin)
 [ -n "$export_tool" ] && packages+=(chromium python3-websocket)
 bash scripts/install-deps.sh "${packages[@]}"
 

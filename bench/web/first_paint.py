@@ -3,8 +3,8 @@
 
     bench/web/first_paint.py build-web/periodic-table.html [RUNS]
 
-The floor is a page of the same size that only draws one white canvas of the table's size: its
-bytes are an inert text block. Both are opened from disk, with the cache off, in one headless
+The floor is a page of the same size that only draws one white canvas of the table's size and as
+many coloured rectangles on it as the table's paint fills: its bytes are an inert text block. Both are opened from disk, with the cache off, in one headless
 Chromium, alternately; each marks "table-complete" in the first animation frame after its
 drawing, and the Performance API gives that mark's time from the start of navigation. The page's
 further marks show where its time goes: "script-start" (its HTML read, its script begun),
@@ -28,6 +28,11 @@ FLOOR = """<!doctype html><html><head><meta charset="utf-8"></head><body>
 const context = document.getElementById("table").getContext("2d");
 context.fillStyle = "white";
 context.fillRect(0, 0, 889, 410);
+// As many coloured rectangles as the table's paint fills, each in a colour of its own.
+for (let i = 0; i < 128; ++i) {
+  context.fillStyle = "rgb(" + (i * 37 % 256) + "," + (i * 91 % 256) + "," + (i * 53 % 256) + ")";
+  context.fillRect(10 + (i % 18) * 48, 10 + Math.floor(i / 18) * 44, 40, 40);
+}
 requestAnimationFrame(() => { performance.mark("table-complete"); document.body.dataset.ready = "1"; });
 </script>
 <script type="text/plain">{padding}</script></body></html>

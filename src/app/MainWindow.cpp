@@ -329,7 +329,7 @@ void MainWindow::BuildRightColumn() {
                  temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
                      degreeSign_->text());
 
-    commandButton_ = new MenuButton(ToQString(u"Печать и сохранение"), controls);
+    commandButton_ = new MenuButton(ToQString(CommandButtonCaption), controls);
     commandButton_->setGeometry(CommandButtonPlace);
 }
 

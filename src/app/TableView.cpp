@@ -1,8 +1,10 @@
 #include "app/TableView.h"
 
 #include "data/ElementTable.h"
+#include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "properties/DisplayState.h"
+#include "view/ControlCaptions.h"
 #include "view/HitTest.h"
 #include "view/TableGeometry.h"
 #include "view/TableNavigation.h"
@@ -232,8 +234,8 @@ void TableView::UpdatePointer(QPoint position) {
 void TableView::Search(const QString& typed) {
     const int found = search_.Type(typed.toStdU16String(), Now());
     SetFocusedElement(found);
-    searchLabel_->setText(QStringLiteral("Поиск: ") + SearchText() +
-                          (found == 0 ? QStringLiteral(" (нет)") : QString()));
+    searchLabel_->setText(ToQString(SearchCaption) + SearchText() +
+                          (found == 0 ? ToQString(NothingFoundMark) : QString()));
     const PixelRect corner = CellArea(state_.cellWidth, 1);
     searchLabel_->setGeometry(corner.left + 2, LanthanoidRowY - HalfCellHeight, 3 * state_.cellWidth - 4,
                               searchLabel_->sizeHint().height());

@@ -9,6 +9,7 @@
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
+#include "view/ControlCaptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,15 +52,15 @@ constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
 const std::array<CommandRow, 7> CommandRows = {{
-    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
+    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false},
-    {Command::SaveTable, u"Сохранить таблицу…", Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog,
-     true, false},
+    {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog, true,
+     false},
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
      &WindowCommands::SaveHandoutWithDialog, false, false},
-    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
-    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false},
+    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
+    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
 }};
 
@@ -69,8 +70,8 @@ struct FormatCaption {
     std::u16string_view caption;
 };
 constexpr std::array<FormatCaption, PictureFormatNames.size()> FormatCaptions = {{
-    {PictureFormat::Png, u"Рисунок"},
-    {PictureFormat::Svg, u"Векторный рисунок"},
+    {PictureFormat::Png, PngFormatCaption},
+    {PictureFormat::Svg, SvgFormatCaption},
     {PictureFormat::Pdf, u"Документ для печати"},
 }};
 
@@ -260,7 +261,8 @@ void WindowCommands::SaveTableWithDialog() {
         filters.append(FormatFilter(FormatCaptions[k], PictureFormatNames[k].extension));
     QString chosen = filters.front();
     QString path = QFileDialog::getSaveFileName(
-        window_, ToQString(u"Сохранить таблицу"), QDir(StartFolder()).filePath(ToQString(u"таблица.png")),
+        window_, ToQString(u"Сохранить таблицу"),
+        QDir(StartFolder()).filePath(ToQString(TableFileName) + QStringLiteral(".png")),
         filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;

@@ -8,13 +8,17 @@
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
+#include "properties/ClassLook.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
+#include "view/ElementSearch.h"
 #include "view/HitTest.h"
+#include "view/Legend.h"
 #include "view/SpokenTable.h"
 #include "view/TableGeometry.h"
+#include "view/TableNavigation.h"
 #include "view/TablePainter.h"
 #include "web/HtmlCanvas.h"
 #include "web/Utf8Text.h"
@@ -32,9 +36,11 @@ namespace {
 
 using emscripten::val;
 
-// The page's surfaces, as it registers their contexts.
+// The page's surfaces, as it registers their contexts: the two on the screen, and one the page
+// fills in for a picture it saves, copies or prints.
 constexpr int TableSurface = 0;
 constexpr int ChartSurface = 1;
+constexpr int PictureSurface = 2;
 
 DisplayState pageState;
 
@@ -67,14 +73,30 @@ val InterfaceTexts() {
     texts.set("properties", Text(PropertySelectorTitle));
     texts.set("temperature", Text(TemperatureLabel));
     texts.set("degreeSign", Text(DegreeSignLabel));
+    texts.set("commands", Text(CommandButtonCaption));
+    texts.set("print", Text(PrintCaption));
+    texts.set("saveTable", Text(SaveTableCaption));
+    texts.set("copy", Text(CopyCaption));
+    texts.set("contrast", Text(ContrastPaletteCaption));
+    texts.set("pngFormat", Text(PngFormatCaption));
+    texts.set("svgFormat", Text(SvgFormatCaption));
+    texts.set("sheetText", Text(SheetTextCaption));
+    texts.set("tableFileName", Text(TableFileName));
+    texts.set("search", Text(SearchCaption));
+    texts.set("searchPause", static_cast<int>(TypedSearch::Pause.count()));
+    texts.set("nothingFound", Text(NothingFoundMark));
     texts.set("chartTop", Text(ChartCaptionTop));
     texts.set("chartBottom", Text(ChartCaptionBottom));
     texts.set("chartName",
               Text(SpeechText(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
     val properties = val::array();
-    for (const PropertyRow& row : PropertyTable)
-        properties.call<void>("push", Text(row.caption));
+    val classes = val::array();
+    for (std::size_t p = 0; p < PropertyTable.size(); ++p) {
+        properties.call<void>("push", Text(PropertyTable[p].caption));
+        classes.call<void>("push", Text(SpokenLegendClasses(static_cast<Property>(p))));
+    }
     texts.set("propertyCaptions", properties);
+    texts.set("propertyClasses", classes);
     val items = val::array();
     for (const FilterItemRow& row : FilterItems)
         items.call<void>("push", Text(row.caption));
@@ -120,9 +142,52 @@ bool TemperatureShown() {
     return PropertyInfo(pageState.property).source == ColourSource::PhysicalState;
 }
 
-void PaintTable() {
-    HtmlCanvas canvas(TableSurface, TableWidth, TableHeight);
+void UsePalette(bool contrast) {
+    pageState = ChoosePalette(pageState, contrast ? ColourPalette::Contrast : ColourPalette::Default);
+}
+
+// The table on the screen's surface or, for a picture, on the page's picture surface.
+void PaintTable(bool picture) {
+    HtmlCanvas canvas(picture ? PictureSurface : TableSurface, TableWidth, TableHeight);
     ptable::PaintTable(canvas, pageState);
+}
+
+// The legend as the painter draws it, for a screen too narrow to read it in the picture: its
+// title, then each class's swatch colours ($00BBGGRR), contrast digit (or "") and caption.
+val LegendEntries() {
+    val legend = val::object();
+    val entries = val::array();
+    for (const LegendText& text : LegendTexts(pageState)) {
+        if (text.colourClass < 0) {
+            legend.set("title", Text(text.text));
+            continue;
+        }
+        const ClassLook look = LookOfClass(pageState.palette, pageState.property, text.colourClass);
+        val entry = val::object();
+        entry.set("fill", static_cast<int>(look.fill));
+        entry.set("ink", static_cast<int>(look.text));
+        entry.set("mark", look.mark ? Text(std::u16string(1, *look.mark)) : Text(u""));
+        entry.set("caption", Text(text.text));
+        entries.call<void>("push", entry);
+    }
+    legend.set("entries", entries);
+    return legend;
+}
+
+// What history mode shows now, as the window tells it when the mode or its year changes.
+val HistorySummary() {
+    return Text(SpokenHistorySummary(pageState));
+}
+
+// The element the focus moves to from n by one of the table's keys (view/TableNavigation.h).
+int StepFrom(int n, Step step) {
+    return ptable::StepFrom(n, step);
+}
+
+// What typed text finds, as the window's find-as-you-type: a number, a symbol or the start of a
+// name in Russian, Latin or English, look-alike letters read as Cyrillic; 0 for nothing.
+int FindElement(std::u16string typed) {
+    return ptable::FindElement(typed);
 }
 
 int ElementAt(int x, int y) {
@@ -156,24 +221,35 @@ val GridCells() {
 }
 
 // Selecting element n: the heading and the sheet's lines as text, the isotope lines as speech for
-// the chart's text alternative, the chart drawn on its surface.
-val DescribeElement(int n) {
+// the chart's text alternative, the whole sheet as the window copies it ("label: value" lines),
+// the chart drawn in the state's palette on its surface or, for a printed page, on the picture's.
+val DescribeElement(int n, bool picture) {
     val described = val::object();
     if (n < 1 || n > ElementCount)
         return described;
-    HtmlCanvas chart(ChartSurface, ChartWidth, ChartHeight);
-    const DetailSheet sheet = ptable::DescribeElement(n, chart);
+    HtmlCanvas chart(picture ? PictureSurface : ChartSurface, ChartWidth, ChartHeight);
+    const DetailSheet sheet = ptable::DescribeElement(n, chart, pageState.palette);
     described.set("heading", Text(sheet.heading));
-    described.set("spokenHeading", Text(SpeechText(sheet.heading)));
+    const std::u16string spokenHeading = SpeechText(sheet.heading);
+    described.set("spokenHeading", Text(spokenHeading));
     val lines = val::array();
     val isotopes = val::array();
+    // The heading panel's caption is padded with spaces, which the copied text leaves out.
+    const std::size_t first = spokenHeading.find_first_not_of(u' ');
+    std::u16string copied =
+        first == std::u16string::npos
+            ? std::u16string()
+            : spokenHeading.substr(first, spokenHeading.find_last_not_of(u' ') - first + 1);
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         lines.call<void>("push", Text(sheet.lines[i]));
+        const std::u16string spoken = SpokenSheetLine(sheet.lines[i]);
         if (i >= sheet.firstIsotopeLine)
-            isotopes.call<void>("push", Text(SpokenSheetLine(sheet.lines[i])));
+            isotopes.call<void>("push", Text(spoken));
+        copied += u'\n' + spoken;
     }
     described.set("lines", lines);
     described.set("isotopes", isotopes);
+    described.set("copyText", Text(copied + u'\n'));
     return described;
 }
 
@@ -186,7 +262,21 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("takeSpinValues", &TakeSpinValues);
     emscripten::function("wholeNumber", &WholeNumber);
     emscripten::function("temperatureShown", &TemperatureShown);
+    emscripten::function("usePalette", &UsePalette);
     emscripten::function("paintTable", &PaintTable);
+    emscripten::function("legendEntries", &LegendEntries);
+    emscripten::function("historySummary", &HistorySummary);
+    emscripten::enum_<Step>("Step")
+        .value("Left", Step::Left)
+        .value("Right", Step::Right)
+        .value("Up", Step::Up)
+        .value("Down", Step::Down)
+        .value("RowStart", Step::RowStart)
+        .value("RowEnd", Step::RowEnd)
+        .value("FirstOfAll", Step::FirstOfAll)
+        .value("LastOfAll", Step::LastOfAll);
+    emscripten::function("stepFrom", &StepFrom);
+    emscripten::function("findElement", &FindElement);
     emscripten::function("elementAt", &ElementAt);
     emscripten::function("gridCells", &GridCells);
     emscripten::function("describeElement", &DescribeElement);

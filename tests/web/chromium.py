@@ -90,10 +90,12 @@ class Browser:
         self.call("Page.navigate", url=url)
         self.wait_for(ready)
 
-    def key(self, key, text=None):
+    def key(self, key, text=None, modifiers=0):
+        """A key pressed and let go; `modifiers` as DevTools counts them (2 for Ctrl)."""
         codes = {"ArrowLeft": 37, "ArrowUp": 38, "ArrowRight": 39, "ArrowDown": 40, "Home": 36, "End": 35,
-                 "Enter": 13}
-        common = {"key": key, "windowsVirtualKeyCode": codes.get(key, ord(key.upper()) if len(key) == 1 else 0)}
+                 "Enter": 13, "Escape": 27}
+        common = {"key": key, "modifiers": modifiers,
+                  "windowsVirtualKeyCode": codes.get(key, ord(key.upper()) if len(key) == 1 else 0)}
         if text is not None:
             common["text"] = text
         self.call("Input.dispatchKeyEvent", type="keyDown" if text is None else "keyDown", **common)
@@ -102,6 +104,20 @@ class Browser:
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def tap(self, x, y):
+        """A finger's tap at a point of the viewport, as a touch screen sends it."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def emulate(self, width, height, scale=1, mobile=False, touch=False):
+        """A device's screen: its size in CSS pixels, device pixels to the CSS pixel, whether it is
+        a phone's or a tablet's (which honours the page's viewport) and whether it has a touch
+        screen (whose pointer is coarse)."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=mobile)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+        self.call("Emulation.setEmitTouchEventsForMouse", enabled=False)
 
     def close(self):
         if getattr(self, "socket", None):
