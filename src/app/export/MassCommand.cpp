@@ -1,6 +1,5 @@
 #include "app/export/Commands.h"
 #include "app/export/Console.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 
 #include "data/CsvText.h"
@@ -11,7 +10,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -114,26 +112,9 @@ int RunMass(const QCommandLineParser& parser) {
     if (!rounding || !format)
         return ExitUsage;
     const QString picturePath = parser.value(PictureOption().name);
-    if (parser.isSet(PictureOption().name) && picturePath.isEmpty()) {
-        PrintError(QStringLiteral("--picture needs a file name"));
-        return ExitUsage;
-    }
-    // The result goes to standard output; the picture there too would mix the two.
-    if (picturePath == StandardOutputName) {
-        PrintError(QStringLiteral("--picture cannot be standard output, which shows the result"));
-        return ExitUsage;
-    }
     std::optional<PictureOptions> picture;
-    if (!picturePath.isEmpty()) {
-        picture = ReadPictureOptions(parser, picturePath);
-        if (!picture)
-            return ExitUsage;
-    } else if (const std::vector<CommandOption> pictureOptions = PictureCommandOptions();
-               std::any_of(pictureOptions.begin(), pictureOptions.end(),
-                           [&parser](const CommandOption& option) { return parser.isSet(option.name); })) {
-        PrintError(QStringLiteral("--page and --scale apply to the picture of --picture"));
+    if (!ReadSidePicture(parser, PictureOption().name, QStringLiteral("result"), picture))
         return ExitUsage;
-    }
 
     const auto calculated = CalculateMolarMass(formula->toStdU16String(), rounding->rounding);
     if (const auto* error = std::get_if<FormulaError>(&calculated)) {
