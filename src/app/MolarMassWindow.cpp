@@ -35,8 +35,10 @@ namespace {
 // How long the typing pauses before the result or the message is said.
 constexpr std::chrono::milliseconds SayPause{700};
 
-// The formula field's example, shown while it is empty.
-constexpr std::u16string_view FormulaExample = u"например, CuSO4·5H2O";
+// A caption with its access key on the first letter.
+QString WithAccessKey(std::u16string_view caption) {
+    return QLatin1Char('&') + ToQString(caption);
+}
 
 } // namespace
 
@@ -47,19 +49,19 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , resultLine_(new QLabel(this))
     , resultTable_(new QTableWidget(0, static_cast<int>(MassColumnCaptions.size()), this))
     , notes_(new QLabel(this))
-    , copyButton_(new QPushButton(ToQString(u"&Копировать"), this))
+    , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
     , printButton_(new QPushButton(ToQString(u"&Печать…"), this))
     , notice_(new SpokenNotice(this)) {
-    setWindowTitle(ToQString(u"Молярная масса"));
+    setWindowTitle(ToQString(MolarMassTitle));
     setFont(owner->font());
 
-    auto* formulaLabel = new QLabel(ToQString(u"&Формула:"), this);
+    auto* formulaLabel = new QLabel(WithAccessKey(FormulaLabel) + QLatin1Char(':'), this);
     formulaLabel->setBuddy(formulaEdit_);
-    formulaEdit_->setAccessibleName(ToQString(u"Формула"));
+    formulaEdit_->setAccessibleName(ToQString(FormulaLabel));
     formulaEdit_->setPlaceholderText(ToQString(FormulaExample));
     formulaEdit_->setMaxLength(MaxFormulaLength);
 
-    auto* roundingBox = new QGroupBox(ToQString(u"Округление атомных масс"), this);
+    auto* roundingBox = new QGroupBox(ToQString(RoundingTitle), this);
     auto* roundingLayout = new QHBoxLayout(roundingBox);
     for (const RoundingName& rounding : RoundingNames) {
         auto* button = new QRadioButton(ToQString(rounding.caption), roundingBox);
@@ -68,14 +70,14 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     }
     roundingGroup_->button(static_cast<int>(Rounding::Exact))->setChecked(true);
 
-    resultLine_->setAccessibleName(ToQString(u"Молярная масса"));
+    resultLine_->setAccessibleName(ToQString(MolarMassTitle));
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLine_->setFocusPolicy(Qt::StrongFocus);
     QStringList captions;
     for (std::u16string_view caption : MassColumnCaptions)
         captions.append(ToQString(caption));
     resultTable_->setHorizontalHeaderLabels(captions);
-    resultTable_->setAccessibleName(ToQString(u"Состав"));
+    resultTable_->setAccessibleName(ToQString(CompositionName));
     resultTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultTable_->setTabKeyNavigation(false);

@@ -13,6 +13,14 @@
 
 namespace ptable {
 
+// The tool's own captions, as the window and the page show them.
+inline constexpr std::u16string_view MolarMassTitle = u"Молярная масса";
+inline constexpr std::u16string_view FormulaLabel = u"Формула";
+inline constexpr std::u16string_view FormulaExample = u"например, CuSO4·5H2O";
+inline constexpr std::u16string_view RoundingTitle = u"Округление атомных масс";
+inline constexpr std::u16string_view CompositionName = u"Состав"; // the result table's
+inline constexpr std::u16string_view CopyResultCaption = u"Копировать";
+
 enum class MassColumn : std::uint8_t { Element, Count, AtomicWeight, Mass, MassFraction };
 inline constexpr std::array<std::u16string_view, 5> MassColumnCaptions = {u"Элемент", u"Число атомов", u"Ar",
                                                                           u"Масса, г/моль", u"ω, %"};
