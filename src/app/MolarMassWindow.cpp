@@ -104,6 +104,14 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     layout->addWidget(notes_);
     layout->addLayout(buttons);
     resize(520, 360);
+    // Tab goes down the window as it reads: the formula, the rounding, the result, the buttons.
+    QWidget* previous = formulaEdit_;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{roundingGroup_->checkedButton(), resultLine_, resultTable_,
+                                         copyButton_, printButton_, closeButton}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     // Ctrl+C copies the result wherever the focus is but in the formula, which copies its own text.
     auto* copy = new QAction(this);
@@ -168,6 +176,9 @@ void MolarMassWindow::ShowResult(const MolarMass& result) {
             resultTable_->setItem(static_cast<int>(row), static_cast<int>(column), item);
         }
     }
+    // The keys walk the table from its first cell, which a screen reader reads as the focus enters.
+    if (!result.elements.empty())
+        resultTable_->setCurrentCell(0, 0);
     QStringList notes;
     if (result.charge != 0)
         notes.append(ToQString(ChargeLine(result)));
