@@ -40,6 +40,22 @@ QString WithAccessKey(std::u16string_view caption) {
     return QLatin1Char('&') + ToQString(caption);
 }
 
+// The message, then the formula with the characters at fault underlined, as rich text.
+QString MarkedError(const QString& formula, const FormulaError& error) {
+    const QList<uint> characters = formula.toUcs4(); // positions count characters, not UTF-16 units
+    const auto part = [&characters](qsizetype from, qsizetype count) {
+        const QList<uint> slice = characters.mid(from, count);
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(slice.data()), slice.size())
+            .toHtmlEscaped();
+    };
+    const qsizetype at = error.position - 1;
+    const qsizetype length = std::max(error.length, 1);
+    const QString atFault = part(at, length);
+    return ToQString(error.message).toHtmlEscaped() + QStringLiteral(": ") + part(0, at) +
+           QStringLiteral("<u><b>") + (atFault.isEmpty() ? QStringLiteral("&nbsp;") : atFault) +
+           QStringLiteral("</b></u>") + part(at + length, -1);
+}
+
 } // namespace
 
 MolarMassWindow::MolarMassWindow(QWidget* owner)
@@ -85,6 +101,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     resultTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resultTable_->horizontalHeader()->setStretchLastSection(true);
     notes_->setWordWrap(true);
+    notes_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     notes_->setAccessibleName(ToQString(u"Примечания"));
 
     auto* closeButton = new QPushButton(ToQString(u"&Закрыть"), this);
@@ -103,7 +120,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     layout->addWidget(resultTable_, 1);
     layout->addWidget(notes_);
     layout->addLayout(buttons);
-    resize(520, 360);
+    resize(560, 420);
     // Tab goes down the window as it reads: the formula, the rounding, the result, the buttons.
     QWidget* previous = formulaEdit_;
     for (QWidget* next :
@@ -164,6 +181,7 @@ void MolarMassWindow::Recalculate() {
 void MolarMassWindow::ShowResult(const MolarMass& result) {
     result_ = result;
     outcome_ = ToQString(MolarMassLine(result));
+    resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setText(outcome_);
     resultLine_->setStyleSheet({});
     resultTable_->setRowCount(static_cast<int>(result.elements.size()));
@@ -192,7 +210,8 @@ void MolarMassWindow::ShowError(const FormulaError& error) {
     // An empty field is no mistake: it shows how a formula is written.
     const bool empty = formulaEdit_->text().trimmed().isEmpty();
     outcome_ = empty ? QString() : ToQString(error.message);
-    resultLine_->setText(empty ? ToQString(FormulaExample) : outcome_);
+    resultLine_->setTextFormat(empty ? Qt::PlainText : Qt::RichText);
+    resultLine_->setText(empty ? ToQString(FormulaExample) : MarkedError(formulaEdit_->text(), error));
     resultLine_->setStyleSheet(empty ? QString() : QStringLiteral("color: #b00000"));
     resultTable_->setRowCount(0);
     notes_->clear();

@@ -82,7 +82,9 @@ TEST_F(MolarMassWindowTest, ABadFormulaSaysWhereAndEmptiesTheTable) {
     Type(QStringLiteral("H2SO4"));
     ASSERT_EQ(tool->ResultTable()->rowCount(), 3);
     Type(QStringLiteral("H2Xx"));
-    EXPECT_EQ(tool->ResultLine()->text(), QStringLiteral("Неизвестный элемент «Xx» в позиции 3"));
+    // The message, then the formula with the place at fault marked.
+    EXPECT_EQ(tool->ResultLine()->text(),
+              QStringLiteral("Неизвестный элемент «Xx» в позиции 3: H2<u><b>Xx</b></u>"));
     EXPECT_EQ(tool->ResultTable()->rowCount(), 0);
     EXPECT_FALSE(tool->Result().has_value());
     EXPECT_TRUE(tool->ResultText().isEmpty());
