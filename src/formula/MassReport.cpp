@@ -4,6 +4,7 @@
 #include "data/TextHelpers.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ptable {
 

@@ -41,9 +41,12 @@ Decimal WithoutTrailingZeros(Decimal number) {
 // The model's weight as the decimal its shortest text writes ("63.546" has three decimals).
 Decimal DecimalOf(double value) {
     const std::string text = ShortestText(value);
+    // A weight below 0.0001 would come in exponent form: it keeps the eight decimals it can.
+    if (text.find('e') != std::string::npos)
+        return WithoutTrailingZeros({std::llround(value * static_cast<double>(One)), Decimal::MaxDecimals});
     const std::size_t point = text.find('.');
-    if (text.find('e') != std::string::npos || point == std::string::npos)
-        return RoundedTo(std::llround(value * static_cast<double>(One)), point == std::string::npos ? 0 : 8);
+    if (point == std::string::npos)
+        return {std::stoll(text) * One, 0};
     const std::string fraction = text.substr(point + 1, Decimal::MaxDecimals);
     std::int64_t scaled = std::stoll(text.substr(0, point)) * One;
     for (std::size_t k = 0; k < fraction.size(); ++k)
@@ -70,6 +73,7 @@ double DecimalValue(Decimal number) {
 
 std::optional<Decimal> AtomicWeightOf(int element, Rounding rounding) {
     const std::optional<double> value = FactsOf(element).atomicMass.value;
+    // Weights above 1000 could overflow the sums' 63 bits; no element comes near it.
     if (!value || !(*value > 0.0) || *value > 1000.0)
         return std::nullopt;
     const Decimal exact = DecimalOf(*value);
