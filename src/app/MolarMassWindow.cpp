@@ -1,6 +1,7 @@
 #include "app/MolarMassWindow.h"
 
 #include "app/export/PageLayout.h"
+#include "app/export/PictureFormats.h"
 #include "data/ElementTable.h"
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,6 +70,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , notes_(new QLabel(this))
     , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
     , printButton_(new QPushButton(ToQString(u"&Печать…"), this))
+    , saveButton_(new QPushButton(ToQString(u"С&охранить…"), this))
     , notice_(new SpokenNotice(this)) {
     setWindowTitle(ToQString(MolarMassTitle));
     setFont(owner->font());
@@ -107,7 +111,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     auto* closeButton = new QPushButton(ToQString(u"&Закрыть"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {copyButton_, printButton_, closeButton})
+    for (QPushButton* button : {copyButton_, printButton_, saveButton_, closeButton})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
@@ -125,7 +129,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     QWidget* previous = formulaEdit_;
     for (QWidget* next :
          std::initializer_list<QWidget*>{roundingGroup_->checkedButton(), resultLine_, resultTable_,
-                                         copyButton_, printButton_, closeButton}) {
+                                         copyButton_, printButton_, saveButton_, closeButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -148,6 +152,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     connect(copyButton_, &QPushButton::clicked, this, &MolarMassWindow::CopyResult);
     connect(print, &QAction::triggered, this, &MolarMassWindow::PrintWithDialog);
     connect(printButton_, &QPushButton::clicked, this, &MolarMassWindow::PrintWithDialog);
+    connect(saveButton_, &QPushButton::clicked, this, &MolarMassWindow::SaveWithDialog);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     sayTimer_.setSingleShot(true);
     sayTimer_.setInterval(SayPause);
@@ -175,6 +180,7 @@ void MolarMassWindow::Recalculate() {
         ShowError(std::get<FormulaError>(calculated));
     copyButton_->setEnabled(result_.has_value());
     printButton_->setEnabled(result_.has_value());
+    saveButton_->setEnabled(result_.has_value());
     sayTimer_.start();
 }
 
@@ -266,6 +272,35 @@ void MolarMassWindow::PrintWithDialog() {
     dialog.setWindowTitle(ToQString(u"Печать"));
     if (dialog.exec() == QDialog::Accepted && !Print(printer))
         QMessageBox::warning(this, windowTitle(), ToQString(u"Не удалось напечатать результат."));
+}
+
+bool MolarMassWindow::Save(const QString& path) const {
+    const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
+    if (!result_ || !format)
+        return false;
+    exporttool::PictureOptions options;
+    options.format = *format;
+    const MassPictureSize size = MassPictureSizeOf(*result_);
+    const MolarMass& result = *result_;
+    return exporttool::WritePicture(path, options, size.width, size.height,
+                                    [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+}
+
+void MolarMassWindow::SaveWithDialog() {
+    if (!result_)
+        return;
+    QString path = QFileDialog::getSaveFileName(this, ToQString(u"Сохранить результат"),
+                                                QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
+                                                QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"));
+    if (path.isEmpty())
+        return;
+    // A name without one of the formats' extensions is a PNG.
+    if (!exporttool::FormatOfPath(path))
+        path += QStringLiteral(".png");
+    if (!Save(path))
+        QMessageBox::warning(
+            this, windowTitle(),
+            ToQString(u"Не удалось сохранить результат в файл «%1».").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace ptable

@@ -45,6 +45,10 @@ public:
     // Prints the result's table on one page; false when there is none or the printer fails.
     bool Print(QPrinter& printer) const;
     void PrintWithDialog();
+    // Writes the result's table to the file, PNG, SVG or PDF by its extension, as the export tool's
+    // mass --picture does; false when there is none or it cannot be written.
+    bool Save(const QString& path) const;
+    void SaveWithDialog();
 
 private:
     void Recalculate();
@@ -59,6 +63,7 @@ private:
     QLabel* notes_;
     QPushButton* copyButton_;
     QPushButton* printButton_;
+    QPushButton* saveButton_;
     SpokenNotice* notice_;
     QTimer sayTimer_; // what changed is said once the typing pauses
     std::optional<MolarMass> result_;

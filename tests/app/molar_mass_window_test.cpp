@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +122,20 @@ TEST_F(MolarMassWindowTest, CopyGivesLabelledLinesAndPrintGivesAPage) {
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("M(SO4^2-) = 96.06 г/моль"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("66.62")));
+}
+
+TEST_F(MolarMassWindowTest, SaveWritesTheExportToolsPicture) {
+    Type(QStringLiteral("K4[Fe(CN)6]"));
+    QTemporaryDir scratch;
+    const QString saved = scratch.filePath(QStringLiteral("window.png"));
+    const QString exported = scratch.filePath(QStringLiteral("tool.png"));
+    ASSERT_TRUE(tool->Save(saved));
+    QProcess exportRun;
+    exportRun.start(QStringLiteral(PTABLE_EXPORT_TOOL), {"mass", "K4[Fe(CN)6]", "--picture", exported});
+    ASSERT_TRUE(exportRun.waitForFinished(60000));
+    EXPECT_EQ(QImage(saved), QImage(exported));
+    EXPECT_FALSE(QImage(saved).isNull());
+    EXPECT_FALSE(tool->Save(scratch.filePath(QStringLiteral("result.gif"))));
 }
 
 TEST_F(MolarMassWindowTest, EveryFieldIsLabelledAndTheResultIsATable) {
