@@ -111,6 +111,22 @@ def line_seeds():
         write("decode_lines", f"edge-{k:02}", data)
 
 
+def formula_seeds():
+    # The molar mass tests' formulas and bad formulas; a byte from 0x80 on stands for a unit beyond ASCII
+    # (0x80 "·", 0x82 "₂", 0x84 "²", 0x87 "⁻", 0x8A Cyrillic "Н", 0x8C a no-break space).
+    formulas = [
+        b"H2O", b"H2SO4", b"Ca(OH)2", b"(NH4)2SO4", b"K4[Fe(CN)6]", b"CuSO4\x805H2O", b"Na2CO3*10H2O",
+        b"Fe2(SO4)3", b"C6H12O6", b"SO4^2-", b"SO4\x84\x87", b"H\x82O", b"NH4+", b"Fe3+", b"TcO4-",
+        b" Cu SO4 . 5 H2O ", b"Co", b"CO", b"2H2O", b"HCl", b"Ts",
+        b"H2Xx", b"", b"   ", b"Ca(OH2", b"CaOH)2", b"K4[Fe(CN)6)", b"(CuSO4\x805H2O)", b"H()", b"H0",
+        b"H1000O", b"((H999)999)2", b"h2o", b"\x8a2O", b"CuSO4\x80", b"\x80H2O", b"5", b"H(2O)", b"H+2O",
+        b"SO4^0-", b"Fe10+", b"SO4\x84", b"+", b"H2O%", b"H2\x8eO", b"C" * 200, b"C" * 201,
+        b"(" * 100 + b"H" + b")2" * 100,
+    ]
+    for k, formula in enumerate(formulas):
+        write("formula", f"formula-{k:02}", formula)
+
+
 def display(prop, ticks, wide, year, temperature, x, y):
     return struct.pack("<BHB4i", prop, ticks, wide, year, temperature, x, y)
 
@@ -197,3 +213,4 @@ if __name__ == "__main__":
     line_seeds()
     display_seeds()
     export_seeds()
+    formula_seeds()

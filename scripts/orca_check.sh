@@ -215,4 +215,30 @@ mark
 key shift+Tab shift+Tab shift+Tab shift+Tab 1 7
 expect_spoken "17 Хлор Cl"
 expect_spoken "Скрыт фильтрами"
+
+# The molar mass tool: Ctrl+M opens it with the focus in its labelled formula field; the result, or
+# what is wrong and where, is said once the typing pauses; the result is read as a table.
+mark
+key ctrl+m
+expect_spoken "Формула"
+mark
+xdotool type --delay 150 "H2SO4"
+expect_spoken "notification M(H2SO4) = 98.07 г/моль"
+mark
+xdotool type --delay 150 "Xx"
+expect_spoken "notification Неизвестный элемент «Xx» в позиции 6"
+mark
+key BackSpace BackSpace
+expect_spoken "notification M(H2SO4) = 98.07 г/моль"
+mark
+key Tab
+expect_spoken "Точные атомные массы"
+mark
+key Tab Tab
+expect_spoken "Состав"
+expect_spoken "table with 3 rows 5 columns"
+# Orca reads the whole row as the focus moves in it: H, its count, Ar, mass and ω.
+mark
+key Right
+expect_spoken "SPEECH OUTPUT: '2.016."
 echo "Orca check passed"

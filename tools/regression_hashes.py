@@ -153,6 +153,15 @@ def main():
         for data_format in ("csv", "json"):
             data = run(tool, ["data", "--format", data_format])
             print(f"data {data_format} {hashlib.sha256(data).hexdigest()}")
+        # The molar mass: a hydrate, nested brackets, an ion and an element without a standard weight.
+        for formula in ("CuSO4·5H2O", "K4[Fe(CN)6]", "SO4^2-", "TcO4-"):
+            for rounding in ("exact", "school"):
+                for mass_format in ("text", "csv", "json"):
+                    text = run(tool, ["mass", formula, "--rounding", rounding, "--format", mass_format])
+                    print(f"mass {formula} {rounding} {mass_format} {hashlib.sha256(text).hexdigest()}")
+            run(tool, ["mass", formula, "--picture", picture])
+            print(f"mass {formula} picture {picture_hash(picture)}")
+            os.remove(picture)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "app/WindowCommands.h"
 
+#include "app/MolarMassWindow.h"
 #include "app/PrintedPages.h"
 #include "app/SaveFailureText.h"
 #include "app/TableView.h"
@@ -44,24 +45,27 @@ struct CommandRow {
     std::u16string_view caption;
     QKeyCombination shortcut; // none when empty
     void (WindowCommands::*run)();
-    bool onTable; // also in the table's context menu
-    bool onSheet; // also in the sheet's
+    bool onTable;     // also in the table's context menu
+    bool onSheet;     // also in the sheet's
+    bool inReference; // in the "Справочник" submenu
 };
 
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 7> CommandRows = {{
-    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
+const std::array<CommandRow, 8> CommandRows = {{
+    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
-     false},
+     false, false},
     {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog, true,
-     false},
+     false, false},
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
-     &WindowCommands::SaveHandoutWithDialog, false, false},
-    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
-    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
+     &WindowCommands::SaveHandoutWithDialog, false, false, false},
+    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
+    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
+    {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, &WindowCommands::ShowMolarMass, false,
+     false, true},
+    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
 // The names the save dialog gives the picture formats.
@@ -110,7 +114,17 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , sheet_(sheet)
     , menu_(new QMenu(window)) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
+    QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
+        if (row.inReference && reference == nullptr) {
+            reference = new QMenu(ToQString(u"Справочник"), menu_);
+            reference->setFont(window->font());
+        }
+        // The reference tools stand in their submenu after a separator, before "Выход".
+        if (row.command == Command::Close && reference != nullptr) {
+            menu_->addSeparator();
+            menu_->addMenu(reference);
+        }
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
             action->setShortcut(row.shortcut);
@@ -119,7 +133,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
         action->setCheckable(row.command == Command::ContrastPalette);
-        menu_->addAction(action);
+        (row.inReference ? reference : menu_)->addAction(action);
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -300,6 +314,19 @@ bool WindowCommands::MayReplace(const QString& path) {
                window_, window_->windowTitle(),
                ToQString(u"Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void WindowCommands::ShowMolarMass() {
+    if (molarMass_ == nullptr) {
+        molarMass_ = new MolarMassWindow(window_);
+        connect(table_, &TableView::ElementPressed, molarMass_, [this](int n) {
+            if (molarMass_->isVisible())
+                molarMass_->AppendSymbol(n);
+        });
+    }
+    molarMass_->show();
+    molarMass_->raise();
+    molarMass_->activateWindow();
 }
 
 // Told in a message box that does not hold up the caller.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's commands for the classroom: print, save the table or the handout, copy, switch to the
-// contrast palette (a check mark; the window acts on its toggle), and close.
+// contrast palette (a check mark; the window acts on its toggle), open the reference tools, and close.
 // Each is an action with its shortcut; the command button's menu shows them all, the table's and
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in WindowCommands.cpp and one enumerator here.
@@ -21,6 +21,7 @@ class QWidget;
 
 namespace ptable {
 
+class MolarMassWindow;
 class TabbedListBox;
 class TableView;
 
@@ -31,6 +32,7 @@ enum class Command : std::uint8_t {
     SaveHandout,
     Copy,
     ContrastPalette,
+    MolarMass,
     Close
 };
 
@@ -67,6 +69,11 @@ public:
     void PreviewPrint();
     void SaveTableWithDialog();
     void SaveHandoutWithDialog();
+    // Opens the molar mass tool, or brings it to the front; while it is shown, the element the table
+    // selects adds its symbol to the formula.
+    void ShowMolarMass();
+    // The tool's window, none before it was first opened.
+    MolarMassWindow* MolarMassTool() const { return molarMass_; }
 
     // Asks before a save replaces the file at `path`: true when it does not exist or the user agrees.
     bool MayReplace(const QString& path);
@@ -87,6 +94,7 @@ private:
     QAction* sheetCopy_;
     // The answer to "print the element too" in the print dialog, kept for the next print.
     bool printElement_ = true;
+    MolarMassWindow* molarMass_ = nullptr;
 };
 
 } // namespace ptable

@@ -9,6 +9,8 @@
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "properties/ClassLook.h"
+#include "formula/MassReport.h"
+#include "formula/MolarMass.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
@@ -29,6 +31,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ptable::page {
 
@@ -253,6 +256,76 @@ val DescribeElement(int n, bool picture) {
     return described;
 }
 
+// --- The molar mass panel --------------------------------------------------------------
+
+val TextArray(const auto& texts) {
+    val array = val::array();
+    for (const auto& text : texts)
+        array.call<void>("push", Text(text));
+    return array;
+}
+
+// The panel's captions, the roundings with their names, the result table's columns, the note on
+// mass numbers and the formula's length limit.
+val MolarMassTexts() {
+    val texts = val::object();
+    texts.set("title", Text(MolarMassTitle));
+    texts.set("formula", Text(FormulaLabel));
+    texts.set("example", Text(FormulaExample));
+    texts.set("rounding", Text(RoundingTitle));
+    texts.set("composition", Text(CompositionName));
+    texts.set("copy", Text(CopyResultCaption));
+    val roundings = val::array();
+    for (const RoundingName& rounding : RoundingNames) {
+        val entry = val::object();
+        entry.set("name", Text(rounding.name));
+        entry.set("caption", Text(rounding.caption));
+        roundings.call<void>("push", entry);
+    }
+    texts.set("roundings", roundings);
+    texts.set("columns", TextArray(MassColumnCaptions));
+    texts.set("massNumberNote", Text(MassNumberNote));
+    texts.set("maxLength", MaxFormulaLength);
+    return texts;
+}
+
+// The formula worked out with the rounding named `rounding` (a name of RoundingNames; any other
+// is exact): {line, rows, notes, copyText} for a result, {error: {message, position, length}} for
+// a formula that cannot be read.
+val MolarMass(std::string formula, std::string rounding) {
+    Rounding chosen = Rounding::Exact;
+    for (const RoundingName& entry : RoundingNames)
+        if (std::u16string(rounding.begin(), rounding.end()) == entry.name)
+            chosen = entry.rounding;
+    const auto calculated = CalculateMolarMass(Utf16Text(formula), chosen);
+    val answer = val::object();
+    if (const auto* error = std::get_if<FormulaError>(&calculated)) {
+        val fault = val::object();
+        fault.set("message", Text(error->message));
+        fault.set("position", error->position);
+        fault.set("length", error->length);
+        answer.set("error", fault);
+        return answer;
+    }
+    const ptable::MolarMass& result = std::get<ptable::MolarMass>(calculated);
+    answer.set("line", Text(MolarMassLine(result)));
+    val rows = val::array();
+    for (const ElementMass& element : result.elements)
+        rows.call<void>("push", TextArray(MassCells(element)));
+    answer.set("rows", rows);
+    std::vector<std::u16string> notes;
+    if (result.charge != 0)
+        notes.push_back(ChargeLine(result));
+    if (HasMassNumber(result))
+        notes.emplace_back(MassNumberNote);
+    answer.set("notes", TextArray(notes));
+    std::u16string copied;
+    for (const std::u16string& line : MassCopyLines(result))
+        copied += line + u"\n";
+    answer.set("copyText", Text(copied));
+    return answer;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
@@ -280,6 +353,8 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("elementAt", &ElementAt);
     emscripten::function("gridCells", &GridCells);
     emscripten::function("describeElement", &DescribeElement);
+    emscripten::function("molarMassTexts", &MolarMassTexts);
+    emscripten::function("molarMass", &MolarMass);
 }
 
 } // namespace ptable::page

@@ -212,6 +212,14 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"element", "1", "--chart", out, "--palette", "1"}, "--palette takes default|contrast, not '1'"},
         {{"list", "colours"}, "unknown list 'colours'"},
         {{"list", "data", "names"}, "list takes exactly one name"},
+        {{"mass"}, "mass takes exactly one formula"},
+        {{"mass", "H2O", "NaCl"}, "mass takes exactly one formula"},
+        {{"mass", "H2Xx"}, "Неизвестный элемент «Xx» в позиции 3"},
+        {{"mass", ""}, "Формула пуста"},
+        {{"mass", "H2O", "--rounding", "round"}, "unknown --rounding 'round': use exact or school"},
+        {{"mass", "H2O", "--format", "xml"}, "unknown --format 'xml': use text or csv or json"},
+        {{"mass", "H2O", "--picture", "-"}, "--picture cannot be standard output"},
+        {{"mass", "H2O", "--scale", "2"}, "--page and --scale apply to the picture of --picture"},
     };
     for (const auto& c : cases) {
         const std::string shown = Shown(c.arguments);

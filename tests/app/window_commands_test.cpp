@@ -209,9 +209,22 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::SaveHandout, u"Сохранить раздаточный материал…", QKeySequence()},
         {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
+        {Command::MolarMass, u"Молярная масса…", QKeySequence(QStringLiteral("Ctrl+M"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
-    const QList<QAction*> menu = window.CommandButton()->menu()->actions();
+    // The reference tools' submenu, after a separator, read in its place.
+    const QList<QAction*> top = window.CommandButton()->menu()->actions();
+    QList<QAction*> menu;
+    for (qsizetype k = 0; k < top.size(); ++k) {
+        if (!top[k]->isSeparator()) {
+            menu.append(top[k]);
+            continue;
+        }
+        ASSERT_LT(k + 1, top.size());
+        ASSERT_NE(top[k + 1]->menu(), nullptr);
+        EXPECT_EQ(top[k + 1]->text(), QStringLiteral("Справочник"));
+        menu.append(top[++k]->menu()->actions());
+    }
     ASSERT_EQ(menu.size(), std::size(rows));
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;

@@ -11,7 +11,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -75,26 +74,10 @@ int RunElement(const QCommandLineParser& parser) {
     }
     const QString chart = ChartOption().name;
     const QString chartPath = parser.value(chart);
-    if (parser.isSet(chart) && chartPath.isEmpty()) {
-        PrintError(QStringLiteral("--chart needs a file name"));
-        return ExitUsage;
-    }
-    // The sheet goes to standard output; the picture there too would mix the two.
-    if (chartPath == StandardOutputName) {
-        PrintError(QStringLiteral("--chart cannot be standard output, which shows the sheet"));
-        return ExitUsage;
-    }
     std::optional<PictureOptions> picture;
-    if (!chartPath.isEmpty()) {
-        picture = ReadPictureOptions(parser, chartPath);
-        if (!picture)
-            return ExitUsage;
-    } else if (const std::vector<CommandOption> pictureOptions = PictureCommandOptions();
-               std::any_of(pictureOptions.begin(), pictureOptions.end(),
-                           [&parser](const CommandOption& option) { return parser.isSet(option.name); })) {
-        PrintError(QStringLiteral("--page and --scale apply to the picture of --chart"));
+    if (!ReadSidePicture(parser, chart, QStringLiteral("sheet"), picture))
         return ExitUsage;
-    } else if (parser.isSet(PaletteOption().name)) {
+    if (!picture && parser.isSet(PaletteOption().name)) {
         PrintError(QStringLiteral("--palette applies to the picture of --chart"));
         return ExitUsage;
     }

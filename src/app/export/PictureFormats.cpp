@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace ptable::exporttool {
@@ -109,6 +110,32 @@ std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parse
         options.scale = *scale;
     }
     return options;
+}
+
+bool ReadSidePicture(const QCommandLineParser& parser, const QString& option, const QString& shownText,
+                     std::optional<PictureOptions>& picture) {
+    const QString path = parser.value(option);
+    if (parser.isSet(option) && path.isEmpty()) {
+        PrintError(QStringLiteral("--%1 needs a file name").arg(option));
+        return false;
+    }
+    // The text goes to standard output; the picture there too would mix the two.
+    if (path == StandardOutputName) {
+        PrintError(
+            QStringLiteral("--%1 cannot be standard output, which shows the %2").arg(option, shownText));
+        return false;
+    }
+    if (!path.isEmpty()) {
+        picture = ReadPictureOptions(parser, path);
+        return picture.has_value();
+    }
+    const std::vector<CommandOption> pictureOptions = PictureCommandOptions();
+    if (std::any_of(pictureOptions.begin(), pictureOptions.end(),
+                    [&parser](const CommandOption& entry) { return parser.isSet(entry.name); })) {
+        PrintError(QStringLiteral("--page and --scale apply to the picture of --%1").arg(option));
+        return false;
+    }
+    return true;
 }
 
 bool WritePicture(const QString& path, const PictureOptions& options, int width, int height,

@@ -63,6 +63,13 @@ std::vector<CommandOption> WithPictureOptions(std::vector<CommandOption> options
 // a scale out of range, or an option that does not apply to the format.
 std::optional<PictureOptions> ReadPictureOptions(const QCommandLineParser& parser, const QString& path);
 
+// The picture that the option `option` (--chart, --picture) of a command that prints `shownText`
+// ("sheet") names: none when the option is not given, and then --page and --scale are refused.
+// Prints one line and gives false on bad input: no file name, standard output, or what
+// ReadPictureOptions refuses.
+bool ReadSidePicture(const QCommandLineParser& parser, const QString& option, const QString& shownText,
+                     std::optional<PictureOptions>& picture);
+
 // Writes the picture of `width` x `height` canvas pixels that `paint` draws to `path` as the
 // options say, through WriteFileAtomically: a PNG of the size times the scale, an SVG of the size,
 // or a PDF of one page with the picture placed inside the margins. Reports its own errors.
