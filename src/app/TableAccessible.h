@@ -3,11 +3,14 @@
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
 #include "properties/DisplayState.h"
+#include "view/ShortTableGeometry.h"
 #include "view/SpokenTable.h"
+#include "view/TableLayout.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -28,8 +31,11 @@ public:
     ~TableAccessible() override;
 
     TableView* View() const;
-    // The index of element n among the children.
+    // The index of element n among the children of the long form's table, and of either form's.
     static int ChildIndexOf(int n);
+    static int ChildIndexOf(TableLayout layout, int n);
+    // How many of the children are the grid's cells.
+    int CellCount() const;
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
     // How long the view's state rests before the changes are told: longer than a typed number's
@@ -76,7 +82,8 @@ private:
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
-    mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
+    mutable std::array<QAccessible::Id, std::max(GridCellCount, ShortGridCellCount) + LegendSlotCount>
+        childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
     // The state whose descriptions assistive technology was last told or read.
