@@ -4,6 +4,7 @@
 #include "app/HeadingColour.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
+#include "app/ShortTableWindow.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
@@ -168,6 +169,18 @@ MainWindow::MainWindow(QWidget* parent)
     commandButton_->setMenu(commands_->Menu());
     connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
             &MainWindow::UseContrastPalette);
+
+    shortTable_ = new ShortTableWindow(this);
+    TableView* shortView = shortTable_->Table();
+    shortView->SetState(state_);
+    QAction* shortForm = commands_->Action(Command::ShortTable);
+    // The same action closes the short form's window from inside it; its check mark follows the window.
+    shortTable_->addAction(shortForm);
+    connect(shortForm, &QAction::toggled, shortTable_, &QWidget::setVisible);
+    connect(shortTable_, &ShortTableWindow::Shown, shortForm, &QAction::setChecked);
+    connect(shortView, &TableView::ElementPressed, this, &MainWindow::SelectElement);
+    connect(shortView, &TableView::ElementFocused, this,
+            [shortView](int n) { NotifyElementFocused(shortView, n); });
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -387,6 +400,7 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
+    NotifyElementSelected(shortTable_->Table(), n);
     notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
 }
 
@@ -439,6 +453,9 @@ void MainWindow::RepaintTable() {
     table_->SetState(state_);
     table_->repaint();
     NotifyTableChanged(table_);
+    // The short form's window, shown or not, keeps the same state, so that it opens up to date.
+    shortTable_->Table()->SetState(state_);
+    NotifyTableChanged(shortTable_->Table());
 }
 
 } // namespace ptable

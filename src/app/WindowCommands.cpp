@@ -40,24 +40,26 @@ struct CommandRow {
     std::u16string_view caption;
     QKeyCombination shortcut; // none when empty
     void (WindowCommands::*run)();
-    bool onTable; // also in the table's context menu
-    bool onSheet; // also in the sheet's
+    bool onTable;     // also in the table's context menu
+    bool onSheet;     // also in the sheet's
+    bool inReference; // in the "Справочник" submenu
 };
 
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 7> CommandRows = {{
-    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
+const std::array<CommandRow, 8> CommandRows = {{
+    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
-     false},
+     false, false},
     {Command::SaveTable, u"Сохранить таблицу…", Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog,
-     true, false},
+     true, false, false},
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
-     &WindowCommands::SaveHandoutWithDialog, false, false},
-    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
-    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
+     &WindowCommands::SaveHandoutWithDialog, false, false, false},
+    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
+    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
+    {Command::ShortTable, u"Короткая форма таблицы", Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
+    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
 // The names the save dialog gives the picture formats.
@@ -106,7 +108,14 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , sheet_(sheet)
     , menu_(new QMenu(window)) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
+    QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
+        if (row.command == Command::Close) {
+            // The reference tools stand together in their submenu, after a separator, before "Выход".
+            menu_->addSeparator();
+            reference = menu_->addMenu(ToQString(u"Справочник"));
+            reference->setFont(window->font());
+        }
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
             action->setShortcut(row.shortcut);
@@ -114,8 +123,9 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
             connect(action, &QAction::triggered, this, row.run);
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
-        action->setCheckable(row.command == Command::ContrastPalette);
-        menu_->addAction(action);
+        action->setCheckable(row.command == Command::ContrastPalette || row.command == Command::ShortTable);
+        if (!row.inReference)
+            menu_->addAction(action);
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -128,6 +138,9 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         }
         actions_.push_back(action);
     }
+    for (const CommandRow& row : CommandRows)
+        if (row.inReference)
+            reference->addAction(Action(row.command));
     sheetCopy_ = new QAction(Action(Command::Copy)->text(), sheet);
     sheetCopy_->setShortcut(Action(Command::Copy)->shortcut());
     sheetCopy_->setShortcutContext(Qt::WidgetShortcut);

@@ -30,6 +30,7 @@ enum class Command : std::uint8_t {
     SaveHandout,
     Copy,
     ContrastPalette,
+    ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
     Close
 };
 

@@ -137,8 +137,19 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
-    const QList<QAction*> menu = window.CommandButton()->menu()->actions();
-    ASSERT_EQ(menu.size(), std::size(rows));
+    // Before "Выход", after a separator, the submenu "Справочник" holds the reference tools.
+    QList<QAction*> menu = window.CommandButton()->menu()->actions();
+    ASSERT_EQ(menu.size(), std::size(rows) + 2);
+    EXPECT_TRUE(menu[menu.size() - 3]->isSeparator());
+    QMenu* reference = menu[menu.size() - 2]->menu();
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(menu[menu.size() - 2]->text(), QStringLiteral("Справочник"));
+    const QList<QAction*> tools = reference->actions();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools[0], Commands().Action(Command::ShortTable));
+    EXPECT_EQ(tools[0]->text(), QStringLiteral("Короткая форма таблицы"));
+    EXPECT_EQ(tools[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    menu.remove(menu.size() - 3, 2);
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;
         EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(rows[k].caption)) << k;
