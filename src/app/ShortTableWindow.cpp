@@ -4,14 +4,9 @@
 #include "app/TableView.h"
 #include "platform/QtConversions.h"
 #include "view/ShortTableGeometry.h"
+#include "view/TableLayout.h"
 
 namespace ptable {
-
-namespace {
-
-constexpr std::u16string_view ShortFormTitle = u"Короткая форма таблицы";
-
-} // namespace
 
 // A window of its own that the main window owns: it closes with the main window.
 ShortTableWindow::ShortTableWindow(QWidget* mainWindow)

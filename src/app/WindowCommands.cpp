@@ -7,6 +7,7 @@
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
+#include "view/TableLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ const std::array<CommandRow, 8> CommandRows = {{
      &WindowCommands::SaveHandoutWithDialog, false, false, false},
     {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
     {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
-    {Command::ShortTable, u"Короткая форма таблицы", Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
+    {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 

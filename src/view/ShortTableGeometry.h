@@ -102,7 +102,7 @@ constexpr int PlaceInShortGroup(int n) {
     return before;
 }
 
-constexpr ShortGridPlace ShortGridPlaceOf(int n) {
+constexpr ShortGridPlace ComputeShortGridPlace(int n) {
     const ShortPosition p = ShortPositionOf(n);
     if (p.row >= BodyRowCount)
         return {p.row, PlaceInShortGroup(n)};
@@ -110,6 +110,19 @@ constexpr ShortGridPlace ShortGridPlaceOf(int n) {
     if (p.subgroup == TablePosition::MainGroup)
         return {p.row, main};
     return {p.row, main + 1 + PlaceInShortGroup(n)};
+}
+
+// Every element's place, worked out once, in the order of the numbers.
+constexpr std::array<ShortGridPlace, ElementCount> ComputeShortGridPlaces() {
+    std::array<ShortGridPlace, ElementCount> places{};
+    for (int n = 1; n <= ElementCount; ++n)
+        places[static_cast<std::size_t>(n - 1)] = ComputeShortGridPlace(n);
+    return places;
+}
+inline constexpr std::array<ShortGridPlace, ElementCount> ShortGridPlaces = ComputeShortGridPlaces();
+
+constexpr ShortGridPlace ShortGridPlaceOf(int n) {
+    return ShortGridPlaces[static_cast<std::size_t>(n - 1)];
 }
 
 // The short form's cells, as ShortCellArea gives them, in the order of the numbers.

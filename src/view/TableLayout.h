@@ -9,12 +9,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ptable {
 
 class Canvas;
 
 enum class TableLayout : std::uint8_t { Long, Short };
+
+// What the window's command, the short form's window and the page call the short form.
+inline constexpr std::u16string_view ShortFormTitle = u"Короткая форма таблицы";
 
 struct PictureSize {
     int width;

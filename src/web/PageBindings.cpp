@@ -12,9 +12,13 @@
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
+#include "view/ElementSearch.h"
 #include "view/HitTest.h"
+#include "view/ShortTableGeometry.h"
 #include "view/SpokenTable.h"
 #include "view/TableGeometry.h"
+#include "view/TableLayout.h"
+#include "view/TableNavigation.h"
 #include "view/TablePainter.h"
 #include "web/HtmlCanvas.h"
 #include "web/Utf8Text.h"
@@ -177,6 +181,78 @@ val DescribeElement(int n) {
     return described;
 }
 
+// The short form of the table, in a panel of its own: its texts and sizes, its picture on its
+// surface, its hit test, its grid's cells and walk, and find-as-you-type, all the core's.
+constexpr int ShortTableSurface = 2;
+
+val ShortTableTexts() {
+    val texts = val::object();
+    texts.set("title", Text(ShortFormTitle));
+    texts.set("width", ShortTableWidth);
+    texts.set("height", ShortTableHeight);
+    val rows = val::array();
+    for (int row = 0; row < ShortGridRowCount; ++row)
+        rows.call<void>("push", Text(RowHeader(TableLayout::Short, row)));
+    texts.set("rowHeaders", rows);
+    val columns = val::array();
+    for (int column = 0; column < ShortGridColumnCount; ++column)
+        columns.call<void>("push", Text(ColumnHeader(TableLayout::Short, column)));
+    texts.set("columnHeaders", columns);
+    return texts;
+}
+
+void PaintShortTable() {
+    HtmlCanvas canvas(ShortTableSurface, ShortTableWidth, ShortTableHeight);
+    ptable::PaintTable(canvas, pageState, TableLayout::Short);
+}
+
+int ShortElementAt(int x, int y) {
+    return ptable::ShortElementAt(x, y);
+}
+
+// The short form's cells row by row: where each lies, its place in the grid and what is said of it.
+val ShortGridCells() {
+    val cells = val::array();
+    for (int row = 0; row < ShortGridRowCount; ++row)
+        for (int column = 0; column < ShortGridColumnCount; ++column) {
+            const int n = ShortElementInGrid(row, column);
+            if (n == 0)
+                continue;
+            const PixelRect area = ShortCellArea(n);
+            val cell = val::object();
+            cell.set("number", n);
+            cell.set("row", row);
+            cell.set("column", column);
+            cell.set("left", area.left);
+            cell.set("top", area.top);
+            cell.set("width", area.width);
+            cell.set("height", area.height);
+            cell.set("spokenName", Text(SpokenCellName(TableLayout::Short, n)));
+            cell.set("description",
+                     Text(SpokenElementDescription(
+                         pageState, n, ColourClass(pageState.property, FactsOf(n), pageState.temperature))));
+            cells.call<void>("push", cell);
+        }
+    return cells;
+}
+
+// The element a step (the order of Step: left, right, up, down, row start, row end, first, last)
+// leads to from element n in the short form's grid.
+int ShortStep(int n, int step) {
+    if (step < 0 || step > static_cast<int>(Step::LastOfAll))
+        return n;
+    return StepFrom(TableLayout::Short, n, static_cast<Step>(step));
+}
+
+// The typed text comes as its UTF-16 code units, which the core's search takes as they are.
+int FindTypedElement(val codeUnits) {
+    std::u16string typed;
+    const int length = codeUnits["length"].as<int>();
+    for (int k = 0; k < length; ++k)
+        typed.push_back(static_cast<char16_t>(codeUnits[k].as<int>()));
+    return FindElement(typed);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
@@ -190,6 +266,12 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("elementAt", &ElementAt);
     emscripten::function("gridCells", &GridCells);
     emscripten::function("describeElement", &DescribeElement);
+    emscripten::function("shortTableTexts", &ShortTableTexts);
+    emscripten::function("paintShortTable", &PaintShortTable);
+    emscripten::function("shortElementAt", &ShortElementAt);
+    emscripten::function("shortGridCells", &ShortGridCells);
+    emscripten::function("shortStep", &ShortStep);
+    emscripten::function("findElement", &FindTypedElement);
 }
 
 } // namespace ptable::page
