@@ -176,6 +176,7 @@ MainWindow::MainWindow(QWidget* parent)
     QAction* shortForm = commands_->Action(Command::ShortTable);
     // The same action closes the short form's window from inside it; its check mark follows the window.
     shortTable_->addAction(shortForm);
+    commands_->AddTableWindow(shortView);
     connect(shortForm, &QAction::toggled, shortTable_, &QWidget::setVisible);
     connect(shortTable_, &ShortTableWindow::Shown, shortForm, &QAction::setChecked);
     connect(shortView, &TableView::ElementPressed, this, &MainWindow::SelectElement);

@@ -154,6 +154,23 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void WindowCommands::AddTableWindow(TableView* table) {
+    otherTable_ = table;
+    for (const CommandRow& row : CommandRows) {
+        // The handout too, which the table's own context menu leaves to the command button's.
+        if (!row.onTable && row.command != Command::SaveHandout)
+            continue;
+        table->addAction(Action(row.command));
+        if (row.command != Command::Copy)
+            table->window()->addAction(Action(row.command));
+    }
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+TableView* WindowCommands::ActiveTable() const {
+    return otherTable_ != nullptr && otherTable_->isActiveWindow() ? otherTable_ : table_;
+}
+
 QAction* WindowCommands::Action(Command command) const {
     return actions_[static_cast<std::size_t>(command)];
 }
@@ -163,7 +180,8 @@ bool WindowCommands::SaveTable(const QString& path) {
     exporttool::PictureOptions options;
     if (format)
         options.format = *format;
-    if (!format || !exporttool::WriteTable(path, options, table_->State())) {
+    const TableView* table = ActiveTable();
+    if (!format || !exporttool::WriteTable(path, options, table->State(), table->Layout())) {
         ReportFailure(
             QStringLiteral("Не удалось сохранить таблицу в файл «%1».").arg(QDir::toNativeSeparators(path)));
         return false;
@@ -172,8 +190,9 @@ bool WindowCommands::SaveTable(const QString& path) {
 }
 
 bool WindowCommands::SaveHandout(const QString& path) {
-    if (!exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().palette,
-                                  table_->State().temperature)) {
+    const TableView* table = ActiveTable();
+    if (!exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table->State().palette,
+                                  table->State().temperature, table->Layout())) {
         ReportFailure(QStringLiteral("Не удалось сохранить раздаточный материал в файл «%1».")
                           .arg(QDir::toNativeSeparators(path)));
         return false;
@@ -182,7 +201,8 @@ bool WindowCommands::SaveHandout(const QString& path) {
 }
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
-    if (!PrintPages(printer, table_->State(), withElement ? table_->SelectedElement() : 0)) {
+    const TableView* table = ActiveTable();
+    if (!PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0, table->Layout())) {
         ReportFailure(QStringLiteral("Не удалось напечатать таблицу."));
         return false;
     }
@@ -200,7 +220,7 @@ QString WindowCommands::SheetText() const {
 
 void WindowCommands::CopyTable() {
     auto* data = new QMimeData; // the clipboard takes it over
-    data->setImageData(table_->RenderTable());
+    data->setImageData(ActiveTable()->RenderTable());
     const QString text = SheetText();
     if (!text.isEmpty())
         data->setText(text);
@@ -237,8 +257,9 @@ void WindowCommands::PreviewPrint() {
     PrepareForTable(printer, window_->windowTitle());
     QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(ToQString(u"Предварительный просмотр"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        PrintPages(*p, table_->State(), printElement_ ? table_->SelectedElement() : 0);
+    const TableView* table = ActiveTable();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, table](QPrinter* p) {
+        PrintPages(*p, table->State(), printElement_ ? table->SelectedElement() : 0, table->Layout());
     });
     preview.exec();
 }

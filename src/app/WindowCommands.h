@@ -42,6 +42,10 @@ public:
     // menus of `table` and `sheet`; copy's Ctrl+C works where the table or the sheet has the focus.
     WindowCommands(QWidget* window, TableView* table, QLabel* heading, TabbedListBox* sheet);
 
+    // The short form's window takes print, save and copy too: there they act on its table, in
+    // its form, and its table's context menu holds them.
+    void AddTableWindow(TableView* table);
+
     QMenu* Menu() const { return menu_; }
     QAction* Action(Command command) const;
     // The sheet's own copy: its heading and all its lines as text.
@@ -70,9 +74,12 @@ public:
 
 private:
     void ReportFailure(const QString& message);
+    // The table the commands act on: the short form's while its window is the active one.
+    TableView* ActiveTable() const;
 
     QWidget* window_;
     TableView* table_;
+    TableView* otherTable_ = nullptr;
     QLabel* heading_;
     TabbedListBox* sheet_;
     QMenu* menu_;
