@@ -401,7 +401,12 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
-    NotifyElementSelected(shortTable_->Table(), n);
+    // The short form's window tells assistive technology only while it is shown; it is read
+    // afresh as it opens.
+    if (shortTable_->isVisible())
+        NotifyElementSelected(shortTable_->Table(), n);
+    else
+        shortTable_->Table()->SetSelectedElement(n);
     notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
 }
 
@@ -456,7 +461,8 @@ void MainWindow::RepaintTable() {
     NotifyTableChanged(table_);
     // The short form's window, shown or not, keeps the same state, so that it opens up to date.
     shortTable_->Table()->SetState(state_);
-    NotifyTableChanged(shortTable_->Table());
+    if (shortTable_->isVisible())
+        NotifyTableChanged(shortTable_->Table());
 }
 
 } // namespace ptable

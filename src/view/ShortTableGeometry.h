@@ -15,15 +15,10 @@
 #include "view/SpokenTable.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
+#include <cstddef>
 #include <string_view>
 
 namespace ptable {
-
-// The short form's picture: legend, headings, labels, cells and formula rows.
-inline constexpr int ShortTableWidth = 966;
-inline constexpr int ShortTableHeight = 662;
 
 inline constexpr int ShortCellWidth = 60;
 inline constexpr int ShortCellHeight = 36;
@@ -44,6 +39,17 @@ inline constexpr int OxideRowTop = ShortBodyTop + BodyRowCount * ShortCellHeight
 inline constexpr int HydrideRowTop = OxideRowTop + FormulaRowHeight;
 inline constexpr int LanthanoidRowTop = HydrideRowTop + FormulaRowHeight + 8;
 inline constexpr int ActinoidRowTop = LanthanoidRowTop + ShortCellHeight;
+// The f rows hold fourteen elements each, Ce to Lu and Th to Lr.
+inline constexpr int FRowLength = 14;
+// The lanthanoids and actinoids stand in group III with La and Ac.
+inline constexpr int LanthanumGroup = 3;
+
+// The short form's picture: legend, headings, labels, cells and formula rows, with a margin right
+// of and below the f rows, the widest and the lowest.
+inline constexpr int ShortTableMargin = 6;
+inline constexpr int ShortTableWidth = ShortTableLeft + FRowLength * ShortCellWidth + ShortTableMargin;
+inline constexpr int ShortTableHeight = ActinoidRowTop + ShortCellHeight + ShortTableMargin;
+static_assert(ShortTableWidth == 966 && ShortTableHeight == 662);
 
 // A cell's place in the grid a keyboard and a screen reader walk: the eleven rows, then the
 // lanthanoids and the actinoids; in each group two columns, А then Б (VIII Б three, one per triad
@@ -60,7 +66,7 @@ inline constexpr int ShortGridCellCount = ShortGridRowCount * ShortGridColumnCou
 // Where an element stands in the short form, in words: its group 1..8 and subgroup, or its f row.
 struct ShortPosition {
     int period;             // 1..7
-    int group;              // 1..8; 3 for the lanthanoids and actinoids, which stand with La and Ac
+    int group;              // 1..8; LanthanumGroup for the lanthanoids and actinoids
     TablePosition subgroup; // MainGroup, Subgroup, Lanthanoid or Actinoid
     int row;                // as ShortGridPlace's
 };
@@ -77,9 +83,9 @@ constexpr ShortPosition ShortPositionOf(int n) {
     const int period = PeriodOf(n);
     const TablePosition position = *PositionOf(code);
     if (position == TablePosition::Lanthanoid)
-        return {period, 3, position, BodyRowCount};
+        return {period, LanthanumGroup, position, BodyRowCount};
     if (position == TablePosition::Actinoid)
-        return {period, 3, position, BodyRowCount + 1};
+        return {period, LanthanumGroup, position, BodyRowCount + 1};
     const int group = position == TablePosition::MainGroup ? code : code - 10;
     if (period <= 3)
         return {period, group, position, period - 1};
@@ -176,6 +182,8 @@ namespace detail {
 constexpr bool ShortCellsApart() {
     for (int a = 1; a <= ElementCount; ++a) {
         const PixelRect p = ShortCellArea(a);
+        if (ShortGridPlaceOf(a).column >= ShortGridColumnCount)
+            return false;
         if (p.left < ShortTableLeft || p.top < ShortBodyTop || p.left + p.width > ShortTableWidth ||
             p.top + p.height > ShortTableHeight)
             return false;

@@ -59,7 +59,7 @@ std::u16string MassText(const Reading<double>& mass) {
 // La and Ac are the elements of III Б in periods 6 and 7.
 std::u16string_view ElementMark(int n) {
     const ShortPosition p = ShortPositionOf(n);
-    if (p.group != 3 || p.subgroup != TablePosition::Subgroup)
+    if (p.group != LanthanumGroup || p.subgroup != TablePosition::Subgroup)
         return {};
     if (p.period == 6)
         return LanthanoidMark;
