@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -95,8 +96,12 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return OneOrNone(table_->ColumnHeaderCell(column_));
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return OneOrNone(table_->RowHeaderCell(row_));
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     // The cell outside the grid covers nothing.
@@ -105,8 +110,32 @@ public:
     QAccessibleInterface* table() const override { return table_; }
 
 private:
+    static QList<QAccessibleInterface*> OneOrNone(QAccessibleInterface* header) {
+        return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+    }
+
     int row_;
     int column_;
+};
+
+// A column's or a row's header: its text, read by a screen reader; not one of the table's children.
+class HeaderAccessible : public TablePart {
+public:
+    HeaderAccessible(TableAccessible* table, QAccessible::Role role, QString text)
+        : TablePart(table, -1)
+        , role_(role)
+        , text_(std::move(text)) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? text_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessible::Role role_;
+    QString text_;
 };
 
 // One element's cell: read, located and pressed as the mouse presses it.
@@ -251,6 +280,9 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
+    for (QAccessible::Id id : headerIds_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
 }
 
 TableView* TableAccessible::View() const {
@@ -364,6 +396,27 @@ QList<QAccessibleInterface*> TableAccessible::selectedCells() const {
     if (n == 0)
         return {};
     return {Child(ChildIndexOf(View()->Layout(), n))};
+}
+
+QAccessibleInterface* TableAccessible::ColumnHeaderCell(int column) const {
+    return HeaderCell(true, column);
+}
+
+QAccessibleInterface* TableAccessible::RowHeaderCell(int row) const {
+    return HeaderCell(false, row);
+}
+
+QAccessibleInterface* TableAccessible::HeaderCell(bool column, int place) const {
+    const TableLayout layout = View()->Layout();
+    const QString text = ToQString(column ? ColumnHeader(layout, place) : RowHeader(layout, place));
+    if (text.isEmpty())
+        return nullptr;
+    QAccessible::Id& id = headerIds_[static_cast<std::size_t>(column ? place : ShortGridColumnCount + place)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new HeaderAccessible(const_cast<TableAccessible*>(this),
+                                 column ? QAccessible::ColumnHeader : QAccessible::RowHeader, text));
+    return QAccessible::accessibleInterface(id);
 }
 
 QString TableAccessible::columnDescription(int column) const {

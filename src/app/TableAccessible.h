@@ -75,7 +75,13 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+    // The header cell of a column or a row of the grid, which a screen reader says as the focus
+    // enters it; none in the long form, whose headings are not in the grid.
+    QAccessibleInterface* ColumnHeaderCell(int column) const;
+    QAccessibleInterface* RowHeaderCell(int row) const;
+
 private:
+    QAccessibleInterface* HeaderCell(bool column, int place) const;
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
     void TellChanges();
@@ -86,6 +92,8 @@ private:
         childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
+    // The short form's column headers, then its row headers, made when first asked for.
+    mutable std::array<QAccessible::Id, ShortGridColumnCount + ShortGridRowCount> headerIds_{};
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;
     // Runs while the changes rest; it goes with this interface, and with it what was not told yet.

@@ -125,6 +125,19 @@ TEST_F(ShortTableTest, AScreenReaderReadsTheCellsAndHeadersOfTheShortForm) {
     EXPECT_EQ(grid->columnDescription(iron.column), QStringLiteral("VIII группа, побочная подгруппа"));
     EXPECT_EQ(grid->rowDescription(iron.row), QStringLiteral("4 период, 4 ряд"));
     EXPECT_EQ(grid->rowDescription(ShortGridRowCount - 1), QStringLiteral("Актиноиды"));
+    // The cell names its headers, as a screen reader asks for them.
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name),
+              QStringLiteral("VIII группа, побочная подгруппа"));
+    EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+    ASSERT_EQ(place->rowHeaderCells().size(), 1);
+    EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("4 период, 4 ряд"));
+    // The long table's cells have none.
+    QAccessibleInterface* longTable = QAccessible::queryAccessibleInterface(window.Table());
+    EXPECT_TRUE(
+        longTable->tableInterface()->cellAt(3, 7)->tableCellInterface()->columnHeaderCells().isEmpty());
     // Its place on the screen is where a press selects it.
     const QRect onScreen = cell->rect();
     EXPECT_EQ(table->childAt(onScreen.center().x(), onScreen.center().y()), cell);
