@@ -1,7 +1,7 @@
 // Speed of one whole paint of the table into an off-screen picture, copied once as the view copies
-// it, for every property, beside the floor every paint pays: filling a picture of the table's size
-// and copying it once. The first paint of a process, which lays out every text and draws every cell
-// afresh, is measured in a child process of its own; reading the element model, which that paint
+// it, for every property (and the short form for two), beside the floor every paint pays: filling a picture
+// of the table's size and copying it once. The first paint of a process, which lays out every text and draws
+// every cell afresh, is measured in a child process of its own; reading the element model, which that paint
 // does once, is measured on its own.
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so that the floor and the
@@ -10,6 +10,8 @@
 #include "data/ElementFacts.h"
 #include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
+#include "view/ShortTableGeometry.h"
+#include "view/ShortTablePainter.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
@@ -66,6 +68,21 @@ BENCHMARK(BM_PaintTable)
     ->ArgName("property")
     ->DenseRange(0, PropertyCount - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// The short form's paint, which draws every cell with its four texts afresh, beside the long
+// table's of the same property.
+void BM_PaintShortTable(benchmark::State& bench) {
+    const DisplayState state = ShownState(static_cast<Property>(bench.range(0)));
+    QImage screen(ShortTableWidth, ShortTableHeight, QImage::Format_RGB32);
+    for (auto _ : bench) {
+        ImageCanvas canvas(ShortTableWidth, ShortTableHeight);
+        PaintShortTable(canvas, state);
+        QPainter painter(&screen);
+        painter.drawImage(0, 0, canvas.Image());
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_PaintShortTable)->ArgName("property")->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // Reading every element from the built-in lists into the model, which the first paint of a
 // process does once.

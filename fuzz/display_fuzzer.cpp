@@ -1,5 +1,6 @@
 // The display: a state made from the input (any property, any ticks, any year and temperature,
-// either cell width) painted on the image canvas, then a hit test of an arbitrary point.
+// either cell width) painted on the image canvas in both forms of the table, then a hit test of an
+// arbitrary point in each.
 // Input: byte 0 the property (modulo their count), bytes 1 and 2 the ten ticks, byte 3 bit 0 the cell
 // width and bit 1 the contrast palette, bytes 4 to 7 the year, 8 to 11 the temperature, 12 to 15 and 16 to 19
 // the point (each a little-endian 32-bit integer); missing bytes are zero. The state is built both ways the
@@ -10,6 +11,8 @@
 #include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
 #include "view/HitTest.h"
+#include "view/ShortTableGeometry.h"
+#include "view/ShortTablePainter.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
@@ -91,6 +94,17 @@ void CheckHitTest(const DisplayState& state, int x, int y) {
             "the point lies within the hit cell's rows");
 }
 
+// The short form: its picture has its size, and a point is in the cell of the element it hits.
+void CheckShortForm(const DisplayState& state, int x, int y) {
+    ImageCanvas canvas(ShortTableWidth, ShortTableHeight);
+    PaintShortTable(canvas, state);
+    Require(canvas.Image().width() == ShortTableWidth && canvas.Image().height() == ShortTableHeight,
+            "the short form's picture has its size");
+    const int n = ShortElementAt(x, y);
+    Require(n >= 0 && n <= ElementCount, "the short form's hit test gives an element or none");
+    Require(n == 0 || ShortCellArea(n).Contains(x, y), "the point lies within the hit cell");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -115,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(LooksDrawn(picture, state, n) == IsElementShown(state, n),
                     "every element is drawn exactly when the rules show it");
         CheckHitTest(state, input.Int(12), input.Int(16));
+        CheckShortForm(state, input.Int(12), input.Int(16));
     }
     return 0;
 }

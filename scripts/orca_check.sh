@@ -241,4 +241,19 @@ expect_spoken "table with 3 rows 5 columns"
 mark
 key Right
 expect_spoken "SPEECH OUTPUT: '2.016."
+# The short form: Ctrl+T opens its window with the focus on the selected element, iron; each cell
+# says where the element stands, the arrows and typing walk its own grid, and Ctrl+T closes it.
+mark
+key ctrl+t
+expect_spoken "Короткая форма таблицы"
+expect_spoken "26 Железо Fe, VIII группа, побочная подгруппа, 4 период"
+mark
+key Down
+expect_spoken "44 Рутений Ru, VIII группа, побочная подгруппа, 5 период"
+mark
+key 1 1
+expect_spoken "11 Натрий Na, I группа, главная подгруппа, 3 период"
+mark
+key ctrl+t
+expect_spoken "17 Хлор Cl"
 echo "Orca check passed"

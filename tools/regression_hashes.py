@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
 history and temperature settings, the same in the contrast palette, every element's sheet and
-isotope chart in both palettes, every built-in list, and the data for spreadsheets in CSV and JSON.
+isotope chart in both palettes, every built-in list, the data for spreadsheets in CSV and JSON, and
+the short form of the table (last, so that the lines before it stay where they were).
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -113,6 +114,17 @@ def contrast_cases():
             yield f"contrast-{name}", arguments + ["--palette", "contrast"]
 
 
+def short_form_cases():
+    """The short form's tables where hidden cells, history mode and the temperature meet its cells
+    (every property's short table in both palettes comes from every_property)."""
+    chosen = {"state-at--273", "hide-0,7", "history-1800", "history-1800-hide-2"}
+    for name, arguments in table_cases():
+        if name in chosen:
+            yield f"short-{name}", arguments + ["--layout", "short"]
+    yield "short-contrast-hide-0,7", ["--property", "5", "--hide", "0,7", "--layout", "short", "--palette",
+                                      "contrast"]
+
+
 def every_property(tool, scratch, prefix, arguments):
     """Every property's table in one run: the tool writes one file per property it has."""
     every = os.path.join(scratch, prefix)
@@ -161,6 +173,12 @@ def main():
                     print(f"mass {formula} {rounding} {mass_format} {hashlib.sha256(text).hexdigest()}")
             run(tool, ["mass", formula, "--picture", picture])
             print(f"mass {formula} picture {picture_hash(picture)}")
+        # The short form's lines come last, so that every line before them stays as it was.
+        every_property(tool, scratch, "short-property", ["--layout", "short"])
+        every_property(tool, scratch, "short-contrast-property", ["--layout", "short", "--palette", "contrast"])
+        for name, arguments in short_form_cases():
+            run(tool, ["table"] + arguments + ["--output", picture])
+            print(f"table {name} {picture_hash(picture)}")
             os.remove(picture)
 
 

@@ -4,6 +4,7 @@
 #include "app/HeadingColour.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
+#include "app/ShortTableWindow.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
@@ -163,6 +164,19 @@ MainWindow::MainWindow(QWidget* parent)
     commandButton_->setMenu(commands_->Menu());
     connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
             &MainWindow::UseContrastPalette);
+
+    shortTable_ = new ShortTableWindow(this);
+    TableView* shortView = shortTable_->Table();
+    shortView->SetState(state_);
+    QAction* shortForm = commands_->Action(Command::ShortTable);
+    // The same action closes the short form's window from inside it; its check mark follows the window.
+    shortTable_->addAction(shortForm);
+    commands_->AddTableWindow(shortView);
+    connect(shortForm, &QAction::toggled, shortTable_, &QWidget::setVisible);
+    connect(shortTable_, &ShortTableWindow::Shown, shortForm, &QAction::setChecked);
+    connect(shortView, &TableView::ElementPressed, this, &MainWindow::SelectElement);
+    connect(shortView, &TableView::ElementFocused, this,
+            [shortView](int n) { NotifyElementFocused(shortView, n); });
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -425,6 +439,12 @@ void MainWindow::SelectElement(int n) {
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
+    // The short form's window tells assistive technology only while it is shown; it is read
+    // afresh as it opens.
+    if (shortTable_->isVisible())
+        NotifyElementSelected(shortTable_->Table(), n);
+    else
+        shortTable_->Table()->SetSelectedElement(n);
     notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
 }
 
@@ -477,6 +497,10 @@ void MainWindow::RepaintTable() {
     table_->SetState(state_);
     table_->repaint();
     NotifyTableChanged(table_);
+    // The short form's window, shown or not, keeps the same state, so that it opens up to date.
+    shortTable_->Table()->SetState(state_);
+    if (shortTable_->isVisible())
+        NotifyTableChanged(shortTable_->Table());
 }
 
 } // namespace ptable

@@ -25,6 +25,7 @@ class QScreen;
 namespace ptable {
 
 class ChartView;
+class ShortTableWindow;
 class SpinEdit;
 class SpokenNotice;
 class TabbedListBox;
@@ -54,6 +55,9 @@ public:
     // The button whose menu holds the commands: print, save, copy, close.
     QPushButton* CommandButton() const { return commandButton_; }
     WindowCommands* Commands() const { return commands_; }
+    // The short form's window, which Ctrl+T shows and hides; it follows this window's state and
+    // selection.
+    ShortTableWindow* ShortTable() const { return shortTable_; }
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -108,6 +112,7 @@ private:
     ChartView* chart_ = nullptr;
     QPushButton* commandButton_ = nullptr;
     WindowCommands* commands_ = nullptr;
+    ShortTableWindow* shortTable_ = nullptr;
     // The widgets whose height follows the window's, each reaching down to its bottom edge.
     std::vector<QWidget*> reachingBottom_;
     // The window manager's frame that the window's place was last fitted with.

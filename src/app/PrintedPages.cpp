@@ -7,8 +7,7 @@
 #include "details/IsotopeChart.h"
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
-#include "view/TableGeometry.h"
-#include "view/TablePainter.h"
+#include "view/TableLayout.h"
 
 #include <QDate>
 #include <QLocale>
@@ -45,7 +44,7 @@ QFont PageFont(int points, bool bold = false, bool italic = false) {
     return font;
 }
 
-void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state) {
+void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state, TableLayout layout) {
     const QRectF inside = AreaInsideMargins(page);
     painter.setPen(Qt::black);
     painter.setFont(PageFont(FooterSize));
@@ -54,8 +53,9 @@ void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state) {
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::LongFormat));
     painter.save();
-    PaintOnPage(painter, page, inside.adjusted(0, 0, 0, -FooterBand), TableWidth, TableHeight,
-                [&state](Canvas& canvas) { PaintTable(canvas, state); });
+    const PictureSize size = TablePictureSize(layout);
+    PaintOnPage(painter, page, inside.adjusted(0, 0, 0, -FooterBand), size.width, size.height,
+                [&state, layout](Canvas& canvas) { PaintTable(canvas, state, layout); });
     painter.restore();
 }
 
@@ -92,7 +92,7 @@ void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette 
 
 } // namespace
 
-bool PrintPages(QPrinter& printer, const DisplayState& state, int element) {
+bool PrintPages(QPrinter& printer, const DisplayState& state, int element, TableLayout layout) {
     printer.setFullPage(true); // the pages are laid out from the paper's corner, margins included
     QPainter painter;
     if (!painter.begin(&printer))
@@ -100,7 +100,7 @@ bool PrintPages(QPrinter& printer, const DisplayState& state, int element) {
     const double pointsToDevice = printer.resolution() / 72.0;
     painter.scale(pointsToDevice, pointsToDevice);
     const QSizeF page = printer.pageLayout().fullRectPoints().size();
-    DrawTablePage(painter, page, state);
+    DrawTablePage(painter, page, state, layout);
     if (element >= 1 && element <= ElementCount) {
         if (!printer.newPage())
             return false;

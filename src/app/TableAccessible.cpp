@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -96,8 +97,12 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return OneOrNone(table_->ColumnHeaderCell(column_));
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return OneOrNone(table_->RowHeaderCell(row_));
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     // The cell outside the grid covers nothing.
@@ -106,21 +111,46 @@ public:
     QAccessibleInterface* table() const override { return table_; }
 
 private:
+    static QList<QAccessibleInterface*> OneOrNone(QAccessibleInterface* header) {
+        return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+    }
+
     int row_;
     int column_;
+};
+
+// A column's or a row's header: its text, read by a screen reader; not one of the table's children.
+class HeaderAccessible : public TablePart {
+public:
+    HeaderAccessible(TableAccessible* table, QAccessible::Role role, QString text)
+        : TablePart(table, -1)
+        , role_(role)
+        , text_(std::move(text)) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? text_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessible::Role role_;
+    QString text_;
 };
 
 // One element's cell: read, located and pressed as the mouse presses it.
 class ElementAccessible : public CellAccessible, public QAccessibleActionInterface {
 public:
     ElementAccessible(TableAccessible* table, int n)
-        : CellAccessible(table, GridIndex(n), GridRow(n), ElementColumn(n))
+        : CellAccessible(table, TableAccessible::ChildIndexOf(table->View()->Layout(), n),
+                         GridRowOf(table->View()->Layout(), n), GridColumnOf(table->View()->Layout(), n))
         , n_(n) {}
 
     QString text(QAccessible::Text type) const override {
         switch (type) {
         case QAccessible::Name:
-            return ToQString(SpokenElementName(n_));
+            return ToQString(SpokenCellName(table_->View()->Layout(), n_));
         case QAccessible::Description:
             return table_->ElementDescription(n_);
         default:
@@ -128,7 +158,8 @@ public:
         }
     }
     QRect rect() const override {
-        return OnScreen(table_->View(), HitArea(table_->View()->State().cellWidth, n_));
+        return OnScreen(table_->View(),
+                        HitArea(table_->View()->Layout(), table_->View()->State().cellWidth, n_));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -183,7 +214,7 @@ public:
 
 private:
     const DisplayState& State() const { return table_->View()->State(); }
-    std::size_t Slot() const { return static_cast<std::size_t>(index_ - GridCellCount); }
+    std::size_t Slot() const { return static_cast<std::size_t>(index_ - table_->CellCount()); }
 };
 
 // Qt's accessibility cache owns what a factory gives.
@@ -237,12 +268,12 @@ void TableAccessible::TellChanges() {
     const DisplayState& state = view->State();
     for (int n = 1; n <= ElementCount; ++n)
         if (DescriptionUnder(state, n) != DescriptionUnder(toldState_, n))
-            Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(n));
+            Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(view->Layout(), n));
     const std::vector<QString> legend = SpokenLegendTexts(state);
     const std::vector<QString> toldLegend = SpokenLegendTexts(toldState_);
     for (std::size_t i = 0; i < legend.size(); ++i)
         if (i >= toldLegend.size() || legend[i] != toldLegend[i])
-            Notify(QAccessibleEvent(view, QAccessible::NameChanged), GridCellCount + static_cast<int>(i));
+            Notify(QAccessibleEvent(view, QAccessible::NameChanged), CellCount() + static_cast<int>(i));
     toldState_ = state;
 }
 
@@ -252,6 +283,9 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
+    for (QAccessible::Id id : headerIds_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
 }
 
 TableView* TableAccessible::View() const {
@@ -260,6 +294,14 @@ TableView* TableAccessible::View() const {
 
 int TableAccessible::ChildIndexOf(int n) {
     return GridIndex(n);
+}
+
+int TableAccessible::ChildIndexOf(TableLayout layout, int n) {
+    return GridRowOf(layout, n) * GridColumns(layout) + GridColumnOf(layout, n);
+}
+
+int TableAccessible::CellCount() const {
+    return GridRows(View()->Layout()) * GridColumns(View()->Layout());
 }
 
 QString TableAccessible::ElementDescription(int n) const {
@@ -275,24 +317,25 @@ void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
 QAccessibleInterface* TableAccessible::focusChild() const {
     if (!View()->hasFocus())
         return nullptr;
-    return Child(ChildIndexOf(View()->FocusedElement()));
+    return Child(ChildIndexOf(View()->Layout(), View()->FocusedElement()));
 }
 
 int TableAccessible::childCount() const {
-    return GridCellCount + static_cast<int>(LegendTexts(View()->State()).size());
+    return CellCount() + static_cast<int>(LegendTexts(View()->State()).size());
 }
 
 QAccessibleInterface* TableAccessible::Registered(QAccessible::Id& id, int index) const {
     if (id == 0) {
         auto* self = const_cast<TableAccessible*>(this);
-        const int row = index / GridColumnCount;
-        const int column = index % GridColumnCount;
+        const TableLayout layout = View()->Layout();
+        const int row = index / GridColumns(layout);
+        const int column = index % GridColumns(layout);
         QAccessibleInterface* part = nullptr;
         if (index < 0)
             part = new CellAccessible(self, index, -1, -1);
-        else if (index >= GridCellCount)
+        else if (index >= CellCount())
             part = new LegendTextAccessible(self, index);
-        else if (const int n = ElementInGrid(row, column); n != 0)
+        else if (const int n = ElementInGrid(layout, row, column); n != 0)
             part = new ElementAccessible(self, n);
         else
             part = new CellAccessible(self, index, row, column);
@@ -321,14 +364,14 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const QPoint point = View()->mapFromGlobal(QPoint(x, y));
-    if (const int n = ElementAt(View()->State().cellWidth, point.x(), point.y()); n != 0)
-        return Child(ChildIndexOf(n));
+    if (const int n = ElementAt(View()->Layout(), View()->State().cellWidth, point.x(), point.y()); n != 0)
+        return Child(ChildIndexOf(View()->Layout(), n));
     // The legend's texts and font are worked out once for all of its children.
     const std::vector<LegendText> legend = LegendTexts(View()->State());
     const QFontMetrics metrics = LegendFontMetrics();
     for (std::size_t slot = 0; slot < legend.size(); ++slot)
         if (LegendTextOnScreen(View(), legend[slot], metrics).contains(x, y))
-            return Child(GridCellCount + static_cast<int>(slot));
+            return Child(CellCount() + static_cast<int>(slot));
     return nullptr;
 }
 
@@ -341,9 +384,10 @@ QAccessibleInterface* TableAccessible::summary() const {
 }
 
 QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= GridRowCount || column < 0 || column >= GridColumnCount)
+    const TableLayout layout = View()->Layout();
+    if (row < 0 || row >= GridRows(layout) || column < 0 || column >= GridColumns(layout))
         return Registered(outsideId_, -1);
-    return Child(row * GridColumnCount + column);
+    return Child(row * GridColumns(layout) + column);
 }
 
 int TableAccessible::selectedCellCount() const {
@@ -354,15 +398,36 @@ QList<QAccessibleInterface*> TableAccessible::selectedCells() const {
     const int n = View()->SelectedElement();
     if (n == 0)
         return {};
-    return {Child(ChildIndexOf(n))};
+    return {Child(ChildIndexOf(View()->Layout(), n))};
 }
 
-QString TableAccessible::columnDescription(int) const {
-    return {};
+QAccessibleInterface* TableAccessible::ColumnHeaderCell(int column) const {
+    return HeaderCell(true, column);
 }
 
-QString TableAccessible::rowDescription(int) const {
-    return {};
+QAccessibleInterface* TableAccessible::RowHeaderCell(int row) const {
+    return HeaderCell(false, row);
+}
+
+QAccessibleInterface* TableAccessible::HeaderCell(bool column, int place) const {
+    const TableLayout layout = View()->Layout();
+    const QString text = ToQString(column ? ColumnHeader(layout, place) : RowHeader(layout, place));
+    if (text.isEmpty())
+        return nullptr;
+    QAccessible::Id& id = headerIds_[static_cast<std::size_t>(column ? place : ShortGridColumnCount + place)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new HeaderAccessible(const_cast<TableAccessible*>(this),
+                                 column ? QAccessible::ColumnHeader : QAccessible::RowHeader, text));
+    return QAccessible::accessibleInterface(id);
+}
+
+QString TableAccessible::columnDescription(int column) const {
+    return ToQString(ColumnHeader(View()->Layout(), column));
+}
+
+QString TableAccessible::rowDescription(int row) const {
+    return ToQString(RowHeader(View()->Layout(), row));
 }
 
 int TableAccessible::selectedColumnCount() const {
@@ -374,11 +439,11 @@ int TableAccessible::selectedRowCount() const {
 }
 
 int TableAccessible::columnCount() const {
-    return GridColumnCount;
+    return GridColumns(View()->Layout());
 }
 
 int TableAccessible::rowCount() const {
-    return GridRowCount;
+    return GridRows(View()->Layout());
 }
 
 QList<int> TableAccessible::selectedColumns() const {
@@ -450,7 +515,7 @@ void NotifyTableChanged(TableView* view) {
 
 void NotifyElementFocused(TableView* view, int n) {
     if (QAccessible::isActive())
-        Notify(QAccessibleEvent(view, QAccessible::Focus), TableAccessible::ChildIndexOf(n));
+        Notify(QAccessibleEvent(view, QAccessible::Focus), TableAccessible::ChildIndexOf(view->Layout(), n));
 }
 
 void NotifyElementSelected(TableView* view, int n) {
@@ -461,9 +526,10 @@ void NotifyElementSelected(TableView* view, int n) {
     QAccessible::State selection;
     selection.selected = true;
     if (previous != 0 && previous != n)
-        Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(previous));
-    Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(n));
-    Notify(QAccessibleEvent(view, QAccessible::Selection), TableAccessible::ChildIndexOf(n));
+        Notify(QAccessibleStateChangeEvent(view, selection),
+               TableAccessible::ChildIndexOf(view->Layout(), previous));
+    Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(view->Layout(), n));
+    Notify(QAccessibleEvent(view, QAccessible::Selection), TableAccessible::ChildIndexOf(view->Layout(), n));
 }
 
 } // namespace ptable

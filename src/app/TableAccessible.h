@@ -3,11 +3,14 @@
 #include "data/ElementTable.h"
 #include "properties/ClassRule.h"
 #include "properties/DisplayState.h"
+#include "view/ShortTableGeometry.h"
 #include "view/SpokenTable.h"
+#include "view/TableLayout.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -28,8 +31,11 @@ public:
     ~TableAccessible() override;
 
     TableView* View() const;
-    // The index of element n among the children.
+    // The index of element n among the children of the long form's table, and of either form's.
     static int ChildIndexOf(int n);
+    static int ChildIndexOf(TableLayout layout, int n);
+    // How many of the children are the grid's cells.
+    int CellCount() const;
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
     // How long the view's state rests before the changes are told: longer than a typed number's
@@ -69,16 +75,25 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+    // The header cell of a column or a row of the grid, which a screen reader says as the focus
+    // enters it; none in the long form, whose headings are not in the grid.
+    QAccessibleInterface* ColumnHeaderCell(int column) const;
+    QAccessibleInterface* RowHeaderCell(int row) const;
+
 private:
+    QAccessibleInterface* HeaderCell(bool column, int place) const;
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
     void TellChanges();
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
-    mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
+    mutable std::array<QAccessible::Id, std::max(GridCellCount, ShortGridCellCount) + LegendSlotCount>
+        childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
+    // The short form's column headers, then its row headers, made when first asked for.
+    mutable std::array<QAccessible::Id, ShortGridColumnCount + ShortGridRowCount> headerIds_{};
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;
     // Runs while the changes rest; it goes with this interface, and with it what was not told yet.

@@ -28,6 +28,9 @@ namespace {
 // cell's number.
 constexpr int SelectionFrame = 2;
 
+// Where what is typed shows in the short form: left of the legend, above the period labels.
+const QRect SearchCornerInShortForm(4, 36, 180, 18);
+
 QRect ToQRect(PixelRect area) {
     return {area.left, area.top, area.width, area.height};
 }
@@ -76,8 +79,9 @@ std::chrono::milliseconds Now() {
 
 } // namespace
 
-TableView::TableView(QWidget* parent)
+TableView::TableView(QWidget* parent, TableLayout layout)
     : QWidget(parent)
+    , layout_(layout)
     , searchLabel_(new QLabel(this)) {
     // The picture covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,7 +106,7 @@ void TableView::SetState(const DisplayState& state) {
 
 QImage TableView::RenderTable(qreal scale) const {
     return PaintScaledPicture(width(), height(), scale,
-                              [this](Canvas& canvas) { PaintTable(canvas, state_); });
+                              [this](Canvas& canvas) { PaintTable(canvas, state_, layout_); });
 }
 
 void TableView::SetSelectedElement(int n) {
@@ -141,7 +145,7 @@ void TableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
     if (selectedElement_ != 0) {
-        const QRect cell = ToQRect(CellArea(state_.cellWidth, selectedElement_));
+        const QRect cell = ToQRect(CellArea(layout_, state_.cellWidth, selectedElement_));
         Frame(painter, cell, SelectionFrame, Qt::black);
         Frame(painter, cell.adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame), 1,
               Qt::white);
@@ -149,7 +153,7 @@ void TableView::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         // A stroked QRect covers its right and bottom edges too.
         const int inset = SelectionFrame + 1;
-        const QRect mark = ToQRect(CellArea(state_.cellWidth, focusedElement_))
+        const QRect mark = ToQRect(CellArea(layout_, state_.cellWidth, focusedElement_))
                                .adjusted(inset, inset, -inset - 1, -inset - 1);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 1));
@@ -171,7 +175,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
 void TableView::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<Step> step = StepOfKey(*event)) {
         EndSearch();
-        SetFocusedElement(StepFrom(focusedElement_, *step));
+        SetFocusedElement(StepFrom(layout_, focusedElement_, *step));
         return;
     }
     switch (event->key()) {
@@ -217,14 +221,14 @@ void TableView::focusOutEvent(QFocusEvent* event) {
 
 // Any button, with or without modifiers, selects; the selection mark follows.
 void TableView::SelectAt(QPoint position) {
-    const int n = ElementAt(state_.cellWidth, position.x(), position.y());
+    const int n = ElementAt(layout_, state_.cellWidth, position.x(), position.y());
     if (n != 0)
         emit ElementPressed(n);
 }
 
 // The hand shows over every cell, drawn or left blank: a press selects either.
 void TableView::UpdatePointer(QPoint position) {
-    if (ElementAt(state_.cellWidth, position.x(), position.y()) != 0)
+    if (ElementAt(layout_, state_.cellWidth, position.x(), position.y()) != 0)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
@@ -236,9 +240,14 @@ void TableView::Search(const QString& typed) {
     SetFocusedElement(found);
     searchLabel_->setText(ToQString(SearchCaption) + SearchText() +
                           (found == 0 ? ToQString(NothingFoundMark) : QString()));
-    const PixelRect corner = CellArea(state_.cellWidth, 1);
-    searchLabel_->setGeometry(corner.left + 2, LanthanoidRowY - HalfCellHeight, 3 * state_.cellWidth - 4,
-                              searchLabel_->sizeHint().height());
+    if (layout_ == TableLayout::Short) {
+        // The short form's empty corner is the one left of the legend.
+        searchLabel_->setGeometry(SearchCornerInShortForm);
+    } else {
+        const PixelRect corner = CellArea(state_.cellWidth, 1);
+        searchLabel_->setGeometry(corner.left + 2, LanthanoidRowY - HalfCellHeight, 3 * state_.cellWidth - 4,
+                                  searchLabel_->sizeHint().height());
+    }
     searchLabel_->show();
     searchShown_.start();
 }
@@ -251,7 +260,7 @@ void TableView::EndSearch() {
 
 void TableView::UpdateCell(int n) {
     if (n >= 1 && n <= ElementCount)
-        update(ToQRect(CellArea(state_.cellWidth, n)));
+        update(ToQRect(CellArea(layout_, state_.cellWidth, n)));
 }
 
 } // namespace ptable

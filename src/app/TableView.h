@@ -2,6 +2,7 @@
 
 #include "properties/DisplayState.h"
 #include "view/ElementSearch.h"
+#include "view/TableLayout.h"
 
 #include <QImage>
 #include <QTimer>
@@ -23,7 +24,10 @@ class TableView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TableView(QWidget* parent);
+    // The view of the table in the form `layout`, its grid and its pictures that form's.
+    explicit TableView(QWidget* parent, TableLayout layout = TableLayout::Long);
+
+    TableLayout Layout() const { return layout_; }
 
     // Stores the state to show and schedules a repaint.
     void SetState(const DisplayState& state);
@@ -66,6 +70,7 @@ private:
     void EndSearch();
     void UpdateCell(int n);
 
+    TableLayout layout_;
     DisplayState state_;
     int selectedElement_ = 0;
     int focusedElement_ = 1;

@@ -11,6 +11,7 @@
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
 #include "view/ControlCaptions.h"
+#include "view/TableLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +54,7 @@ struct CommandRow {
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 8> CommandRows = {{
+const std::array<CommandRow, 9> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false, false},
@@ -65,6 +66,7 @@ const std::array<CommandRow, 8> CommandRows = {{
     {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
     {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, &WindowCommands::ShowMolarMass, false,
      false, true},
+    {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
@@ -132,7 +134,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
             connect(action, &QAction::triggered, this, row.run);
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
-        action->setCheckable(row.command == Command::ContrastPalette);
+        action->setCheckable(row.command == Command::ContrastPalette || row.command == Command::ShortTable);
         (row.inReference ? reference : menu_)->addAction(action);
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
@@ -158,6 +160,23 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void WindowCommands::AddTableWindow(TableView* table) {
+    otherTable_ = table;
+    for (const CommandRow& row : CommandRows) {
+        // The handout too, which the table's own context menu leaves to the command button's.
+        if (!row.onTable && row.command != Command::SaveHandout)
+            continue;
+        table->addAction(Action(row.command));
+        if (row.command != Command::Copy)
+            table->window()->addAction(Action(row.command));
+    }
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+TableView* WindowCommands::ActiveTable() const {
+    return otherTable_ != nullptr && otherTable_->isActiveWindow() ? otherTable_ : table_;
+}
+
 QAction* WindowCommands::Action(Command command) const {
     return actions_[static_cast<std::size_t>(command)];
 }
@@ -172,14 +191,16 @@ bool WindowCommands::SaveTable(const QString& path) {
     }
     exporttool::PictureOptions options;
     options.format = *format;
+    const TableView* table = ActiveTable();
     return Save(SavedThing::Table, path,
-                [&] { return exporttool::WriteTable(path, options, table_->State()); });
+                [&] { return exporttool::WriteTable(path, options, table->State(), table->Layout()); });
 }
 
 bool WindowCommands::SaveHandout(const QString& path) {
+    const TableView* table = ActiveTable();
     return Save(SavedThing::Handout, path, [&] {
-        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table_->State().palette,
-                                        table_->State().temperature);
+        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table->State().palette,
+                                        table->State().temperature, table->Layout());
     });
 }
 
@@ -208,7 +229,8 @@ void WindowCommands::ReportSaveFailure(SavedThing thing, const QString& path, co
 }
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
-    if (!PrintPages(printer, table_->State(), withElement ? table_->SelectedElement() : 0)) {
+    const TableView* table = ActiveTable();
+    if (!PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0, table->Layout())) {
         ReportFailure(QStringLiteral("Не удалось напечатать таблицу."));
         return false;
     }
@@ -226,7 +248,7 @@ QString WindowCommands::SheetText() const {
 
 void WindowCommands::CopyTable() {
     auto* data = new QMimeData; // the clipboard takes it over
-    data->setImageData(table_->RenderTable());
+    data->setImageData(ActiveTable()->RenderTable());
     const QString text = SheetText();
     if (!text.isEmpty())
         data->setText(text);
@@ -263,8 +285,9 @@ void WindowCommands::PreviewPrint() {
     PrepareForTable(printer, window_->windowTitle());
     QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(ToQString(u"Предварительный просмотр"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        PrintPages(*p, table_->State(), printElement_ ? table_->SelectedElement() : 0);
+    const TableView* table = ActiveTable();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, table](QPrinter* p) {
+        PrintPages(*p, table->State(), printElement_ ? table->SelectedElement() : 0, table->Layout());
     });
     preview.exec();
 }

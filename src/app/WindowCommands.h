@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's commands for the classroom: print, save the table or the handout, copy, switch to the
-// contrast palette (a check mark; the window acts on its toggle), open the reference tools, and close.
+// contrast palette (a check mark; the window acts on its toggle), the reference tools of the
+// submenu "Справочник" (the molar mass, the short form of the table), and close.
 // Each is an action with its shortcut; the command button's menu shows them all, the table's and
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in WindowCommands.cpp and one enumerator here.
@@ -33,6 +34,7 @@ enum class Command : std::uint8_t {
     Copy,
     ContrastPalette,
     MolarMass,
+    ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
     Close
 };
 
@@ -43,6 +45,10 @@ public:
     // The actions go onto `window` (their shortcuts work anywhere in it) and into the context
     // menus of `table` and `sheet`; copy's Ctrl+C works where the table or the sheet has the focus.
     WindowCommands(QWidget* window, TableView* table, QLabel* heading, TabbedListBox* sheet);
+
+    // The short form's window takes print, save and copy too: there they act on its table, in
+    // its form, and its table's context menu holds them.
+    void AddTableWindow(TableView* table);
 
     QMenu* Menu() const { return menu_; }
     QAction* Action(Command command) const;
@@ -84,9 +90,12 @@ private:
     bool Save(SavedThing thing, const QString& path, const std::function<bool()>& write);
     void ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason);
     void ReportFailure(const QString& message);
+    // The table the commands act on: the short form's while its window is the active one.
+    TableView* ActiveTable() const;
 
     QWidget* window_;
     TableView* table_;
+    TableView* otherTable_ = nullptr;
     QLabel* heading_;
     TabbedListBox* sheet_;
     QMenu* menu_;

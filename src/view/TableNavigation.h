@@ -27,4 +27,8 @@ enum class Step : std::uint8_t {
 // there the actinoid row; Up takes the same way back. A number outside 1..118 gives hydrogen.
 int StepFrom(int n, Step step);
 
+enum class TableLayout : std::uint8_t;
+// The same walk in either form's grid (view/TableLayout.h).
+int StepFrom(TableLayout layout, int n, Step step);
+
 } // namespace ptable

@@ -206,6 +206,8 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"element", "1", "--chart", "-"}, "--chart cannot be standard output"},
         {{"element", "1", "--chart", ""}, "--chart needs a file name"},
         {{"table", "--palette", "grey", "--output", out}, "--palette takes default|contrast, not 'grey'"},
+        {{"table", "--layout", "wide", "--output", out}, "--layout takes long|short, not 'wide'"},
+        {{"handout", "--layout", "", "--output", Path("out.pdf")}, "--layout takes long|short, not ''"},
         {{"handout", "--palette", "", "--output", Path("out.pdf")},
          "--palette takes default|contrast, not ''"},
         {{"element", "1", "--palette", "contrast"}, "--palette applies to the picture of --chart"},

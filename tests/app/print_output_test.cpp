@@ -21,6 +21,7 @@
 #include "properties/PropertyTable.h"
 #include "support/ToolRun.h"
 #include "view/TableGeometry.h"
+#include "view/TableLayout.h"
 #include "view/TablePainter.h"
 
 #include <QAbstractButton>
@@ -128,16 +129,46 @@ class PrintOutputTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    // The PNG the tool writes for the property, and the text boxes of that table.
-    QImage Png(int property) {
-        const QString file = Path(QStringLiteral("table%1.png").arg(property));
-        EXPECT_EQ(Export({"table", "--property", QString::number(property), "--output", file}).status, 0);
+    // The PNG the tool writes for the property, and the text boxes of that table, in either form.
+    QImage Png(int property, const char* layout = "long") {
+        const QString file = Path(QStringLiteral("table%1%2.png").arg(property).arg(QLatin1String(layout)));
+        EXPECT_EQ(
+            Export({"table", "--property", QString::number(property), "--layout", layout, "--output", file})
+                .status,
+            0);
         return Rgb(QImage(file));
     }
-    static std::vector<QRect> TextBoxes(int property) {
-        TextBoxCanvas canvas(TableWidth, TableHeight);
-        PaintTable(canvas, StateOfProperty(property));
+    static std::vector<QRect> TextBoxes(int property, TableLayout layout = TableLayout::Long) {
+        const PictureSize size = TablePictureSize(layout);
+        TextBoxCanvas canvas(size.width, size.height);
+        PaintTable(canvas, StateOfProperty(property), layout);
         return canvas.boxes;
+    }
+    // The SVG as Qt's renderer draws it on white, at its own size.
+    static QImage RenderedSvg(const QString& svg) {
+        QSvgRenderer renderer(svg);
+        EXPECT_TRUE(renderer.isValid());
+        QImage rendered(renderer.defaultSize(), QImage::Format_RGB32);
+        rendered.fill(Qt::white);
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+        return rendered;
+    }
+    // The picture of `size` on the PDF's first page, as pdftoppm renders it at the resolution
+    // where a picture pixel is a page pixel.
+    QImage RenderedPdfPicture(const QString& pdf, QSize size) const {
+        const QSizeF page = LandscapePagePoints(QPageSize::A4);
+        const exporttool::PagePlacement placed =
+            PlaceOnPage(page, exporttool::AreaInsideMargins(page), QSizeF(size));
+        const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
+        const QString prefix = Path(QStringLiteral("page"));
+        const ToolRun render =
+            RunProgram(QStringLiteral("pdftoppm"),
+                       {"-png", "-singlefile", "-r", QString::number(72.0 / placed.pixelSize, 'g', 17), "-x",
+                        QString::number(corner.x()), "-y", QString::number(corner.y()), "-W",
+                        QString::number(size.width()), "-H", QString::number(size.height()), pdf, prefix});
+        EXPECT_EQ(render.status, 0) << render.err.toStdString();
+        return QImage(prefix + QStringLiteral(".png"));
     }
 
     QTemporaryDir dir;
@@ -159,14 +190,8 @@ TEST_P(VectorTableTest, SvgRendersBackToThePng) {
     const QString svg = Path(QStringLiteral("table.svg"));
     const ToolRun run = Export({"table", "--property", QString::number(property), "--output", svg});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QSvgRenderer renderer(svg);
-    ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.defaultSize(), QSize(TableWidth, TableHeight));
-    QImage rendered(renderer.defaultSize(), QImage::Format_RGB32);
-    rendered.fill(Qt::white);
-    QPainter painter(&rendered);
-    renderer.render(&painter);
-    painter.end();
+    const QImage rendered = RenderedSvg(svg);
+    EXPECT_EQ(rendered.size(), QSize(TableWidth, TableHeight));
     ExpectSamePicture(rendered, Png(property), TextBoxes(property));
 }
 
@@ -175,22 +200,29 @@ TEST_P(VectorTableTest, PdfPageRendersBackToThePng) {
     const QString pdf = Path(QStringLiteral("table.pdf"));
     const ToolRun run = Export({"table", "--property", QString::number(property), "--output", pdf});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    // The resolution at which a picture pixel is a page pixel, and the picture's corner there.
-    const QSizeF page = LandscapePagePoints(QPageSize::A4);
-    const exporttool::PagePlacement placed =
-        PlaceOnPage(page, exporttool::AreaInsideMargins(page), QSizeF(TableWidth, TableHeight));
-    const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
-    const QString prefix = Path(QStringLiteral("page"));
-    const ToolRun render =
-        RunProgram(QStringLiteral("pdftoppm"),
-                   {"-png", "-singlefile", "-r", QString::number(72.0 / placed.pixelSize, 'g', 17), "-x",
-                    QString::number(corner.x()), "-y", QString::number(corner.y()), "-W",
-                    QString::number(TableWidth), "-H", QString::number(TableHeight), pdf, prefix});
-    ASSERT_EQ(render.status, 0) << render.err.toStdString();
-    ExpectSamePicture(QImage(prefix + QStringLiteral(".png")), Png(property), TextBoxes(property));
+    ExpectSamePicture(RenderedPdfPicture(pdf, QSize(TableWidth, TableHeight)), Png(property),
+                      TextBoxes(property));
 }
 
 INSTANTIATE_TEST_SUITE_P(Properties, VectorTableTest, ::testing::Values(0, 1, 5, 17));
+
+// The short form is the same picture in PNG, SVG and PDF, as the long one is.
+TEST_F(PrintOutputTest, ShortFormRendersBackToThePngFromSvgAndPdf) {
+    const int property = 5;
+    const QString number = QString::number(property);
+    const QString svg = Path(QStringLiteral("short.svg"));
+    const QString pdf = Path(QStringLiteral("short.pdf"));
+    for (const QString& file : {svg, pdf}) {
+        const ToolRun run = Export({"table", "--property", number, "--layout", "short", "--output", file});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    }
+    const PictureSize size = TablePictureSize(TableLayout::Short);
+    const QImage png = Png(property, "short");
+    EXPECT_EQ(png.size(), QSize(size.width, size.height));
+    const std::vector<QRect> boxes = TextBoxes(property, TableLayout::Short);
+    ExpectSamePicture(RenderedSvg(svg), png, boxes);
+    ExpectSamePicture(RenderedPdfPicture(pdf, png.size()), png, boxes);
+}
 
 TEST_F(PrintOutputTest, SvgReadsTheSameInAnIndependentRenderer) {
     const QString svg = Path(QStringLiteral("table.svg"));

@@ -210,6 +210,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::MolarMass, u"Молярная масса…", QKeySequence(QStringLiteral("Ctrl+M"))},
+        {Command::ShortTable, u"Короткая форма таблицы", QKeySequence(QStringLiteral("Ctrl+T"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
     // The reference tools' submenu, after a separator, read in its place.

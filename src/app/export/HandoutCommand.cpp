@@ -1,6 +1,7 @@
 #include "app/ProgramTitle.h"
 #include "app/export/Commands.h"
 #include "app/export/Console.h"
+#include "app/export/LayoutOption.h"
 #include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
@@ -10,8 +11,7 @@
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
 #include "view/ProgramFont.h"
-#include "view/TableGeometry.h"
-#include "view/TablePainter.h"
+#include "view/TableLayout.h"
 
 #include <QIODevice>
 #include <QPainter>
@@ -39,7 +39,8 @@ QFont PageFont(int points, bool bold) {
     return font;
 }
 
-void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property property, int temperature) {
+void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property property, int temperature,
+              TableLayout layout) {
     const QRectF inside = AreaInsideMargins(page);
     const int number = static_cast<int>(property) + 1;
 
@@ -54,19 +55,21 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
                      QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
 
     const DisplayState state = StateOfWindow(palette, property, {}, std::nullopt, temperature);
+    const PictureSize size = TablePictureSize(layout);
     painter.save();
-    PaintOnPage(painter, page, HandoutTableArea(page), TableWidth, TableHeight,
-                [&state](Canvas& canvas) { PaintTable(canvas, state); });
+    PaintOnPage(painter, page, HandoutTableArea(page), size.width, size.height,
+                [&state, layout](Canvas& canvas) { PaintTable(canvas, state, layout); });
     painter.restore();
 }
 
-bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature,
+                       TableLayout layout) {
     return PaintPdf(file, paper, [&](QPdfWriter& pdf, QPainter& painter) {
         const QSizeF page = LandscapePagePoints(paper);
         for (int p = 0; p < PropertyCount; ++p) {
             if (p > 0 && !pdf.newPage())
                 return false;
-            DrawPage(painter, page, palette, static_cast<Property>(p), temperature);
+            DrawPage(painter, page, palette, static_cast<Property>(p), temperature, layout);
         }
         return true;
     });
@@ -78,9 +81,10 @@ QRectF HandoutTableArea(QSizeF page) {
     return AreaInsideMargins(page).adjusted(0, TitleBand, 0, -FooterBand);
 }
 
-bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature,
+                  TableLayout layout) {
     return WriteFileAtomically(
-        path, [&](QIODevice& file) { return WriteHandoutPages(file, paper, palette, temperature); });
+        path, [&](QIODevice& file) { return WriteHandoutPages(file, paper, palette, temperature, layout); });
 }
 
 namespace {
@@ -121,15 +125,18 @@ int RunHandout(const QCommandLineParser& parser) {
     const std::optional<ColourPalette> palette = ReadPaletteOption(parser);
     if (!palette)
         return ExitUsage;
+    const std::optional<TableLayout> layout = ReadLayoutOption(parser);
+    if (!layout)
+        return ExitUsage;
 
-    return WriteHandout(output, picture->paper, *palette, *temperature) ? ExitOk : ExitFailure;
+    return WriteHandout(output, picture->paper, *palette, *temperature, *layout) ? ExitOk : ExitFailure;
 }
 
 } // namespace
 
 Command HandoutCommand() {
     std::vector<CommandOption> options =
-        WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption()});
+        WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption(), LayoutOption()});
     // The handout is a PDF, so --scale is refused: the usage leaves it out.
     options.back().usage = InUsage::Omitted;
     return {

@@ -1,5 +1,6 @@
 #include "app/export/Commands.h"
 #include "app/export/Console.h"
+#include "app/export/LayoutOption.h"
 #include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
@@ -10,8 +11,7 @@
 #include "platform/QtConversions.h"
 #include "properties/FilterItems.h"
 #include "properties/PropertyTable.h"
-#include "view/TableGeometry.h"
-#include "view/TablePainter.h"
+#include "view/TableLayout.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,6 +32,7 @@ struct TableOptions {
     std::optional<int> historyYear;
     std::optional<int> temperature;
     ColourPalette palette = ColourPalette::Default;
+    TableLayout layout = TableLayout::Long;
     QString output;
 };
 
@@ -145,6 +146,10 @@ bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
     if (!palette)
         return false;
     options.palette = *palette;
+    const std::optional<TableLayout> layout = ReadLayoutOption(parser);
+    if (!layout)
+        return false;
+    options.layout = *layout;
     options.output = parser.value(OutputOption().name);
     if (options.output.isEmpty()) {
         PrintError(QStringLiteral("table needs --output FILE.png"));
@@ -180,7 +185,7 @@ int RunTable(const QCommandLineParser& parser) {
         const DisplayState state =
             StateOfWindow(options.palette, static_cast<Property>(property), options.hiddenItems,
                           options.historyYear, *options.temperature);
-        if (!WriteTable(OutputOf(options, property), *picture, state))
+        if (!WriteTable(OutputOf(options, property), *picture, state, options.layout))
             return ExitFailure;
     }
     return files.Commit() ? ExitOk : ExitFailure;
@@ -188,9 +193,11 @@ int RunTable(const QCommandLineParser& parser) {
 
 } // namespace
 
-bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state) {
-    return WritePicture(path, options, TableWidth, TableHeight,
-                        [&state](Canvas& canvas) { PaintTable(canvas, state); });
+bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state,
+                TableLayout layout) {
+    const PictureSize size = TablePictureSize(layout);
+    return WritePicture(path, options, size.width, size.height,
+                        [&state, layout](Canvas& canvas) { PaintTable(canvas, state, layout); });
 }
 
 Command TableCommand() {
@@ -198,8 +205,9 @@ Command TableCommand() {
             .description =
                 QStringLiteral("Writes the picture of the coloured table, as the window shows it, to a "
                                "PNG, SVG or PDF file."),
-            .options = WithPictureOptions({PropertyOption(), HideOption(), HistoryOption(),
-                                           TemperatureOption(), OutputOption(), PaletteOption()}),
+            .options =
+                WithPictureOptions({PropertyOption(), HideOption(), HistoryOption(), TemperatureOption(),
+                                    OutputOption(), PaletteOption(), LayoutOption()}),
             .run = &RunTable,
             .drawing = Drawing::Always};
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/export/Arguments.h"
+#include "view/TableLayout.h"
+
+#include <array>
+#include <optional>
+
+class QCommandLineParser;
+
+namespace ptable::exporttool {
+
+struct LayoutName {
+    TableLayout layout;
+    const char* name;
+};
+// The values of --layout, the first the default.
+inline constexpr std::array<LayoutName, 2> LayoutNames = {{
+    {TableLayout::Long, "long"},
+    {TableLayout::Short, "short"},
+}};
+
+// --layout, for the commands that draw the table.
+CommandOption LayoutOption();
+
+// The form the parser's --layout names (any case), the long one when it is not given; prints one
+// line and gives nothing for another name.
+std::optional<TableLayout> ReadLayoutOption(const QCommandLineParser& parser);
+
+} // namespace ptable::exporttool
