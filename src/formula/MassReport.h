@@ -33,7 +33,7 @@ inline constexpr std::u16string_view MassNumberNote =
 using MassRowCells = std::array<std::u16string, MassColumnCaptions.size()>;
 
 // The element's row of the result table: "Cu", "1", "63.546", "63.546", "25.45"; a mass number
-// in brackets, "[97]".
+// in brackets, "[98]".
 MassRowCells MassCells(const ElementMass& element);
 
 // "M(CuSO4·5H2O) = 249.68 г/моль".

@@ -41,7 +41,7 @@ struct MassCase {
 };
 
 // Sums worked by hand from the sheet's weights (H 1.008, C 12.011, N 14.007, O 15.999, S 32.06,
-// Cl 35.45, K 39.0983, Ca 40.078, Fe 55.845, Cu 63.546, Tc 97): the exact sum keeps the decimals
+// Cl 35.45, K 39.0983, Ca 40.078, Fe 55.845, Cu 63.546, Tc 98): the exact sum keeps the decimals
 // of its least precise weight.
 constexpr MassCase MassCases[] = {
     {u"H2O", u"18.015", u"18", u"H2 O1 ", 0},
@@ -64,7 +64,7 @@ constexpr MassCase MassCases[] = {
     {u"Co", u"58.933194", u"59", u"Co1 ", 0},
     {u"CO", u"28.010", u"28", u"C1 O1 ", 0},
     {u"2H2O", u"36.030", u"36", u"H4 O2 ", 0},
-    {u"TcO4-", u"161", u"161", u"Tc1 O4 ", -1},
+    {u"TcO4-", u"162", u"162", u"Tc1 O4 ", -1},
 };
 
 TEST(MolarMass, FormulasGiveTheSumsOfTheSheetsWeights) {
@@ -102,7 +102,7 @@ TEST(MolarMass, ReportGivesEachElementsShareAndMarksMassNumbers) {
               u"Cu: 1 × 64 = 64 г/моль, ω = 25.60 %");
     const std::vector<std::u16string> ion = MassReportLines(Calculated(u"TcO4-", Rounding::Exact));
     EXPECT_EQ(ion[1],
-              u"Tc: 1 × [97] = 97 г/моль, ω = 60.25 % (массовое число: стандартной атомной массы нет)");
+              u"Tc: 1 × [98] = 98 г/моль, ω = 60.50 % (массовое число: стандартной атомной массы нет)");
     EXPECT_EQ(ion.back(), u"Заряд: − (масса электронов не учитывается)");
 }
 
@@ -187,8 +187,8 @@ TEST(MolarMass, PictureShowsTheResultInsideItsSize) {
             EXPECT_LE(call.args[k + 1], size.height);
         }
     }
-    EXPECT_EQ(texts.front(), u"M(TcO4-) = 161 г/моль");
-    EXPECT_NE(std::find(texts.begin(), texts.end(), u"[97]"), texts.end());
+    EXPECT_EQ(texts.front(), u"M(TcO4-) = 162 г/моль");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"[98]"), texts.end());
     EXPECT_EQ(texts.back(), MassNumberNote);
 }
 
