@@ -241,6 +241,11 @@ expect_spoken "table with 3 rows 5 columns"
 mark
 key Right
 expect_spoken "SPEECH OUTPUT: '2.016."
+# Closing the tool gives the focus back to the table, on chlorine.
+mark
+key alt+F4
+expect_spoken "17 Хлор Cl"
+
 # The short form: Ctrl+T opens its window with the focus on the selected element, iron; each cell
 # says where the element stands, the arrows and typing walk its own grid, and Ctrl+T closes it.
 mark
