@@ -195,6 +195,13 @@ constexpr int ElementOxideClass(int n) {
     return Element(n).oxideClass;
 }
 
+// Elements with no standard atomic weight, which IUPAC's Commission on Isotopic Abundances and
+// Atomic Weights gives none for: no stable isotope and no isotopic composition found in nature
+// (Tc, Pm, Po to Ac, Np to Og). The lists give the mass number of their best-known isotope.
+constexpr bool HasStandardAtomicWeight(int n) {
+    return n != 43 && n != 61 && !(n >= 84 && n <= 89) && n < 93;
+}
+
 // Row positions of periods 1..7 and of the two separate rows.
 constexpr int PeriodRowY(int period) {
     return 50 + 40 * (period - 1);

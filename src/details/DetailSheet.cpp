@@ -44,11 +44,10 @@ std::u16string NumberOrUnknown(const Reading<double>& number) {
 }
 
 // For an element without a standard atomic weight the list gives the mass number of its
-// longest-lived isotope, a whole number where every atomic weight has decimals; tables write it in
-// square brackets ("[98]") so that it does not read as a measured average.
-std::u16string AtomicMassText(const Reading<double>& atomicMass) {
-    const bool massNumber = atomicMass.text.find_first_not_of(u"0123456789") == std::u16string::npos;
-    if (IsUnknownNumber(atomicMass) || !massNumber)
+// longest-lived isotope; tables write it in square brackets ("[98]") so that it does not read as a
+// measured average.
+std::u16string AtomicMassText(int n, const Reading<double>& atomicMass) {
+    if (IsUnknownNumber(atomicMass) || HasStandardAtomicWeight(n))
         return NumberOrUnknown(atomicMass);
     return u"[" + atomicMass.text + u"]";
 }
@@ -181,7 +180,7 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
     auto& lines = sheet.lines;
     lines.push_back(u"Латинское название\t" + element.latinName);
     lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Относительная атомная масса\t" + AtomicMassText(element.atomicMass));
+    lines.push_back(u"Относительная атомная масса\t" + AtomicMassText(element.number, element.atomicMass));
     lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
     lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
     lines.push_back(DiscoveryLine(element.discovery));

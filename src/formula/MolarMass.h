@@ -4,6 +4,7 @@
 // weights. Sums are made in exact decimals, so that a result's last digit is the rounding of the
 // true sum of the weights as written, never of a binary approximation.
 
+#include "data/ElementTable.h"
 #include "formula/Formula.h"
 
 #include <array>
@@ -42,13 +43,6 @@ struct Decimal {
 // "249.68": the number rounded half up to its decimals, with a point.
 std::u16string DecimalText(Decimal number);
 double DecimalValue(Decimal number);
-
-// Elements with no standard atomic weight, which IUPAC's Commission on Isotopic Abundances and
-// Atomic Weights gives none for: no stable isotope and no isotopic composition found in nature
-// (Tc, Pm, Po to Ac, Np to Og). The sheet gives the mass number of their best-known isotope.
-constexpr bool HasStandardAtomicWeight(int element) {
-    return element != 43 && element != 61 && !(element >= 84 && element <= 89) && element < 93;
-}
 
 // One element of a formula in its result.
 struct ElementMass {
