@@ -326,69 +326,72 @@ val MolarMass(std::string formula, std::string rounding) {
         copied += line + u"\n";
     answer.set("copyText", Text(copied));
     return answer;
-    // The short form of the table, in a panel of its own: its texts and sizes, its picture on its
-    // surface, its hit test, its grid's cells and walk, and find-as-you-type, all the core's.
-    constexpr int ShortTableSurface = 2;
+}
 
-    val ShortTableTexts() {
-        val texts = val::object();
-        texts.set("title", Text(ShortFormTitle));
-        texts.set("width", ShortTableWidth);
-        texts.set("height", ShortTableHeight);
-        val rows = val::array();
-        for (int row = 0; row < ShortGridRowCount; ++row)
-            rows.call<void>("push", Text(RowHeader(TableLayout::Short, row)));
-        texts.set("rowHeaders", rows);
-        val columns = val::array();
-        for (int column = 0; column < ShortGridColumnCount; ++column)
-            columns.call<void>("push", Text(ColumnHeader(TableLayout::Short, column)));
-        texts.set("columnHeaders", columns);
-        return texts;
-    }
+// --- The short form of the table -------------------------------------------------------
 
-    void PaintShortTable() {
-        HtmlCanvas canvas(ShortTableSurface, ShortTableWidth, ShortTableHeight);
-        ptable::PaintTable(canvas, pageState, TableLayout::Short);
-    }
+// The short form of the table, in a panel of its own: its texts and sizes, its picture on its
+// surface, its hit test, its grid's cells and walk, and find-as-you-type, all the core's.
+constexpr int ShortTableSurface = 2;
 
-    int ShortElementAt(int x, int y) {
-        return ptable::ShortElementAt(x, y);
-    }
+val ShortTableTexts() {
+    val texts = val::object();
+    texts.set("title", Text(ShortFormTitle));
+    texts.set("width", ShortTableWidth);
+    texts.set("height", ShortTableHeight);
+    val rows = val::array();
+    for (int row = 0; row < ShortGridRowCount; ++row)
+        rows.call<void>("push", Text(RowHeader(TableLayout::Short, row)));
+    texts.set("rowHeaders", rows);
+    val columns = val::array();
+    for (int column = 0; column < ShortGridColumnCount; ++column)
+        columns.call<void>("push", Text(ColumnHeader(TableLayout::Short, column)));
+    texts.set("columnHeaders", columns);
+    return texts;
+}
 
-    // The short form's cells row by row: where each lies, its place in the grid and what is said of it.
-    val ShortGridCells() {
-        val cells = val::array();
-        for (int row = 0; row < ShortGridRowCount; ++row)
-            for (int column = 0; column < ShortGridColumnCount; ++column) {
-                const int n = ShortElementInGrid(row, column);
-                if (n == 0)
-                    continue;
-                const PixelRect area = ShortCellArea(n);
-                val cell = val::object();
-                cell.set("number", n);
-                cell.set("row", row);
-                cell.set("column", column);
-                cell.set("left", area.left);
-                cell.set("top", area.top);
-                cell.set("width", area.width);
-                cell.set("height", area.height);
-                cell.set("spokenName", Text(SpokenCellName(TableLayout::Short, n)));
-                cell.set(
-                    "description",
-                    Text(SpokenElementDescription(
-                        pageState, n, ColourClass(pageState.property, FactsOf(n), pageState.temperature))));
-                cells.call<void>("push", cell);
-            }
-        return cells;
-    }
+void PaintShortTable() {
+    HtmlCanvas canvas(ShortTableSurface, ShortTableWidth, ShortTableHeight);
+    ptable::PaintTable(canvas, pageState, TableLayout::Short);
+}
 
-    // The element a step (the order of Step: left, right, up, down, row start, row end, first, last)
-    // leads to from element n in the short form's grid.
-    int ShortStep(int n, int step) {
-        if (step < 0 || step > static_cast<int>(Step::LastOfAll))
-            return n;
-        return StepFrom(TableLayout::Short, n, static_cast<Step>(step));
-    }
+int ShortElementAt(int x, int y) {
+    return ptable::ShortElementAt(x, y);
+}
+
+// The short form's cells row by row: where each lies, its place in the grid and what is said of it.
+val ShortGridCells() {
+    val cells = val::array();
+    for (int row = 0; row < ShortGridRowCount; ++row)
+        for (int column = 0; column < ShortGridColumnCount; ++column) {
+            const int n = ShortElementInGrid(row, column);
+            if (n == 0)
+                continue;
+            const PixelRect area = ShortCellArea(n);
+            val cell = val::object();
+            cell.set("number", n);
+            cell.set("row", row);
+            cell.set("column", column);
+            cell.set("left", area.left);
+            cell.set("top", area.top);
+            cell.set("width", area.width);
+            cell.set("height", area.height);
+            cell.set("spokenName", Text(SpokenCellName(TableLayout::Short, n)));
+            cell.set("description",
+                     Text(SpokenElementDescription(
+                         pageState, n, ColourClass(pageState.property, FactsOf(n), pageState.temperature))));
+            cells.call<void>("push", cell);
+        }
+    return cells;
+}
+
+// The element a step (the order of Step: left, right, up, down, row start, row end, first, last)
+// leads to from element n in the short form's grid.
+int ShortStep(int n, int step) {
+    if (step < 0 || step > static_cast<int>(Step::LastOfAll))
+        return n;
+    return StepFrom(TableLayout::Short, n, static_cast<Step>(step));
+}
 
 } // namespace
 
