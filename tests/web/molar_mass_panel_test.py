@@ -102,7 +102,8 @@ class MolarMassPanelTest(unittest.TestCase):
         self.assertTrue({"Элемент", "Ar", "ω, %"} <= set(named("columnheader")))
         self.assertIn("H", named("rowheader"))
         # The result line is a live status, which a screen reader says as it changes.
-        self.assertEqual(len(named("status")), 1)
+        self.assertEqual(self.browser.evaluate('document.getElementById("molar-mass-line").getAttribute("role")'),
+                         "status")
 
     def test_a_phone_with_touch_keeps_the_panel_within_its_width(self):
         self.browser.call("Emulation.setDeviceMetricsOverride", width=360, height=740, deviceScaleFactor=2,

@@ -484,7 +484,9 @@ class PageTest(unittest.TestCase):
         iron = next(n for n in cells if value(n, "name") == "26 Железо Fe")
         self.assertTrue(value(iron, "description"))
         self.assertEqual([value(n, "name") for n in cells if flag(n, "selected")], ["26 Железо Fe"])
-        radios = [n for n in nodes if value(n, "role") == "radio"]
+        # The property choices: the tools' panels have radio buttons of their own.
+        captions = self.browser.evaluate("page.texts.propertyCaptions")
+        radios = [n for n in nodes if value(n, "role") == "radio" and value(n, "name") in captions]
         classes = self.browser.evaluate("page.texts.propertyClasses")
         self.assertEqual([value(n, "description") or "" for n in radios], classes)
         self.assertGreater(sum(1 for c in classes if "," in c), 15)
