@@ -3,6 +3,7 @@
 #include "data/ElectronegativityScale.h"
 #include "data/FamilySuffix.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
@@ -186,10 +187,10 @@ std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount) 
             heading += c;
     while (!heading.empty() && heading.back() == u' ')
         heading.pop_back();
-    std::u16string spoken = u"Выбран: " + SpeechText(heading);
+    std::u16string spoken = u"Выбран: " + heading;
     for (std::size_t i = 0; i < std::min(lineCount, sheet.lines.size()); ++i)
         spoken += u". " + SpokenSheetLine(sheet.lines[i]);
-    return spoken;
+    return SpokenForm(spoken);
 }
 
 } // namespace ptable
