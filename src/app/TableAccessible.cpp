@@ -2,7 +2,7 @@
 
 #include "app/ChartView.h"
 #include "app/TableView.h"
-#include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "platform/AccessibilityWatch.h"
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -46,7 +47,7 @@ QString DescriptionUnder(const DisplayState& state, int n) {
 }
 
 QString SpokenLegendText(const LegendText& legend) {
-    return ToQString(SpeechText(legend.text));
+    return ToQString(SpokenForm(legend.text));
 }
 
 std::vector<QString> SpokenLegendTexts(const DisplayState& state) {
@@ -95,8 +96,15 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    // Where a screen reader asks where the cell is: its group and its period.
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        QAccessibleInterface* header = table_->ColumnHeader(column_, row_);
+        return header == nullptr ? QList<QAccessibleInterface*>{} : QList<QAccessibleInterface*>{header};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        QAccessibleInterface* header = table_->RowHeader(row_);
+        return header == nullptr ? QList<QAccessibleInterface*>{} : QList<QAccessibleInterface*>{header};
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     // The cell outside the grid covers nothing.
@@ -185,6 +193,27 @@ private:
     std::size_t Slot() const { return static_cast<std::size_t>(index_ - GridCellCount); }
 };
 
+// The heading of a row or a column of the grid, which the cells name as theirs: it is not drawn
+// and not among the table's children.
+class HeaderAccessible : public ChildlessAccessible {
+public:
+    HeaderAccessible(TableAccessible* table, QAccessible::Role role, QString name)
+        : ChildlessAccessible(table)
+        , role_(role)
+        , name_(std::move(name)) {}
+
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? name_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessible::Role role_;
+    QString name_;
+};
+
 // Qt's accessibility cache owns what a factory gives.
 QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
     if (auto* table = qobject_cast<TableView*>(object))
@@ -206,8 +235,11 @@ void Notify(QAccessibleEvent&& event, int child) {
 } // namespace
 
 // Assistive technology reads the table as it first asks for it: it is told what changes after.
+// Orca reads the whole row of a desktop table as the focus enters another row ("table" and its
+// kin by role): the grid is a grouping of cells with the table interface, so that a move speaks
+// the one element, and each cell names its group and its period as headers for "where am I".
 TableAccessible::TableAccessible(TableView* view)
-    : QAccessibleWidget(view, QAccessible::Table)
+    : QAccessibleWidget(view, QAccessible::Grouping)
     , toldState_(view->State()) {
     tellTimer_.setSingleShot(true);
     tellTimer_.setInterval(TellingDelay);
@@ -249,6 +281,33 @@ TableAccessible::~TableAccessible() {
             QAccessible::deleteAccessibleInterface(id);
     if (outsideId_ != 0)
         QAccessible::deleteAccessibleInterface(outsideId_);
+    for (QAccessible::Id id : headerIds_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* TableAccessible::Header(std::size_t slot, QAccessible::Role role,
+                                              const std::u16string& name) const {
+    QAccessible::Id& id = headerIds_[slot];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new HeaderAccessible(const_cast<TableAccessible*>(this), role, ToQString(name)));
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* TableAccessible::RowHeader(int row) const {
+    if (row < 0 || row >= GridRowCount)
+        return nullptr;
+    return Header(static_cast<std::size_t>(row), QAccessible::RowHeader, SpokenRowHeading(row));
+}
+
+QAccessibleInterface* TableAccessible::ColumnHeader(int column, int row) const {
+    if (column < 0 || column >= GridColumnCount || row < 0 || row >= LanthanoidGridRow)
+        return nullptr;
+    const std::u16string heading = SpokenColumnHeading(column);
+    if (heading.empty())
+        return nullptr;
+    return Header(static_cast<std::size_t>(GridRowCount + column), QAccessible::ColumnHeader, heading);
 }
 
 TableView* TableAccessible::View() const {

@@ -15,10 +15,11 @@ namespace ptable {
 
 class TableView;
 
-// What a screen reader sees of the table's picture: a table whose first 9 x 18 children are the
-// cells of its grid (view/SpokenTable.h) row by row, the elements and, in the gaps, empty cells,
-// followed by the legend's title and captions as static texts. A child's index is its row times
-// the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
+// What a screen reader sees of the table's picture: a grouping with the table interface whose
+// first 9 x 18 children are the cells of its grid (view/SpokenTable.h) row by row, the elements
+// and, in the gaps, empty cells, followed by the legend's title and captions as static texts. Each
+// cell names its period and its group as its row and column headers. A child's index is its row
+// times the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
 // Every position asked for gets a cell, one outside the grid included, since the bridge uses the
 // cell it is given without checking it. The children are made when first asked for and live as
 // long as this interface.
@@ -30,6 +31,9 @@ public:
     TableView* View() const;
     // The index of element n among the children.
     static int ChildIndexOf(int n);
+    // The headings of the grid's rows and, in the periods' rows, of its columns, or null.
+    QAccessibleInterface* RowHeader(int row) const;
+    QAccessibleInterface* ColumnHeader(int column, int row) const;
     // The description of element n under the view's current state.
     QString ElementDescription(int n) const;
     // How long the view's state rests before the changes are told: longer than a typed number's
@@ -72,11 +76,14 @@ public:
 private:
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
+    QAccessibleInterface* Header(std::size_t slot, QAccessible::Role role, const std::u16string& name) const;
     void TellChanges();
 
     // The legend has a title and at most one caption per colour class.
     static constexpr int LegendSlotCount = 1 + ColourClassCount;
     mutable std::array<QAccessible::Id, GridCellCount + LegendSlotCount> childIds_{};
+    // The rows' headings, then the columns'.
+    mutable std::array<QAccessible::Id, GridRowCount + GridColumnCount> headerIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
     // The state whose descriptions assistive technology was last told or read.

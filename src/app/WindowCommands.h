@@ -42,6 +42,8 @@ public:
     WindowCommands(QWidget* window, TableView* table, QLabel* heading, TabbedListBox* sheet);
 
     QMenu* Menu() const { return menu_; }
+    // The context menus of the table and the sheet, in that order.
+    const std::vector<QMenu*>& ContextMenus() const { return contextMenus_; }
     QAction* Action(Command command) const;
     // The sheet's own copy: its heading and all its lines as text.
     QAction* SheetCopyAction() const { return sheetCopy_; }
@@ -69,6 +71,8 @@ public:
 
 private:
     void ReportFailure(const QString& message);
+    void GiveContextMenu(QWidget* widget);
+    static void StartAtFirstItem(QMenu* menu);
 
     QWidget* window_;
     TableView* table_;
@@ -77,6 +81,7 @@ private:
     QMenu* menu_;
     std::vector<QAction*> actions_; // in the order of Command
     QAction* sheetCopy_;
+    std::vector<QMenu*> contextMenus_;
     // The answer to "print the element too" in the print dialog, kept for the next print.
     bool printElement_ = true;
 };

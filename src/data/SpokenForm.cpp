@@ -342,6 +342,14 @@ private:
             return;
         }
         if (const int n = ElementOfSymbol(word); n != 0) {
+            // "Хлор : Cl" says the name once.
+            std::u16string said = spoken_;
+            while (!said.empty() && (said.back() == u' ' || said.back() == u','))
+                said.pop_back();
+            if (!SchoolReading(n) && EndsWith(said, FactsOf(n).russianName)) {
+                spoken_ = said;
+                return;
+            }
             Word(SymbolReading(n));
             return;
         }

@@ -92,8 +92,9 @@ TEST(SpokenForm, SaysTheShownTextsInWords) {
          u"Электроотрицательность, одна целая шестьдесят четыре сотых, по шкале Оллреда и Рохова"},
         {u"Выбран: 26 Железо : Fe. Латинское название: Ferrum",
          u"Выбран, 26 Железо, феррум. Латинское название, Ferrum"},
-        {u"Mеталлы", u"Металлы"}, // a look-alike Latin letter
-        {u"-", u"прочерк"},       // what a voice would name "дефис"
+        {u"  17  Хлор : Cl", u"17 Хлор"}, // the symbol read as the name: said once
+        {u"Mеталлы", u"Металлы"},         // a look-alike Latin letter
+        {u"-", u"прочерк"},               // what a voice would name "дефис"
         {u"Температура, °C", u"Температура, градусы Цельсия"},
         {u"2.Потенциал ионизации", u"второй Потенциал ионизации"},
         {u"", u""},
