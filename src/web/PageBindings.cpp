@@ -5,6 +5,7 @@
 #include "app/ProgramTitle.h"
 #include "data/ElementFacts.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
@@ -70,7 +71,7 @@ val InterfaceTexts() {
     texts.set("chartTop", Text(ChartCaptionTop));
     texts.set("chartBottom", Text(ChartCaptionBottom));
     texts.set("chartName",
-              Text(SpeechText(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
+              Text(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
     val properties = val::array();
     for (const PropertyRow& row : PropertyTable)
         properties.call<void>("push", Text(row.caption));
@@ -164,17 +165,33 @@ val DescribeElement(int n) {
     HtmlCanvas chart(ChartSurface, ChartWidth, ChartHeight);
     const DetailSheet sheet = ptable::DescribeElement(n, chart);
     described.set("heading", Text(sheet.heading));
-    described.set("spokenHeading", Text(SpeechText(sheet.heading)));
+    described.set("spokenHeading", Text(SpokenForm(sheet.heading)));
     val lines = val::array();
     val isotopes = val::array();
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         lines.call<void>("push", Text(sheet.lines[i]));
         if (i >= sheet.firstIsotopeLine)
-            isotopes.call<void>("push", Text(SpokenSheetLine(sheet.lines[i])));
+            isotopes.call<void>("push", Text(SpokenForm(SpokenSheetLine(sheet.lines[i]))));
     }
     described.set("lines", lines);
     described.set("isotopes", isotopes);
     return described;
+}
+
+// The spoken forms of the core (data/SpokenForm.h, view/SpokenTable.h), for what the page gives a
+// screen reader: any shown text as a voice is to say it, and the headings of the grid's rows and
+// columns ("четвёртый период", "восьмая группа, побочная подгруппа"; empty where there is none).
+std::string SpokenText(const std::u16string& shown) {
+    return Utf8Text(SpokenForm(shown));
+}
+
+std::string SpokenRowHeading(int row) {
+    return row < 0 || row >= GridRowCount ? std::string() : Utf8Text(ptable::SpokenRowHeading(row));
+}
+
+std::string SpokenColumnHeading(int column) {
+    return column < 0 || column >= GridColumnCount ? std::string()
+                                                   : Utf8Text(ptable::SpokenColumnHeading(column));
 }
 
 } // namespace
@@ -190,6 +207,9 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("elementAt", &ElementAt);
     emscripten::function("gridCells", &GridCells);
     emscripten::function("describeElement", &DescribeElement);
+    emscripten::function("spokenText", &SpokenText);
+    emscripten::function("spokenRowHeading", &SpokenRowHeading);
+    emscripten::function("spokenColumnHeading", &SpokenColumnHeading);
 }
 
 } // namespace ptable::page
