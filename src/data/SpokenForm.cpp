@@ -251,7 +251,7 @@ private:
         const std::u16string_view kind = text_.substr(wordStart, at_ - wordStart);
         const int group = ParseWhole(whole);
         if (group < 1 || group > static_cast<int>(GroupOrdinals.size())) {
-            Word(whole);
+            Word(WholeNumber(whole));
             Word(kind);
             return;
         }
@@ -264,9 +264,7 @@ private:
         } else {
             Word(kind);
         }
-        // The kind of element follows the group.
-        while (At(at_) != u' ' && At(at_) != u'\0' && IsLetter(At(at_)))
-            ++at_;
+        // The kind of element follows the side group after a pause.
         if (At(at_) == u' ' && IsLetter(At(at_ + 1)) && kind == u"подгруппа")
             Pause(spoken_);
     }
@@ -373,6 +371,7 @@ private:
             WordBefore(u"или");
             return;
         case u'-':
+        case u'\u2212':
             // A hyphen in a word, or a dash between blanks.
             if (At(at_) == u' ')
                 Pause(spoken_);
@@ -508,15 +507,17 @@ std::u16string SpokenDecimal(std::u16string_view number) {
         return !part.empty() && std::all_of(part.begin(), part.end(), IsDigit);
     };
     if (point == std::u16string_view::npos || !allDigits(digits.substr(0, point)) ||
-        !allDigits(digits.substr(point + 1)) || point > 9)
+        !allDigits(digits.substr(point + 1)))
         return std::u16string(number);
     const std::u16string_view whole = digits.substr(0, point);
     const std::u16string_view fraction = digits.substr(point + 1);
+    // A whole part beyond the words' billion is given in digits, which a voice reads as a number.
+    constexpr std::size_t WordedDigits = 9;
     std::int64_t wholeValue = 0;
-    for (char16_t c : whole)
+    for (char16_t c : whole.substr(whole.size() > WordedDigits ? whole.size() - WordedDigits : 0))
         wholeValue = wholeValue * 10 + (c - u'0');
     std::u16string words = negative ? u"минус " : u"";
-    words += NumberWords(wholeValue, true);
+    words += whole.size() > WordedDigits ? std::u16string(whole) : NumberWords(wholeValue, true);
     words += CountFormOf(wholeValue) == CountForm::One ? u" целая" : u" целых";
     if (fraction.size() > FractionNames.size()) {
         // Beyond millionths no denominator is in use: the digits are said one by one.
