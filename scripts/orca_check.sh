@@ -244,6 +244,8 @@ expect_spoken "Большие и малые группы"
 mark
 key shift+Tab shift+Tab
 expect_spoken "Представление"
+# Leaving the year drops its selection untold.
+expect_unsaid "unselected"
 mark
 key Down
 expect_spoken "Металлы check box checked"
@@ -266,6 +268,7 @@ expect_spoken "1801 selected"
 mark
 key Up
 expect_spoken "1802. История, показаны элементы, открытые не позже 1802 года, скрыто"
+expect_unsaid "unselected"
 
 # Chlorine in the table is read as hidden by the filters.
 mark

@@ -433,6 +433,27 @@ TEST_F(AccessibilityEventsTest, MenusOpenAtTheirFirstItem) {
     }
 }
 
+// Leaving the year, or stepping it, with its number selected drops the selection untold: Orca said
+// "Текст не выделен" as the user left or stepped.
+TEST_F(AccessibilityEventsTest, LeavingOrSteppingTheYearTellsNoSelectionChange) {
+    auto* field = window.YearEdit()->findChild<QLineEdit*>();
+    for (bool step : {false, true}) {
+        window.Table()->setFocus(Qt::TabFocusReason);
+        window.YearEdit()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(field->hasSelectedText());
+        told.clear();
+        if (step)
+            Press(Qt::Key_Up);
+        else
+            window.PropertyButton(0)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        for (const Told& t : told)
+            EXPECT_FALSE(t.object == field && t.type == QAccessible::TextSelectionChanged) << step;
+        EXPECT_FALSE(field->hasSelectedText());
+    }
+}
+
 TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
     const auto name = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
