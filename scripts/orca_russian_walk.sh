@@ -59,6 +59,11 @@ if [ "$walk_keys" -ne 40 ] || [ $((walk_words)) -gt $((12 * walk_keys)) ]; then
 fi
 # The row's neighbours are never read with the element.
 expect_unsaid "27 Кобальт"
+# "Where am I" (the keypad's Enter) gives the element's period and group.
+mark
+key KP_Enter
+expect_spoken "восьмая группа, побочная подгруппа"
+expect_spoken "четвёртый период"
 
 # Iron's sheet: its mass and density heard as the numbers they are, in the text the voice gets
 # and in espeak-ng's reading of it.
