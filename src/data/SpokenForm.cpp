@@ -202,7 +202,7 @@ private:
         if (!decimal && Orbital(number))
             return;
         Word(decimal ? SpokenDecimal(number) : WholeNumber(number));
-        // "1E-10": the unit agrees with the power, said in whole numbers.
+        // "1E-10": after a power of ten the unit takes its form after a fraction ("процента").
         if (Exponent())
             decimal = true;
         Unit(decimal, number);
