@@ -231,13 +231,16 @@ mark
 key Up
 expect_spoken "1801"
 
-# The property selector: each property is read with its legend's classes.
+# The property selector: each property is read with its legend's classes, the frame's title once
+# as the focus enters it and not on the steps between its items.
 mark
 key Tab
+expect_spoken "Свойства"
 expect_spoken "Свойство оксида"
 mark
 key Down
 expect_spoken "Большие и малые группы"
+expect_unsaid "Свойства"
 
 # Back in the check list: each item is read as a check box with its tick. Unticking the halogens
 # says so; ticking history mode says so and what the table now shows, and so does a new year then.

@@ -14,6 +14,7 @@
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/CurrentItemOnFocus.h"
+#include "platform/GroupLayer.h"
 #include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
@@ -282,12 +283,8 @@ void MainWindow::BuildRightColumn() {
     propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
     propertySelector_->setGeometry(0, 206, 211, 371);
     propertyGroup_ = new QButtonGroup(propertySelector_);
-    // A radio button right inside a titled group box names the box as its label, and Orca then says
-    // the title on every step between them: the buttons sit on a clear layer over the whole box,
-    // named as the box, which Orca says once, as the focus enters it.
-    auto* propertyRows = new QWidget(propertySelector_);
-    propertyRows->setGeometry(propertySelector_->rect());
-    propertyRows->setAccessibleName(propertySelector_->title());
+    // On a clear layer, so that Orca says the title once, not on every step (platform/GroupLayer.h).
+    QWidget* propertyRows = MakeGroupLayer(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
         auto* button =
             new QRadioButton(ToQString(PropertyTable[static_cast<std::size_t>(i)].caption), propertyRows);

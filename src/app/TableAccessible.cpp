@@ -6,6 +6,7 @@
 #include "platform/AccessibilityWatch.h"
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
+#include "platform/GroupLayer.h"
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
@@ -224,6 +225,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return list;
     if (QAccessibleInterface* notice = CreateSpokenNoticeAccessible(object))
         return notice;
+    if (QAccessibleInterface* layer = CreateGroupLayerAccessible(object))
+        return layer;
     return CreateSpinEditAccessible(object);
 }
 

@@ -408,7 +408,11 @@ TEST_F(AccessibilityEventsTest, ATypedYearBeyondTheRangeIsSaidAsTheYearItBecomes
 TEST_F(AccessibilityEventsTest, PropertyButtonsNameNoGroupAsTheirLabel) {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.PropertyButton(3));
     EXPECT_TRUE(button->relations(QAccessible::Label).isEmpty());
-    EXPECT_EQ(button->parent()->text(QAccessible::Name), window.PropertySelector()->title());
+    QAccessibleInterface* group = button->parent();
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const auto labels = group->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), window.PropertySelector());
 }
 
 // A menu opens with its first item current, told as the focus: in the command button's menu,
