@@ -85,11 +85,19 @@ mark
 key Down Down Down Down
 expect_spoken "Плотность, семь целых восемьсот семьдесят четыре тысячных грамма на кубический сантиметр"
 expect_voice "Плотность, семь целых восемьсот семьдесят четыре тысячных грамма на кубический сантиметр"
-heard=$(tr -d '\n' <"$voice_ipa")
-if [[ "$heard" != *"$(reading "семь целых восемьсот семьдесят четыре тысячных")"* ]] ||
-    [[ "$heard" == *"$(reading "семь тысяч")"* ]]; then
-    echo "espeak-ng did not read iron's density as seven point eight seven four:" >&2
-    grep -a "" "$voice_ipa" | tail -n 5 >&2
+# The reading follows the text a moment later: waited for.
+density=$(reading "семь целых восемьсот семьдесят четыре тысячных")
+deadline=$((SECONDS + 20))
+until [[ "$(tr -d '\n' <"$voice_ipa")" == *"$density"* ]]; do
+    if [ $SECONDS -ge $deadline ]; then
+        echo "espeak-ng did not read iron's density as seven point eight seven four:" >&2
+        tail -n 5 "$voice_ipa" >&2
+        exit 1
+    fi
+    sleep 0.2
+done
+if [[ "$(tr -d '\n' <"$voice_ipa")" == *"$(reading "семь тысяч")"* ]]; then
+    echo "espeak-ng read a number as seven thousand:" >&2
     exit 1
 fi
 echo "heard: iron's density as seven point eight seven four"
