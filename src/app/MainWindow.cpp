@@ -305,7 +305,7 @@ void MainWindow::BuildRightColumn() {
                   "every beginning of a temperature in the range is in it");
     temperatureEdit_->HoldWithinRange();
     degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
-    // Read as one capitalised phrase: "Температура, °C".
+    // Read as one capitalised phrase, in words: "Температура, градусы Цельсия".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
                  ToQString(SpokenForm((temperatureName.left(1).toUpper() + temperatureName.mid(1) +
@@ -391,8 +391,7 @@ void MainWindow::SelectElement(int n) {
     const DetailSheet& sheet = *described;
 
     heading_->setText(ToQString(sheet.heading));
-    heading_->setAccessibleName(
-        ToQString(SpokenForm(QString(ToQString(sheet.heading)).simplified().toStdU16String())));
+    heading_->setAccessibleName(ToQString(SpokenForm(sheet.heading)));
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
     for (const std::u16string& line : sheet.lines)
