@@ -1,5 +1,5 @@
 """Reads the running program's accessibility tree as a screen reader does (AT-SPI through pyatspi):
-finds the element "17 Хлор Cl", invokes its press action and reads the heading back, the year's
+finds the element "17 Хлор", invokes its press action and reads the heading back, the year's
 range and the check list's check boxes.
 
 Usage: accessibility_check.py PID   (the program's process id). Exit status 0 when all holds."""
@@ -8,8 +8,8 @@ import time
 
 import pyatspi
 
-ELEMENT = "17 Хлор Cl"
-HEADING = "17  Хлор : Cl"
+ELEMENT = "17 Хлор"
+HEADING = "17 Хлор"
 DEADLINE = time.monotonic() + 40
 
 
@@ -65,7 +65,7 @@ def main():
         raise SystemExit("year range %r" % ((value.minimumValue, value.maximumValue),))
     # The check list's items are check boxes with their ticks: the nine filters ticked, history not.
     # (Qt 6.4's bridge does not pass their "checkable" state on; a check box is one by its role.)
-    check_list = find(app, lambda n: n.name == "Показывать" and n.getRoleName() == "list", "check list")
+    check_list = find(app, lambda n: n.name == "Представление" and n.getRoleName() == "list", "check list")
     items = [check_list.getChildAtIndex(i) for i in range(check_list.childCount)]
     ticks = [(item.name, item.getRoleName(), item.getState().contains(pyatspi.STATE_CHECKED)) for item in items]
     print("check list:", ticks)

@@ -19,17 +19,28 @@ packages=(
     xclip                      # the clipboard read back under Xvfb
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool  # the screen reader's check with Orca
     procps                     # pgrep: Orca and its check look for another Orca of the same user
+    locales                    # the Orca check in Russian runs its session in ru_RU.UTF-8
     "$@"                       # what the calling script needs besides
 )
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# The Russian locale the Orca check speaks in, generated once the locales package is there.
+generate_russian_locale() {
+    locale -a 2>/dev/null | grep -qix "ru_RU.utf8" && return 0
+    $sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q "^ru_RU.UTF-8 UTF-8" /etc/locale.gen || echo "ru_RU.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+}
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=300 update -q
-$sudo apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get -o DPkg::Lock::Timeout=300 update -q
+    $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}"
+fi
+generate_russian_locale

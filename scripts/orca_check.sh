@@ -1,31 +1,82 @@
 #!/usr/bin/env bash
 # End-to-end check with the real screen reader: in a session of its own
 # (scripts/accessibility_session.sh) with a window manager, starts Debian's Orca with speech through
-# speech-dispatcher and espeak-ng into libao's null output, starts the program, presses keys with
-# xdotool as a keyboard user would and reads what Orca would have spoken from its debug log (its
-# "SPEECH OUTPUT:" lines), where Orca's own words (roles, states) are in English. Usage:
-# orca_check.sh PATH/TO/periodic-table; with ORCA_CHECK_LOG=FILE set, Orca's whole debug log is
-# kept there.
+# speech-dispatcher, starts the program, presses keys with xdotool as a keyboard user would and
+# reads what Orca would have spoken from its debug log (its "SPEECH OUTPUT:" lines). Usage:
+# orca_check.sh [--russian] PATH/TO/periodic-table; with ORCA_CHECK_LOG=FILE set, Orca's whole
+# debug log is kept there, and in Russian what the voice was given in FILE.voice.
+# By default Orca's own words (roles, states) are in English and speech-dispatcher runs a minimal
+# configuration with espeak-ng into libao's null output. With --russian the whole session runs in
+# ru_RU.UTF-8 under Debian's default speech-dispatcher settings (its symbols, at Orca's default
+# punctuation level), and what the voice receives, after those settings, is written to a file
+# with espeak-ng's reading of it: the check asserts on both.
 # Bounded in time: each step gives up after 20 seconds.
 set -euo pipefail
+russian=false
+if [ "${1:-}" = "--russian" ]; then
+    russian=true
+    shift
+fi
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+mode=()
+$russian && mode=(--russian)
 if [ -z "${SESSION_SCRATCH:-}" ]; then
-    exec bash "$here/accessibility_session.sh" bash "$here/orca_check.sh" "$program"
+    # Orca will not start beside another Orca of the same user (another check's, say): run as root,
+    # the whole session runs as a user of its own, made for this run and removed after it.
+    if [ "$(id -u)" -eq 0 ]; then
+        user=orca-check-$$
+        useradd --create-home --shell /bin/bash "$user"
+        trap 'userdel --force --remove "$user" 2>/dev/null || true' EXIT
+        status=0
+        runuser -u "$user" -- env ORCA_CHECK_LOG="${ORCA_CHECK_LOG:+/home/$user/orca.log}" \
+            bash "$here/accessibility_session.sh" bash "$here/orca_check.sh" "${mode[@]}" "$program" || status=$?
+        if [ -n "${ORCA_CHECK_LOG:-}" ]; then
+            cp "/home/$user/orca.log" "$ORCA_CHECK_LOG" 2>/dev/null || true
+            cp "/home/$user/orca.log.voice" "$ORCA_CHECK_LOG.voice" 2>/dev/null || true
+        fi
+        exit "$status"
+    fi
+    exec bash "$here/accessibility_session.sh" bash "$here/orca_check.sh" "${mode[@]}" "$program"
 fi
 
 scratch=$SESSION_SCRATCH
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$scratch/orca" "$scratch/python"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR" "$scratch/orca" "$scratch/python"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Sound goes nowhere: through pulse or alsa with no sound device speech-dispatcher hangs.
 echo "default_driver=null" >"$HOME/.libao"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+voice_text=$scratch/voice.txt voice_ipa=$scratch/voice.ipa
+if $russian; then
+    # Debian's settings, and a voice that writes down what it is given and how espeak-ng reads it.
+    cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    cat >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+AddModule "voice-record" "sd_generic" "voice-record.conf"
+DefaultModule voice-record
+DefaultLanguage "ru"
+CONF
+    # The module gives the text in place of the first $DATA only.
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/voice-record.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tee -a $voice_text | espeak-ng -v \$VOICE -q --ipa --stdin >>$voice_ipa"
+GenericCmdDependency "espeak-ng"
+GenericDefaultCharset "utf-8"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "en"
+CONF
+    session_locale=ru_RU.UTF-8
+else
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 LanguageDefault "ru"
 CONF
+    # Orca's own words (roles, states) in English whatever the user's locale, as the checks expect.
+    session_locale=C.UTF-8
+fi
 # Orca writes its debug log block-buffered; opened line-buffered, each line can be read at once.
 log=$scratch/orca.log
 cat >"$scratch/python/sitecustomize.py" <<'PY'
@@ -40,7 +91,10 @@ PY
 
 pids=()
 cleanup() {
-    [ -n "${ORCA_CHECK_LOG:-}" ] && cp "$log" "$ORCA_CHECK_LOG"
+    if [ -n "${ORCA_CHECK_LOG:-}" ]; then
+        cp "$log" "$ORCA_CHECK_LOG"
+        [ -f "$voice_text" ] && cp "$voice_text" "$ORCA_CHECK_LOG.voice"
+    fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     # speech-dispatcher, started by Orca, leaves its process id here.
     for file in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
@@ -64,8 +118,7 @@ start_orca() {
         fi
         sleep 1
     done
-    # Orca's own words (roles, states) in English whatever the user's locale, as the checks expect.
-    ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python LC_ALL=C.UTF-8 \
+    ORCA_DEBUG_LOG=$log PYTHONPATH=$scratch/python LANG=$session_locale LC_ALL=$session_locale \
         orca -u "$scratch/orca" --debug-file="$log" >"$scratch/orca.out" 2>&1 &
     orca_pid=$!
     pids+=($orca_pid)
@@ -126,28 +179,32 @@ mark() { from=$(grep -ac "SPEECH OUTPUT:" "$log" || true); }
 key() { xdotool key --delay 150 "$@"; }
 
 expect_spoken "" # Orca is up and speaking
-"$program" >"$scratch/program.log" 2>&1 &
+LANG=$session_locale LC_ALL=$session_locale "$program" >"$scratch/program.log" 2>&1 &
 pids+=($!)
+if $russian; then
+    source "$here/orca_russian_walk.sh"
+    exit 0
+fi
 # The table has the focus when the window opens.
-expect_spoken "1 Водород H"
+expect_spoken "1 Водород, аш"
 
 mark
 key Down Down Down Right Right Right Right Right Right Right
-expect_spoken "26 Железо Fe"
+expect_spoken "26 Железо, феррум"
 expect_spoken "Свойство оксида"
 
 # Orca passes over a focus that has moved on before it has spoken, and leaves unsaid a focus that
 # comes back to the element it spoke last: each step waits for its speech.
 mark
 key Home
-expect_spoken "19 Калий K"
+expect_spoken "19 Калий"
 mark
 key 2 6
-expect_spoken "26 Железо Fe"
+expect_spoken "26 Железо, феррум"
 
 mark
 key Return
-expect_spoken "Выбран: 26 Железо : Fe. Латинское название: Ferrum"
+expect_spoken "Выбран, 26 Железо, феррум. Латинское название, Ferrum"
 
 mark
 key Tab
@@ -174,19 +231,24 @@ mark
 key Up
 expect_spoken "1801"
 
-# The property selector: each property is read with its legend's classes.
+# The property selector: each property is read with its legend's classes, the frame's title once
+# as the focus enters it and not on the steps between its items.
 mark
 key Tab
+expect_spoken "Свойства"
 expect_spoken "Свойство оксида"
 mark
 key Down
 expect_spoken "Большие и малые группы"
+expect_unsaid "Свойства"
 
 # Back in the check list: each item is read as a check box with its tick. Unticking the halogens
 # says so; ticking history mode says so and what the table now shows, and so does a new year then.
 mark
 key shift+Tab shift+Tab
-expect_spoken "Показывать"
+expect_spoken "Представление"
+# Leaving the year drops its selection untold.
+expect_unsaid "unselected"
 mark
 key Down
 expect_spoken "Металлы check box checked"
@@ -202,18 +264,19 @@ expect_spoken "История check box not checked"
 mark
 key space
 expect_spoken "SPEECH OUTPUT: 'checked"
-expect_spoken "История: показаны элементы, открытые не позже 1801 года; скрыто"
+expect_spoken "История, показаны элементы, открытые не позже 1801 года, скрыто"
 mark
 key Tab
 expect_spoken "1801 selected"
 mark
 key Up
-expect_spoken "1802. История: показаны элементы, открытые не позже 1802 года; скрыто"
+expect_spoken "1802. История, показаны элементы, открытые не позже 1802 года, скрыто"
+expect_unsaid "unselected"
 
 # Chlorine in the table is read as hidden by the filters.
 mark
 key shift+Tab shift+Tab shift+Tab shift+Tab 1 7
-expect_spoken "17 Хлор Cl"
+expect_spoken "17 Хлор"
 expect_spoken "Скрыт фильтрами"
 
 # The molar mass tool: Ctrl+M opens it with the focus in its labelled formula field; the result, or
@@ -244,21 +307,21 @@ expect_spoken "SPEECH OUTPUT: '2.016."
 # Closing the tool gives the focus back to the table, on chlorine.
 mark
 key alt+F4
-expect_spoken "17 Хлор Cl"
+expect_spoken "17 Хлор"
 
 # The short form: Ctrl+T opens its window with the focus on the selected element, iron; each cell
 # says where the element stands, the arrows and typing walk its own grid, and Ctrl+T closes it.
 mark
 key ctrl+t
 expect_spoken "Короткая форма таблицы"
-expect_spoken "26 Железо Fe, VIII группа, побочная подгруппа, 4 период"
+expect_spoken "26 Железо, феррум, восьмая группа, побочная подгруппа, 4 период"
 mark
 key Down
-expect_spoken "44 Рутений Ru, VIII группа, побочная подгруппа, 5 период"
+expect_spoken "44 Рутений, восьмая группа, побочная подгруппа, 5 период"
 mark
 key 1 1
-expect_spoken "11 Натрий Na, I группа, главная подгруппа, 3 период"
+expect_spoken "11 Натрий, первая группа, главная подгруппа, 3 период"
 mark
 key ctrl+t
-expect_spoken "17 Хлор Cl"
+expect_spoken "17 Хлор"
 echo "Orca check passed"

@@ -10,8 +10,12 @@
 #include "app/WindowCommands.h"
 #include "app/WindowFit.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
+#include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
+#include "platform/CurrentItemOnFocus.h"
+#include "platform/GroupLayer.h"
 #include "platform/ImageCanvas.h"
 #include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
@@ -46,6 +50,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -112,8 +117,8 @@ SpinEdit* NumberEdit(QWidget* parent, QRect geometry, SpinRange range) {
 QString IsotopeDescription(const DetailSheet& sheet) {
     QStringList spoken;
     for (std::size_t i = sheet.firstIsotopeLine; i < sheet.lines.size(); ++i)
-        spoken.append(ToQString(SpokenSheetLine(sheet.lines[i])));
-    return spoken.join(QStringLiteral("; "));
+        spoken.append(ToQString(SpokenForm(SpokenSheetLine(sheet.lines[i]))));
+    return spoken.join(QStringLiteral(". "));
 }
 
 } // namespace
@@ -269,14 +274,17 @@ void MainWindow::BuildLeftColumn() {
     Caption(chartPanel, {16, 103}, ToQString(ChartCaptionTop), Qt::black);
     Caption(chartPanel, {24, 119}, ToQString(ChartCaptionBottom), Qt::black);
     chart_->setAccessibleName(
-        ToQString(SpeechText(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
-    table_->setAccessibleName(WindowCaption);
+        ToQString(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
 
     sheet_ = new TabbedListBox(details);
     sheet_->setGeometry(121, 35, TableWidth - 121, 326);
     sheet_->SetTabWidth(140);
     reachingBottom_.push_back(sheet_);
     sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
+    TellCurrentItemOnFocus(sheet_);
+    // The chart and the sheet hold nothing before the first selection: Tab passes them by.
+    chart_->setFocusPolicy(Qt::NoFocus);
+    sheet_->setFocusPolicy(Qt::NoFocus);
     notice_ = new SpokenNotice(details);
 }
 
@@ -296,7 +304,9 @@ void MainWindow::BuildRightColumn() {
     filterList_->setGeometry(0, 30, 211, 144);
     filterList_->setFrameShape(QFrame::NoFrame);
     filterList_->setUniformItemSizes(true);
-    filterList_->setAccessibleName(QStringLiteral("Показывать"));
+    // Named by the heading shown above it.
+    filterList_->setAccessibleName(title->text());
+    TellCurrentItemOnFocus(filterList_);
     QPalette listPalette = filterList_->palette();
     listPalette.setColor(QPalette::Base, Grey);
     filterList_->setPalette(listPalette);
@@ -317,9 +327,11 @@ void MainWindow::BuildRightColumn() {
     propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
     propertySelector_->setGeometry(0, 206, 211, 371);
     propertyGroup_ = new QButtonGroup(propertySelector_);
+    // On a clear layer, so that Orca says the title once, not on every step (platform/GroupLayer.h).
+    QWidget* propertyRows = MakeGroupLayer(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
-        auto* button = new QRadioButton(ToQString(PropertyTable[static_cast<std::size_t>(i)].caption),
-                                        propertySelector_);
+        auto* button =
+            new QRadioButton(ToQString(PropertyTable[static_cast<std::size_t>(i)].caption), propertyRows);
         button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
                             PropertyRowHeight);
         // Read on reaching the item: the classes its legend will show.
@@ -337,11 +349,12 @@ void MainWindow::BuildRightColumn() {
                   "every beginning of a temperature in the range is in it");
     temperatureEdit_->HoldWithinRange();
     degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
-    // Read as one capitalised phrase: "Температура, °C".
+    // Read as one capitalised phrase, in words: "Температура, градусы Цельсия".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
-                 temperatureName.left(1).toUpper() + temperatureName.mid(1) + QStringLiteral(", ") +
-                     degreeSign_->text());
+                 ToQString(SpokenForm((temperatureName.left(1).toUpper() + temperatureName.mid(1) +
+                                       QStringLiteral(", ") + degreeSign_->text())
+                                          .toStdU16String())));
 
     commandButton_ = new MenuButton(ToQString(CommandButtonCaption), controls);
     commandButton_->setGeometry(CommandButtonPlace);
@@ -430,12 +443,14 @@ void MainWindow::SelectElement(int n) {
     const DetailSheet& sheet = *described;
 
     heading_->setText(ToQString(sheet.heading));
-    heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
+    heading_->setAccessibleName(ToQString(SpokenForm(sheet.heading)));
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
     for (const std::u16string& line : sheet.lines)
         lines.append(ToQString(line));
     sheet_->SetLines(lines);
+    chart_->setFocusPolicy(Qt::StrongFocus);
+    sheet_->setFocusPolicy(Qt::StrongFocus);
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
     NotifyElementSelected(table_, n);
@@ -464,12 +479,16 @@ void MainWindow::NotifyTick(QListWidgetItem* item) {
 
 // A screen reader reads the focused text field, not the spin box's value: a stepped or typed value
 // is said in full and, for a year in history mode, what the table now shows. One notice says both,
-// since a screen reader reads a notice's text when it comes to it.
+// since a screen reader reads a notice's text when it comes to it. A typed value beyond the range
+// becomes its nearest end as the focus leaves: that end is what is said.
 void MainWindow::SayValue(const SpinEdit* edit) {
-    QString spoken = QString::number(edit->Value());
+    const int value = std::clamp(edit->Value(), edit->Minimum(), edit->Maximum());
+    std::u16string spoken = IntToText(value);
+    if (value != edit->Value())
+        spoken += value == edit->Maximum() ? u", наибольшее значение" : u", наименьшее значение";
     if (edit == yearEdit_ && state_.historyMode)
-        spoken += QStringLiteral(". ") + ToQString(SpokenHistorySummary(state_));
-    notice_->Say(spoken);
+        spoken += u". " + SpokenHistorySummary(TakeSpinValues(state_, value, temperatureEdit_->Value()));
+    notice_->Say(ToQString(SpokenForm(spoken)));
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a

@@ -2,10 +2,11 @@
 
 #include "app/ChartView.h"
 #include "app/TableView.h"
-#include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "platform/AccessibilityWatch.h"
 #include "platform/AtSpiGuard.h"
 #include "platform/ChildlessAccessible.h"
+#include "platform/GroupLayer.h"
 #include "platform/GuardedItemViewAccessible.h"
 #include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
@@ -48,7 +49,7 @@ QString DescriptionUnder(const DisplayState& state, int n) {
 }
 
 QString SpokenLegendText(const LegendText& legend) {
-    return ToQString(SpeechText(legend.text));
+    return ToQString(SpokenForm(legend.text));
 }
 
 std::vector<QString> SpokenLegendTexts(const DisplayState& state) {
@@ -97,8 +98,9 @@ public:
     }
 
     bool isSelected() const override { return false; }
+    // Where a screen reader asks where the cell is: in the long form its group and its period.
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return OneOrNone(table_->ColumnHeaderCell(column_));
+        return OneOrNone(table_->ColumnHeaderCell(column_, row_));
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
         return OneOrNone(table_->RowHeaderCell(row_));
@@ -229,6 +231,8 @@ QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
         return notice;
     if (QAccessibleInterface* button = CreateMenuButtonAccessible(object))
         return button;
+    if (QAccessibleInterface* layer = CreateGroupLayerAccessible(object))
+        return layer;
     return CreateSpinEditAccessible(object);
 }
 
@@ -240,8 +244,11 @@ void Notify(QAccessibleEvent&& event, int child) {
 } // namespace
 
 // Assistive technology reads the table as it first asks for it: it is told what changes after.
+// Orca reads the whole row of a desktop table as the focus enters another row ("table" and its
+// kin by role): the grid is a grouping of cells with the table interface, so that a move speaks
+// the one element, and each cell names its group and its period as headers for "where am I".
 TableAccessible::TableAccessible(TableView* view)
-    : QAccessibleWidget(view, QAccessible::Table)
+    : QAccessibleWidget(view, QAccessible::Grouping)
     , toldState_(view->State()) {
     tellTimer_.setSingleShot(true);
     tellTimer_.setInterval(TellingDelay);
@@ -401,7 +408,10 @@ QList<QAccessibleInterface*> TableAccessible::selectedCells() const {
     return {Child(ChildIndexOf(View()->Layout(), n))};
 }
 
-QAccessibleInterface* TableAccessible::ColumnHeaderCell(int column) const {
+QAccessibleInterface* TableAccessible::ColumnHeaderCell(int column, int row) const {
+    // The long form's lanthanoids and actinoids stand outside the groups.
+    if (View()->Layout() == TableLayout::Long && row >= LanthanoidGridRow)
+        return nullptr;
     return HeaderCell(true, column);
 }
 

@@ -18,10 +18,11 @@ namespace ptable {
 
 class TableView;
 
-// What a screen reader sees of the table's picture: a table whose first 9 x 18 children are the
-// cells of its grid (view/SpokenTable.h) row by row, the elements and, in the gaps, empty cells,
-// followed by the legend's title and captions as static texts. A child's index is its row times
-// the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
+// What a screen reader sees of the table's picture: a grouping with the table interface whose
+// first 9 x 18 children are the cells of its grid (view/SpokenTable.h) row by row, the elements
+// and, in the gaps, empty cells, followed by the legend's title and captions as static texts. Each
+// cell names its period and its group as its row and column headers. A child's index is its row
+// times the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
 // Every position asked for gets a cell, one outside the grid included, since the bridge uses the
 // cell it is given without checking it. The children are made when first asked for and live as
 // long as this interface.
@@ -75,15 +76,16 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    // The header cell of a column or a row of the grid, which a screen reader says as the focus
-    // enters it; none in the long form, whose headings are not in the grid.
-    QAccessibleInterface* ColumnHeaderCell(int column) const;
+    // The header cell of a column (for a cell in `row`) or of a row of the grid, which a screen
+    // reader says as the focus enters it or asks where the cell is.
+    QAccessibleInterface* ColumnHeaderCell(int column, int row) const;
     QAccessibleInterface* RowHeaderCell(int row) const;
 
 private:
     QAccessibleInterface* HeaderCell(bool column, int place) const;
     QAccessibleInterface* Child(int index) const;
     QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
+    QAccessibleInterface* Header(std::size_t slot, QAccessible::Role role, const std::u16string& name) const;
     void TellChanges();
 
     // The legend has a title and at most one caption per colour class.
@@ -92,7 +94,9 @@ private:
         childIds_{};
     // The cell answered for a position outside the grid.
     mutable QAccessible::Id outsideId_ = 0;
-    // The short form's column headers, then its row headers, made when first asked for.
+    // The column headers, then the row headers, made when first asked for; the short form's grid is
+    // the larger.
+    static_assert(GridColumnCount <= ShortGridColumnCount && GridRowCount <= ShortGridRowCount);
     mutable std::array<QAccessible::Id, ShortGridColumnCount + ShortGridRowCount> headerIds_{};
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;

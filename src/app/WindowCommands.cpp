@@ -13,6 +13,7 @@
 #include "view/ControlCaptions.h"
 #include "view/TableLayout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -156,8 +158,47 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     for (const CommandRow& row : CommandRows)
         if (row.onSheet)
             sheet->addAction(Action(row.command));
-    table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
+    GiveContextMenu(table);
+    GiveContextMenu(sheet);
+    for (QMenu* menu : {menu_, contextMenus_[0], contextMenus_[1]})
+        StartAtFirstItem(menu);
+}
+
+// A menu opens with no item current, and a screen reader says nothing of it until an arrow key
+// makes one current: under a screen reader, the first item is current as the menu shows.
+void WindowCommands::StartAtFirstItem(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (!QAccessible::isActive())
+            return;
+        // Once it is on the screen, so that the screen reader is told of the item.
+        QTimer::singleShot(0, menu, [menu] {
+            if (menu->isVisible() && menu->activeAction() == nullptr && !menu->actions().isEmpty())
+                menu->setActiveAction(menu->actions().constFirst());
+        });
+    });
+}
+
+// A widget's context menu holds its actions, each in a copy of its own: Qt's accessibility keeps
+// one interface per action, and an action shown in two menus left the command button's menu mute
+// once the context menu had shown it. A copy triggers its action and shows its shortcut (bound to
+// the copy alone, so it is no second binding of the keys) and its tick.
+void WindowCommands::GiveContextMenu(QWidget* widget) {
+    auto* menu = new QMenu(widget);
+    menu->setFont(window_->font());
+    for (QAction* action : widget->actions()) {
+        auto* copy = new QAction(action->text(), menu);
+        copy->setShortcut(action->shortcut());
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        copy->setCheckable(action->isCheckable());
+        copy->setChecked(action->isChecked());
+        connect(action, &QAction::toggled, copy, &QAction::setChecked);
+        connect(copy, &QAction::triggered, action, [action] { action->trigger(); });
+        menu->addAction(copy);
+    }
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, menu,
+            [widget, menu](QPoint place) { menu->popup(widget->mapToGlobal(place)); });
+    contextMenus_.push_back(menu);
 }
 
 void WindowCommands::AddTableWindow(TableView* table) {

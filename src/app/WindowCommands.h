@@ -51,6 +51,8 @@ public:
     void AddTableWindow(TableView* table);
 
     QMenu* Menu() const { return menu_; }
+    // The context menus of the table and the sheet, in that order.
+    const std::vector<QMenu*>& ContextMenus() const { return contextMenus_; }
     QAction* Action(Command command) const;
     // The sheet's own copy: its heading and all its lines as text.
     QAction* SheetCopyAction() const { return sheetCopy_; }
@@ -92,6 +94,8 @@ private:
     void ReportFailure(const QString& message);
     // The table the commands act on: the short form's while its window is the active one.
     TableView* ActiveTable() const;
+    void GiveContextMenu(QWidget* widget);
+    static void StartAtFirstItem(QMenu* menu);
 
     QWidget* window_;
     TableView* table_;
@@ -101,6 +105,7 @@ private:
     QMenu* menu_;
     std::vector<QAction*> actions_; // in the order of Command
     QAction* sheetCopy_;
+    std::vector<QMenu*> contextMenus_;
     // The answer to "print the element too" in the print dialog, kept for the next print.
     bool printElement_ = true;
     MolarMassWindow* molarMass_ = nullptr;

@@ -3,6 +3,7 @@
 #include "data/ElectronegativityScale.h"
 #include "data/FamilySuffix.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
@@ -47,7 +48,8 @@ std::u16string NumberOrUnknown(const Reading<double>& number) {
 // longest-lived isotope; tables write it in square brackets ("[98]") so that it does not read as a
 // measured average.
 std::u16string AtomicMassText(int n, const Reading<double>& atomicMass) {
-    if (IsUnknownNumber(atomicMass) || HasStandardAtomicWeight(n))
+    const bool wholeNumber = atomicMass.text.find_first_not_of(u"0123456789") == std::u16string::npos;
+    if (IsUnknownNumber(atomicMass) || HasStandardAtomicWeight(n) || !wholeNumber)
         return NumberOrUnknown(atomicMass);
     return u"[" + atomicMass.text + u"]";
 }
@@ -209,10 +211,10 @@ std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount) 
             heading += c;
     while (!heading.empty() && heading.back() == u' ')
         heading.pop_back();
-    std::u16string spoken = u"Выбран: " + SpeechText(heading);
+    std::u16string spoken = u"Выбран: " + heading;
     for (std::size_t i = 0; i < std::min(lineCount, sheet.lines.size()); ++i)
         spoken += u". " + SpokenSheetLine(sheet.lines[i]);
-    return spoken;
+    return SpokenForm(spoken);
 }
 
 } // namespace ptable

@@ -113,6 +113,8 @@ void SpinEdit::SetText(const QString& text) {
 void SpinEdit::StepBy(int steps) {
     // 64-bit, so that a typed 2147483647 steps up without overflow.
     const std::int64_t stepped = std::int64_t{Value()} + steps;
+    // The new value is said in full (Stepped): the selection it replaces goes untold.
+    DeselectUntold();
     SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
     emit Stepped();
 }
@@ -142,11 +144,33 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             typingPause_->stop();
             // Switching to another window or opening a menu is not leaving the control.
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 LimitToRange();
+                DeselectUntold();
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// QLineEdit drops its selection as it loses the focus, and a screen reader, told of that while the
+// field still has the focus, says "text unselected" as the user leaves; so it does for a step that
+// replaces the selected number. The selection goes first, without a word to assistive technology:
+// the line's control, whose signals tell it, is quiet.
+void SpinEdit::DeselectUntold() {
+    if (!edit_->hasSelectedText())
+        return;
+    QObject* control = nullptr;
+    for (QObject* child : edit_->children())
+        if (child->inherits("QWidgetLineControl"))
+            control = child;
+    if (control == nullptr)
+        return;
+    {
+        const QSignalBlocker quiet(control);
+        edit_->deselect();
+    }
+    edit_->update();
 }
 
 // QLineEdit selects its text on such a focus while taking it, before assistive technology is told

@@ -66,6 +66,7 @@ private:
     bool FilterKey(const QKeyEvent& key);
     void TakeText(const QString& text);
     void SelectAfterFocus();
+    void DeselectUntold();
     void LimitToRange();
 
     QLineEdit* edit_;

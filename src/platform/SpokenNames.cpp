@@ -1,6 +1,6 @@
 #include "platform/SpokenNames.h"
 
-#include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,7 +12,7 @@ namespace ptable {
 namespace {
 
 QString Spoken(const QString& text) {
-    return QString::fromStdU16String(SpeechText(text.toStdU16String()));
+    return QString::fromStdU16String(SpokenForm(text.toStdU16String()));
 }
 
 void NameWidget(QWidget* widget, const QString& text) {

@@ -1,6 +1,7 @@
 #include "platform/TabbedListBox.h"
 
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "platform/QtConversions.h"
 
 #include <QPainter>
@@ -64,8 +65,8 @@ public:
         if (role != Qt::AccessibleTextRole)
             return QListWidgetItem::data(role);
         const QString line = text();
-        return ToQString(SpokenSheetLine(
-            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())}));
+        return ToQString(SpokenForm(SpokenSheetLine(
+            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())})));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "view/SpokenTable.h"
 
 #include "data/ElementFacts.h"
-#include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "properties/ClassRule.h"
 #include "properties/DisplayRules.h"
@@ -14,30 +14,35 @@
 
 namespace ptable {
 
-namespace {
-
-// The forms a Russian noun takes after a number: 1 элемент, 3 элемента, 5 элементов.
-enum class CountForm : std::uint8_t { One, Few, Many };
-
-constexpr CountForm CountFormOf(int n) {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return CountForm::Many;
-    if (last == 1)
-        return CountForm::One;
-    return last >= 2 && last <= 4 ? CountForm::Few : CountForm::Many;
+std::u16string SpokenRowHeading(int row) {
+    if (row == LanthanoidGridRow)
+        return std::u16string(
+            FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::Lanthanoids))].caption);
+    if (row == ActinoidGridRow)
+        return std::u16string(
+            FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::Actinoids))].caption);
+    return Ordinal(row + 1, false) + u" период";
 }
 
-static_assert(CountFormOf(1) == CountForm::One && CountFormOf(11) == CountForm::Many &&
-              CountFormOf(22) == CountForm::Few && CountFormOf(112) == CountForm::Many);
-
-} // namespace
+std::u16string SpokenColumnHeading(int column) {
+    for (int row = 0; row < LanthanoidGridRow; ++row)
+        if (const int n = ElementInGrid(row, column); n != 0) {
+            const std::optional<TablePosition> position = PositionOf(ElementGroupCode(n));
+            if (position == TablePosition::MainGroup)
+                return Ordinal(ElementGroupCode(n), true) + u" группа, главная подгруппа";
+            if (position == TablePosition::Subgroup)
+                return Ordinal(ElementGroupCode(n) - 10, true) + u" группа, побочная подгруппа";
+        }
+    return {};
+}
 
 std::u16string SpokenElementName(int n) {
-    const ElementFacts& element = FactsOf(n);
-    return SpeechText(IntToText(n) + u" " + element.russianName + u" " +
-                      std::u16string(element.table.symbol));
+    const std::u16string& name = FactsOf(n).russianName;
+    std::u16string spoken = SpokenForm(IntToText(n) + u" " + name);
+    // The reading is said where it is more than the name: "26 Железо, феррум", "10 Неон".
+    if (const auto reading = SchoolReading(n))
+        spoken += u", " + std::u16string(*reading);
+    return spoken;
 }
 
 std::u16string SpokenLegendClasses(Property property) {
@@ -50,21 +55,24 @@ std::u16string SpokenLegendClasses(Property property) {
             spoken += u", ";
         spoken += caption;
     }
-    return SpeechText(spoken);
+    return SpokenForm(spoken);
 }
 
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {
     if (!PassesFilters(state, n))
         return u"Скрыт фильтрами";
     if (!PassesHistoryMode(state, n))
-        return u"Скрыт: открыт позже " + IntToText(state.historyYear) + u" года";
+        return SpokenForm(u"Скрыт: открыт позже " + IntToText(state.historyYear) + u" года");
+    // Under no property there is nothing to say of an element.
+    if (state.property == Property::None)
+        return {};
     std::u16string description = LegendTitle(state);
     if (colourClass && *colourClass >= 0 && *colourClass < ColourClassCount) {
         const std::u16string& caption = LegendCaption(state.property, *colourClass);
         if (!caption.empty())
             description += u": " + caption;
     }
-    return SpeechText(description);
+    return SpokenForm(description);
 }
 
 std::u16string SpokenHiddenCount(int hidden) {
@@ -82,8 +90,8 @@ std::u16string SpokenHistorySummary(const DisplayState& state) {
     const std::u16string history(
         FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))].caption);
     if (!state.historyMode)
-        return SpeechText(history + u" выключена; " + SpokenHiddenCount(hidden));
-    return SpeechText(history + u": показаны элементы, открытые не позже " + IntToText(state.historyYear) +
+        return SpokenForm(history + u" выключена; " + SpokenHiddenCount(hidden));
+    return SpokenForm(history + u": показаны элементы, открытые не позже " + IntToText(state.historyYear) +
                       u" года; " + SpokenHiddenCount(hidden));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The table as a screen reader walks it: the elements in reading order, their places in a grid
-// of rows and columns, and what is said of each. The texts go through SpeechText (data/SpeechText.h).
+// of rows and columns, and what is said of each, in their spoken forms (data/SpokenForm.h).
 
 #include "data/ElementTable.h"
 #include "properties/DisplayState.h"
@@ -16,13 +16,15 @@ namespace ptable {
 inline constexpr int GridRowCount = 9;
 inline constexpr int GridColumnCount = 18;
 inline constexpr int GridCellCount = GridRowCount * GridColumnCount;
+inline constexpr int LanthanoidGridRow = 7;
+inline constexpr int ActinoidGridRow = 8;
 
 constexpr int GridRow(int n) {
     const int y = ElementRowY(n);
     if (y == LanthanoidRowY)
-        return 7;
+        return LanthanoidGridRow;
     if (y == ActinoidRowY)
-        return 8;
+        return ActinoidGridRow;
     return (y - PeriodRowY(1)) / (PeriodRowY(2) - PeriodRowY(1));
 }
 
@@ -58,15 +60,24 @@ static_assert(ElementInGrid(7, 3) == 58 && ElementInGrid(8, 16) == 103 && Elemen
 static_assert(GridIndex(1) == 0 && GridIndex(2) == GridColumnCount - 1 &&
               GridIndex(103) == GridCellCount - 2);
 
-// "17 Хлор Cl": number, Russian name and symbol.
+// The heading a screen reader gives a row of the grid: "четвёртый период", "Лантаноиды".
+std::u16string SpokenRowHeading(int row);
+
+// The heading of a column in the periods' rows, the element's group: "восьмая группа, побочная
+// подгруппа". The lanthanoids' and actinoids' rows stand outside the groups.
+std::u16string SpokenColumnHeading(int column);
+
+// "26 Железо, феррум": number, Russian name and the symbol's school reading where it is not the
+// name ("17 Хлор").
 std::u16string SpokenElementName(int n);
 
 // The captions of the property's colour classes, in class order, separated by commas: what choosing
 // the property shows in the legend.
 std::u16string SpokenLegendClasses(Property property);
 
-// The legend's title and the caption of the element's colour class ("Плотность: 1 - 3 г/см³"),
-// the title alone for a class without a caption, or why the element is hidden.
+// The legend's title and the caption of the element's colour class ("Плотность, от 1 до 3 грамма
+// на кубический сантиметр"), the title alone for a class without a caption, nothing under no
+// property, or why the element is hidden.
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass);
 
 // How many of the elements the table leaves blank, in words that agree with the number:
@@ -74,8 +85,8 @@ std::u16string SpokenElementDescription(const DisplayState& state, int n, std::o
 std::u16string SpokenHiddenCount(int hidden);
 
 // What the table shows as history mode goes on or off or its year changes, with the count of the
-// elements it leaves blank: "История: показаны элементы, открытые не позже 1700 года; скрыто 105
-// элементов из 118", or "История выключена; ..." when it is off.
+// elements it leaves blank: "История, показаны элементы, открытые не позже 1700 года, скрыто 105
+// элементов из 118", or "История выключена, ..." when it is off.
 std::u16string SpokenHistorySummary(const DisplayState& state);
 
 } // namespace ptable

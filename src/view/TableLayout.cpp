@@ -2,6 +2,7 @@
 
 #include "data/ElementTable.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "view/ShortTableGeometry.h"
 #include "view/ShortTablePainter.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr std::u16string_view MainSubgroupWords = u"главная подгруппа";
 constexpr std::u16string_view SecondarySubgroupWords = u"побочная подгруппа";
 
+// Said, not shown: the group's ordinal, as a Russian voice reads it ("восьмая группа").
 std::u16string GroupWords(int group) {
-    return std::u16string(GroupNumerals[static_cast<std::size_t>(group - 1)]) + u" группа";
+    return Ordinal(group, true) + u" группа";
 }
 
 std::u16string PeriodWords(int period) {
@@ -99,7 +101,9 @@ std::u16string SpokenCellName(TableLayout layout, int n) {
 }
 
 std::u16string ColumnHeader(TableLayout layout, int column) {
-    if (layout == TableLayout::Long || column < 0 || column >= ShortGridColumnCount)
+    if (layout == TableLayout::Long)
+        return column < 0 || column >= GridColumnCount ? std::u16string() : SpokenColumnHeading(column);
+    if (column < 0 || column >= ShortGridColumnCount)
         return {};
     const int group = column / 2 + 1;
     const bool main = column < 2 * (GroupCount - 1) ? column % 2 == 0 : column == 2 * (GroupCount - 1);
@@ -108,7 +112,9 @@ std::u16string ColumnHeader(TableLayout layout, int column) {
 }
 
 std::u16string RowHeader(TableLayout layout, int row) {
-    if (layout == TableLayout::Long || row < 0 || row >= ShortGridRowCount)
+    if (layout == TableLayout::Long)
+        return row < 0 || row >= GridRowCount ? std::u16string() : SpokenRowHeading(row);
+    if (row < 0 || row >= ShortGridRowCount)
         return {};
     if (row == BodyRowCount)
         return u"Лантаноиды";

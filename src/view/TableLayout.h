@@ -46,7 +46,9 @@ int ElementInGrid(TableLayout layout, int row, int column);
 // What a screen reader says of element n's cell: "26 Железо Fe" in the long form; in the short one
 // also where it stands, "26 Железо Fe, VIII группа, побочная подгруппа, 4 период".
 std::u16string SpokenCellName(TableLayout layout, int n);
-// The grid's column and row headers; empty in the long form, whose headings are not in the grid.
+// The grid's column and row headers: in the long form the group of a periods' column and the
+// period or row of a row (view/SpokenTable.h), in the short form the group and subgroup and the
+// period and row.
 std::u16string ColumnHeader(TableLayout layout, int column);
 std::u16string RowHeader(TableLayout layout, int row);
 

@@ -5,6 +5,7 @@
 #include "app/ProgramTitle.h"
 #include "data/ElementFacts.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
@@ -93,7 +94,7 @@ val InterfaceTexts() {
     texts.set("chartTop", Text(ChartCaptionTop));
     texts.set("chartBottom", Text(ChartCaptionBottom));
     texts.set("chartName",
-              Text(SpeechText(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
+              Text(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
     val properties = val::array();
     val classes = val::array();
     for (std::size_t p = 0; p < PropertyTable.size(); ++p) {
@@ -235,21 +236,23 @@ val DescribeElement(int n, bool picture) {
     HtmlCanvas chart(picture ? PictureSurface : ChartSurface, ChartWidth, ChartHeight);
     const DetailSheet sheet = ptable::DescribeElement(n, chart, pageState.palette);
     described.set("heading", Text(sheet.heading));
-    const std::u16string spokenHeading = SpeechText(sheet.heading);
-    described.set("spokenHeading", Text(spokenHeading));
+    // The copied text is the window's ("label: value", look-alike letters in Cyrillic); what a
+    // screen reader is given is the spoken form.
+    const std::u16string copiedHeading = SpeechText(sheet.heading);
+    described.set("spokenHeading", Text(SpokenForm(sheet.heading)));
     val lines = val::array();
     val isotopes = val::array();
     // The heading panel's caption is padded with spaces, which the copied text leaves out.
-    const std::size_t first = spokenHeading.find_first_not_of(u' ');
+    const std::size_t first = copiedHeading.find_first_not_of(u' ');
     std::u16string copied =
         first == std::u16string::npos
             ? std::u16string()
-            : spokenHeading.substr(first, spokenHeading.find_last_not_of(u' ') - first + 1);
+            : copiedHeading.substr(first, copiedHeading.find_last_not_of(u' ') - first + 1);
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
         lines.call<void>("push", Text(sheet.lines[i]));
         const std::u16string spoken = SpokenSheetLine(sheet.lines[i]);
         if (i >= sheet.firstIsotopeLine)
-            isotopes.call<void>("push", Text(spoken));
+            isotopes.call<void>("push", Text(SpokenForm(spoken)));
         copied += u'\n' + spoken;
     }
     described.set("lines", lines);
@@ -393,6 +396,22 @@ int ShortStep(int n, int step) {
     return StepFrom(TableLayout::Short, n, static_cast<Step>(step));
 }
 
+// The spoken forms of the core (data/SpokenForm.h, view/SpokenTable.h), for what the page gives a
+// screen reader: any shown text as a voice is to say it, and the headings of the grid's rows and
+// columns ("четвёртый период", "восьмая группа, побочная подгруппа"; empty where there is none).
+std::string SpokenText(const std::u16string& shown) {
+    return Utf8Text(SpokenForm(shown));
+}
+
+std::string SpokenRowHeading(int row) {
+    return row < 0 || row >= GridRowCount ? std::string() : Utf8Text(ptable::SpokenRowHeading(row));
+}
+
+std::string SpokenColumnHeading(int column) {
+    return column < 0 || column >= GridColumnCount ? std::string()
+                                                   : Utf8Text(ptable::SpokenColumnHeading(column));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
@@ -427,6 +446,9 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("shortElementAt", &ShortElementAt);
     emscripten::function("shortGridCells", &ShortGridCells);
     emscripten::function("shortStep", &ShortStep);
+    emscripten::function("spokenText", &SpokenText);
+    emscripten::function("spokenRowHeading", &SpokenRowHeading);
+    emscripten::function("spokenColumnHeading", &SpokenColumnHeading);
 }
 
 } // namespace ptable::page

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
+#include "app/WindowCommands.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
 #include "properties/FilterItems.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +92,8 @@ TEST_F(AccessibilityEventsTest, MovingTheFocusTellsTheFocusedElement) {
     Press(Qt::Key_0 + 6, QStringLiteral("6"));
     std::vector<Told> focus = Of(QAccessible::Focus);
     ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0].name, QStringLiteral("2 Гелий He"));
-    EXPECT_EQ(focus[1].name, QStringLiteral("26 Железо Fe"));
+    EXPECT_EQ(focus[0].name, QStringLiteral("2 Гелий"));
+    EXPECT_EQ(focus[1].name, QStringLiteral("26 Железо, феррум"));
     EXPECT_EQ(focus[1].object, window.Table());
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.Table());
     QAccessibleInterface* iron = table->child(TableAccessible::ChildIndexOf(26));
@@ -108,7 +110,7 @@ TEST_F(AccessibilityEventsTest, MovingTheFocusTellsTheFocusedElement) {
     QApplication::processEvents();
     focus = Of(QAccessible::Focus);
     ASSERT_FALSE(focus.empty());
-    EXPECT_EQ(focus.back().name, QStringLiteral("26 Железо Fe"));
+    EXPECT_EQ(focus.back().name, QStringLiteral("26 Железо, феррум"));
 }
 
 // Accessibility may come on after the window took the focus: the focused element is told then.
@@ -120,7 +122,7 @@ TEST_F(AccessibilityEventsTest, TheFocusIsToldAgainWhenAccessibilityComesOn) {
     const std::vector<Told> focus = Of(QAccessible::Focus);
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back().object, window.Table());
-    EXPECT_EQ(focus.back().name, QStringLiteral("1 Водород H"));
+    EXPECT_EQ(focus.back().name, QStringLiteral("1 Водород, аш"));
 }
 
 TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
@@ -130,15 +132,15 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
     Press(Qt::Key_Return);
     const std::vector<Told> selection = Of(QAccessible::Selection);
     ASSERT_EQ(selection.size(), 1u);
-    EXPECT_EQ(selection[0].name, QStringLiteral("26 Железо Fe"));
+    EXPECT_EQ(selection[0].name, QStringLiteral("26 Железо, феррум"));
     // A screen reader speaks a notification as it appears: the heading and the first lines.
     const std::vector<Told> shown = Of(QAccessible::ObjectShow);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0].object)->role(), QAccessible::Notification);
     EXPECT_EQ(
         shown[0].name,
-        QStringLiteral(
-            "Выбран: 26 Железо : Fe. Латинское название: Ferrum. VIII группа, побочная подгруппа Металл"));
+        QStringLiteral("Выбран, 26 Железо, феррум. Латинское название, Ferrum. восьмая группа, побочная "
+                       "подгруппа, Металл"));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {
@@ -246,8 +248,8 @@ TEST_F(AccessibilityEventsTest, TickingHistorySaysWhatTheTableShows) {
     for (const Case& c :
          {Case{Qt::Checked,
                QStringLiteral(
-                   "История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118")},
-          Case{Qt::Unchecked, QStringLiteral("История выключена; скрыто 0 элементов из 118")}}) {
+                   "История, показаны элементы, открытые не позже 1700 года, скрыто 105 элементов из 118")},
+          Case{Qt::Unchecked, QStringLiteral("История выключена, скрыто 0 элементов из 118")}}) {
         told.clear();
         list->item(FilterItemIndex(FilterItem::History))->setCheckState(c.tick);
         const std::vector<Told> shown = Of(QAccessible::ObjectShow);
@@ -309,7 +311,7 @@ TEST_F(AccessibilityEventsTest, AYearSteppedInHistoryModeSaysWhatTheTableShows) 
     EXPECT_EQ(
         shown[0].name,
         QStringLiteral(
-            "1770. История: показаны элементы, открытые не позже 1770 года; скрыто 100 элементов из 118"));
+            "1770. История, показаны элементы, открытые не позже 1770 года, скрыто 100 элементов из 118"));
 }
 
 // A typed year is said in full once the typing rests, and only then: each digit is echoed already.
@@ -358,11 +360,109 @@ TEST_F(AccessibilityEventsTest, TabOntoTheYearTellsTheFocusBeforeSelectingTheNum
     }
 }
 
+// A list that takes the focus tells its current line, the first where it had none, so that the
+// first Down is heard to move from it.
+TEST_F(AccessibilityEventsTest, AListTellsItsCurrentItemAsItTakesTheFocus) {
+    window.SelectElement(26);
+    for (QListWidget* list :
+         {static_cast<QListWidget*>(window.FilterList()), static_cast<QListWidget*>(window.Sheet())}) {
+        window.Table()->setFocus();
+        QApplication::processEvents();
+        told.clear();
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        std::vector<Told> items;
+        for (const Told& t : Of(QAccessible::Focus))
+            if (t.object == list && t.child >= 0)
+                items.push_back(t);
+        ASSERT_EQ(items.size(), 1u) << list->accessibleName().toStdString();
+        EXPECT_EQ(items[0].child, 0);
+        EXPECT_EQ(items[0].name,
+                  QAccessible::queryAccessibleInterface(list)->child(0)->text(QAccessible::Name));
+    }
+}
+
+// A year typed beyond the range becomes its end as the focus leaves: the end is what is said.
+TEST_F(AccessibilityEventsTest, ATypedYearBeyondTheRangeIsSaidAsTheYearItBecomes) {
+    window.FilterList()->item(FilterItemIndex(FilterItem::History))->setCheckState(Qt::Checked);
+    window.YearEdit()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    told.clear();
+    for (char digit : std::string("3000"))
+        Press(Qt::Key_0 + (digit - '0'), QString(QChar(digit)));
+    QDeadlineTimer deadline(4 * SpinEdit::TypingPause);
+    while (Of(QAccessible::ObjectShow).empty() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const std::vector<Told> shown = Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(
+        shown[0].name.startsWith(QStringLiteral("2010, наибольшее значение. История, показаны элементы, "
+                                                "открытые не позже 2010 года")))
+        << shown[0].name.toStdString();
+    window.Table()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.YearEdit()->Text(), QStringLiteral("2010"));
+}
+
+// Radio buttons right inside a titled group box name it as their label, which Orca says on every
+// step; the property buttons name none, and the group is named as the box.
+TEST_F(AccessibilityEventsTest, PropertyButtonsNameNoGroupAsTheirLabel) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window.PropertyButton(3));
+    EXPECT_TRUE(button->relations(QAccessible::Label).isEmpty());
+    QAccessibleInterface* group = button->parent();
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const auto labels = group->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), window.PropertySelector());
+}
+
+// A menu opens with its first item current, told as the focus: in the command button's menu,
+// and in the table's context menu, whose items are its own.
+TEST_F(AccessibilityEventsTest, MenusOpenAtTheirFirstItem) {
+    for (QMenu* menu :
+         {window.Commands()->Menu(), window.Commands()->ContextMenus()[0], window.Commands()->Menu()}) {
+        told.clear();
+        menu->popup(window.mapToGlobal(QPoint(100, 100)));
+        QDeadlineTimer deadline(2000);
+        while (menu->activeAction() == nullptr && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(menu->activeAction(), menu->actions().constFirst());
+        std::vector<Told> focus;
+        for (const Told& t : Of(QAccessible::Focus))
+            if (t.object == menu)
+                focus.push_back(t);
+        ASSERT_FALSE(focus.empty());
+        EXPECT_EQ(focus.back().name, menu->actions().constFirst()->text());
+        menu->hide();
+        QApplication::processEvents();
+    }
+}
+
+// Leaving the year, or stepping it, with its number selected drops the selection untold: Orca said
+// "Текст не выделен" as the user left or stepped.
+TEST_F(AccessibilityEventsTest, LeavingOrSteppingTheYearTellsNoSelectionChange) {
+    auto* field = window.YearEdit()->findChild<QLineEdit*>();
+    for (bool step : {false, true}) {
+        window.Table()->setFocus(Qt::TabFocusReason);
+        window.YearEdit()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(field->hasSelectedText());
+        told.clear();
+        if (step)
+            Press(Qt::Key_Up);
+        else
+            window.PropertyButton(0)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        for (const Told& t : told)
+            EXPECT_FALSE(t.object == field && t.type == QAccessible::TextSelectionChanged) << step;
+        EXPECT_FALSE(field->hasSelectedText());
+    }
+}
+
 TEST_F(AccessibilityEventsTest, ControlsAreNamedInCyrillic) {
     const auto name = [](QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    EXPECT_EQ(name(window.FilterList()), QStringLiteral("Показывать"));
+    EXPECT_EQ(name(window.FilterList()), QStringLiteral("Представление")); // its heading
     EXPECT_EQ(name(window.Sheet()), QStringLiteral("Сведения об элементе"));
     EXPECT_EQ(name(window.PropertySelector()), QStringLiteral("Свойства"));
     EXPECT_EQ(name(window.PropertyButton(static_cast<int>(Property::AtomicRadius))),

@@ -41,13 +41,16 @@ protected:
 TEST_F(AccessibilityTest, TableHoldsTheGridsCellsRowByRowThenTheLegend) {
     QAccessibleInterface* table = Table();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
-    EXPECT_EQ(table->text(QAccessible::Name), window.windowTitle());
+    // Not a table by role, which would have Orca read a whole row on Up and Down; nor named with
+    // the window's title, which Orca would then say twice.
+    EXPECT_EQ(table->role(), QAccessible::Grouping);
+    EXPECT_NE(table->tableInterface(), nullptr);
+    EXPECT_TRUE(table->text(QAccessible::Name).isEmpty());
     // The oxide property has seven captions.
     ASSERT_EQ(table->childCount(), 9 * 18 + 1 + 7);
-    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("1 Водород H"));
-    EXPECT_EQ(table->child(17)->text(QAccessible::Name), QStringLiteral("2 Гелий He"));
-    EXPECT_EQ(table->child(8 * 18 + 16)->text(QAccessible::Name), QStringLiteral("103 Лоуренсий Lr"));
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QStringLiteral("1 Водород, аш"));
+    EXPECT_EQ(table->child(17)->text(QAccessible::Name), QStringLiteral("2 Гелий"));
+    EXPECT_EQ(table->child(8 * 18 + 16)->text(QAccessible::Name), QStringLiteral("103 Лоуренсий"));
     int elements = 0;
     for (int i = 0; i < 9 * 18; ++i) {
         QAccessibleInterface* cell = table->child(i);
@@ -75,6 +78,16 @@ TEST_F(AccessibilityTest, TableHoldsTheGridsCellsRowByRowThenTheLegend) {
     EXPECT_EQ(cell->rowIndex(), 2);
     EXPECT_EQ(cell->columnIndex(), 16);
     EXPECT_EQ(Element(58)->tableCellInterface()->rowIndex(), 7);
+    // Where a screen reader asks where it is, the cell names its period and its group.
+    const auto heading = [](const QList<QAccessibleInterface*>& headers) {
+        return headers.size() == 1 ? headers[0]->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(heading(cell->rowHeaderCells()), QStringLiteral("третий период"));
+    EXPECT_EQ(heading(cell->columnHeaderCells()), QStringLiteral("седьмая группа, главная подгруппа"));
+    EXPECT_EQ(heading(Element(26)->tableCellInterface()->columnHeaderCells()),
+              QStringLiteral("восьмая группа, побочная подгруппа"));
+    EXPECT_EQ(heading(Element(58)->tableCellInterface()->rowHeaderCells()), QStringLiteral("Лантаноиды"));
+    EXPECT_TRUE(Element(58)->tableCellInterface()->columnHeaderCells().isEmpty());
 }
 
 // Qt's AT-SPI bridge turns a table index into (index / columns, index % columns) and uses the cell
@@ -104,7 +117,10 @@ TEST_F(AccessibilityTest, EveryPositionAndIndexHasACellThatAgrees) {
         EXPECT_EQ(cell->rowExtent(), p.index < 0 ? 0 : 1);
         EXPECT_EQ(cell->columnExtent(), p.index < 0 ? 0 : 1);
         EXPECT_FALSE(cell->isSelected());
-        EXPECT_TRUE(cell->columnHeaderCells().isEmpty());
+        // Only the cells of the periods' rows are in a group; outside the grid, no heading.
+        EXPECT_EQ(cell->columnHeaderCells().isEmpty(), p.index < 0 || p.row >= 7)
+            << p.row << ", " << p.column;
+        EXPECT_EQ(cell->rowHeaderCells().isEmpty(), p.index < 0) << p.row << ", " << p.column;
         EXPECT_EQ(cell->table(), table);
     }
     for (int index = -40; index < 9 * 18 + 40; ++index) {
@@ -160,10 +176,10 @@ TEST_F(AccessibilityTest, RectanglesAreTheHitTestsCellsOnTheScreen) {
 }
 
 TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
-    EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида: амфотерный"));
+    EXPECT_EQ(Description(13), QStringLiteral("Свойство оксида, амфотерный"));
     window.PropertyButton(static_cast<int>(Property::Density))->click();
-    EXPECT_EQ(Description(13), QStringLiteral("Плотность: 1 – 3 г/см³"));
-    EXPECT_EQ(Description(26), QStringLiteral("Плотность: 5 – 8 г/см³"));
+    EXPECT_EQ(Description(13), QStringLiteral("Плотность, от 1 до 3 грамма на кубический сантиметр"));
+    EXPECT_EQ(Description(26), QStringLiteral("Плотность, от 5 до 8 грамм на кубический сантиметр"));
 
     // A hidden element's blank outline stays on the screen, and it is focused and selected like any
     // other: a screen reader that skips invisible objects must still read it, so only its
@@ -174,9 +190,9 @@ TEST_F(AccessibilityTest, DescriptionsFollowThePropertyAndTheFilters) {
     Tick(FilterItemIndex(FilterItem::Halogens), true);
 
     Tick(FilterItemIndex(FilterItem::History), true); // the year edit holds 1700
-    EXPECT_EQ(Description(17), QStringLiteral("Скрыт: открыт позже 1700 года"));
+    EXPECT_EQ(Description(17), QStringLiteral("Скрыт, открыт позже 1700 года"));
     window.YearEdit()->SetValue(1800);
-    EXPECT_EQ(Description(17), QStringLiteral("Плотность: газ"));
+    EXPECT_EQ(Description(17), QStringLiteral("Плотность, газ"));
 }
 
 TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
@@ -196,9 +212,11 @@ TEST_F(AccessibilityTest, PressSelectsTheElementAsTheMouseDoes) {
     EXPECT_TRUE(Element(17)->state().selected);
     EXPECT_EQ(Table()->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{Element(17)});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Heading())->text(QAccessible::Name),
-              QStringLiteral("  17  Хлор : Cl"));
+              QStringLiteral("17 Хлор"));
     EXPECT_EQ(chart->text(QAccessible::Description),
-              QStringLiteral("Смешанный элемент; Изотоп 35 : 75.77 %; Изотоп 37 : 24.23 %"));
+              QStringLiteral(
+                  "Смешанный элемент. Изотоп 35, семьдесят пять целых семьдесят семь сотых процента. Изотоп "
+                  "37, двадцать четыре целых двадцать три сотых процента"));
 
     action->doAction(QAccessibleActionInterface::pressAction());
     Element(26)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -211,8 +229,10 @@ TEST_F(AccessibilityTest, SheetLinesReadAsLabelAndValue) {
     QStringList spoken;
     for (int row = 0; row < window.Sheet()->count(); ++row)
         spoken.append(window.Sheet()->item(row)->data(Qt::AccessibleTextRole).toString());
-    EXPECT_TRUE(spoken.contains(QStringLiteral("Относительная атомная масса: 55.845")));
-    EXPECT_TRUE(spoken.contains(QStringLiteral("Изотоп 56 : 91.754 %")));
+    EXPECT_TRUE(spoken.contains(
+        QStringLiteral("Относительная атомная масса, пятьдесят пять целых восемьсот сорок пять тысячных")));
+    EXPECT_TRUE(spoken.contains(
+        QStringLiteral("Изотоп 56, девяносто одна целая семьсот пятьдесят четыре тысячных процента")));
     // What the sheet shows is unchanged.
     EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Относительная атомная масса\t55.845")));
 }
@@ -228,7 +248,7 @@ TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {
     window.PropertyButton(static_cast<int>(Property::PhysicalState))->click();
     for (const Case& c :
          {Case{window.YearEdit(), QStringLiteral("Год"), 1500, 2010, 1700},
-          Case{window.TemperatureEdit(), QStringLiteral("Температура, °C"), -273, 1000, 20}}) {
+          Case{window.TemperatureEdit(), QStringLiteral("Температура, градусы Цельсия"), -273, 1000, 20}}) {
         QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(c.edit);
         EXPECT_EQ(edit->role(), QAccessible::SpinBox);
         EXPECT_EQ(edit->text(QAccessible::Name), c.name);

@@ -491,21 +491,27 @@ TEST_F(MainWindowFocusTest, FocusStartsInTheTable) {
 }
 
 TEST_F(MainWindowFocusTest, TabMovesThroughTheControlsInOrder) {
-    for (int property : {0, 17}) {
-        ChooseProperty(property);
-        std::vector<QWidget*> order = {window.Table(),    window.Chart(),
-                                       window.Sheet(),    window.FilterList(),
-                                       window.YearEdit(), window.PropertyButton(property)};
-        if (property == 17)
-            order.push_back(window.TemperatureEdit());
-        order.push_back(window.CommandButton());
-        order.push_back(window.Table());
-        window.Table()->setFocus();
-        for (std::size_t i = 1; i < order.size(); ++i) {
-            Press(Qt::Key_Tab);
-            EXPECT_EQ(Focused(order), order[i]) << "property " << property << ", step " << i;
+    // Before the first selection the chart and the sheet hold nothing and Tab passes them by.
+    for (bool selected : {false, true})
+        for (int property : {0, 17}) {
+            ChooseProperty(property);
+            if (selected)
+                window.SelectElement(26);
+            std::vector<QWidget*> order = {window.Table()};
+            if (selected)
+                order.insert(order.end(), {window.Chart(), window.Sheet()});
+            order.insert(order.end(),
+                         {window.FilterList(), window.YearEdit(), window.PropertyButton(property)});
+            if (property == 17)
+                order.push_back(window.TemperatureEdit());
+            order.push_back(window.CommandButton());
+            order.push_back(window.Table());
+            window.Table()->setFocus();
+            for (std::size_t i = 1; i < order.size(); ++i) {
+                Press(Qt::Key_Tab);
+                EXPECT_EQ(Focused(order), order[i]) << "property " << property << ", step " << i;
+            }
         }
-    }
 }
 
 TEST_F(MainWindowFocusTest, ArrowsChooseTheNeighbouringProperty) {

@@ -120,9 +120,9 @@ TEST_F(ShortTableTest, AScreenReaderReadsTheCellsAndHeadersOfTheShortForm) {
     QAccessibleInterface* cell = grid->cellAt(iron.row, iron.column);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name),
-              QStringLiteral("26 Железо Fe, VIII группа, побочная подгруппа, 4 период"));
+              QStringLiteral("26 Железо, феррум, восьмая группа, побочная подгруппа, 4 период"));
     EXPECT_EQ(table->indexOfChild(cell), TableAccessible::ChildIndexOf(TableLayout::Short, 26));
-    EXPECT_EQ(grid->columnDescription(iron.column), QStringLiteral("VIII группа, побочная подгруппа"));
+    EXPECT_EQ(grid->columnDescription(iron.column), QStringLiteral("восьмая группа, побочная подгруппа"));
     EXPECT_EQ(grid->rowDescription(iron.row), QStringLiteral("4 период, 4 ряд"));
     EXPECT_EQ(grid->rowDescription(ShortGridRowCount - 1), QStringLiteral("Актиноиды"));
     // The cell names its headers, as a screen reader asks for them.
@@ -130,14 +130,21 @@ TEST_F(ShortTableTest, AScreenReaderReadsTheCellsAndHeadersOfTheShortForm) {
     ASSERT_NE(place, nullptr);
     ASSERT_EQ(place->columnHeaderCells().size(), 1);
     EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name),
-              QStringLiteral("VIII группа, побочная подгруппа"));
+              QStringLiteral("восьмая группа, побочная подгруппа"));
     EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
     ASSERT_EQ(place->rowHeaderCells().size(), 1);
     EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("4 период, 4 ряд"));
-    // The long table's cells have none.
+    // The long table's cells name their group and period; its lanthanoids stand outside the groups.
     QAccessibleInterface* longTable = QAccessible::queryAccessibleInterface(window.Table());
-    EXPECT_TRUE(
-        longTable->tableInterface()->cellAt(3, 7)->tableCellInterface()->columnHeaderCells().isEmpty());
+    const QList<QAccessibleInterface*> longHeaders =
+        longTable->tableInterface()->cellAt(3, 7)->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(longHeaders.size(), 1);
+    EXPECT_EQ(longHeaders[0]->text(QAccessible::Name), QStringLiteral("восьмая группа, побочная подгруппа"));
+    EXPECT_TRUE(longTable->tableInterface()
+                    ->cellAt(LanthanoidGridRow, 7)
+                    ->tableCellInterface()
+                    ->columnHeaderCells()
+                    .isEmpty());
     // Its place on the screen is where a press selects it.
     const QRect onScreen = cell->rect();
     EXPECT_EQ(table->childAt(onScreen.center().x(), onScreen.center().y()), cell);

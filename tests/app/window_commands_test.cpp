@@ -235,12 +235,35 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
     EXPECT_TRUE(window.CommandButton()->isVisible());
     EXPECT_EQ(window.CommandButton()->text(), QStringLiteral("Печать и сохранение"));
     // The context menus: copy, print and save on the table; copy and print on the sheet.
-    EXPECT_EQ(window.Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::Copy)));
     EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::SaveTable)));
     EXPECT_TRUE(window.Table()->actions().contains(Commands().Action(Command::ContrastPalette)));
     EXPECT_TRUE(window.Sheet()->actions().contains(Commands().SheetCopyAction()));
     EXPECT_TRUE(window.Sheet()->actions().contains(Commands().Action(Command::Print)));
+    // Each context menu shows those actions in actions of its own, which Qt's accessibility keeps
+    // apart from the command button's: an item shares no action with another menu.
+    const std::vector<QWidget*> widgets = {window.Table(), window.Sheet()};
+    ASSERT_EQ(Commands().ContextMenus().size(), widgets.size());
+    for (std::size_t w = 0; w < widgets.size(); ++w) {
+        EXPECT_EQ(widgets[w]->contextMenuPolicy(), Qt::CustomContextMenu);
+        const QList<QAction*> shown = Commands().ContextMenus()[w]->actions();
+        const QList<QAction*> actions = widgets[w]->actions();
+        ASSERT_EQ(shown.size(), actions.size());
+        for (qsizetype k = 0; k < shown.size(); ++k) {
+            EXPECT_FALSE(menu.contains(shown[k]));
+            EXPECT_EQ(shown[k]->text(), actions[k]->text());
+            EXPECT_EQ(shown[k]->shortcut(), actions[k]->shortcut());
+            EXPECT_EQ(shown[k]->isCheckable(), actions[k]->isCheckable());
+        }
+    }
+    // The copy's tick follows the palette, and choosing the copy does what the action does.
+    QAction* contrast = Commands().ContextMenus()[0]->actions()[3];
+    ASSERT_EQ(contrast->text(), Commands().Action(Command::ContrastPalette)->text());
+    contrast->trigger();
+    EXPECT_TRUE(Commands().Action(Command::ContrastPalette)->isChecked());
+    EXPECT_TRUE(contrast->isChecked());
+    Commands().Action(Command::ContrastPalette)->trigger();
+    EXPECT_FALSE(contrast->isChecked());
 }
 
 // A key typed with Ctrl as the platform delivers it, shortcuts first.

@@ -4,6 +4,7 @@
 #include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "data/SpeechText.h"
+#include "data/SpokenForm.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "support/RecordingCanvas.h"
@@ -304,10 +305,12 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
 // Selecting is spoken as the heading and the first lines, with blanks and letters fit for speech.
 TEST(DetailSheet, SelectionIsSpokenAsTheHeadingAndTheFirstLines) {
     const DetailSheet iron = BuildDetailSheet(FactsOf(26));
-    EXPECT_EQ(SpokenSelection(iron, 2),
-              u"Выбран: 26 Железо : Fe. Латинское название: Ferrum. VIII группа, побочная подгруппа Металл");
-    EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран: 26 Железо : Fe");
-    EXPECT_TRUE(SpokenSelection(iron, 1000).ends_with(u". " + SpokenSheetLine(iron.lines.back())));
+    EXPECT_EQ(
+        SpokenSelection(iron, 2),
+        u"Выбран, 26 Железо, феррум. Латинское название, Ferrum. восьмая группа, побочная подгруппа, Металл");
+    EXPECT_EQ(SpokenSelection(iron, 0), u"Выбран, 26 Железо, феррум");
+    EXPECT_TRUE(
+        SpokenSelection(iron, 1000).ends_with(u". " + SpokenForm(SpokenSheetLine(iron.lines.back()))));
 }
 
 } // namespace

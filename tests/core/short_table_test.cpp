@@ -177,21 +177,21 @@ TEST(ShortTableNavigation, StepsWalkTheShortFormsRowsAndColumns) {
 
 TEST(ShortTableSpeech, CellsSayWhereTheElementStandsAndHeadersNameRowsAndColumns) {
     const std::pair<int, std::u16string> names[] = {
-        {26, u"26 Железо Fe, VIII группа, побочная подгруппа, 4 период"},
-        {19, u"19 Калий K, I группа, главная подгруппа, 4 период"},
-        {29, u"29 Медь Cu, I группа, побочная подгруппа, 4 период"},
-        {2, u"2 Гелий He, VIII группа, главная подгруппа, 1 период"},
-        {58, u"58 Церий Ce, лантаноид, 6 период"},
-        {92, u"92 Уран U, актиноид, 7 период"},
+        {26, u"26 Железо, феррум, восьмая группа, побочная подгруппа, 4 период"},
+        {19, u"19 Калий, первая группа, главная подгруппа, 4 период"},
+        {29, u"29 Медь, купрум, первая группа, побочная подгруппа, 4 период"},
+        {2, u"2 Гелий, восьмая группа, главная подгруппа, 1 период"},
+        {58, u"58 Церий, лантаноид, 6 период"},
+        {92, u"92 Уран, актиноид, 7 период"},
     };
     for (const auto& [n, name] : names)
         EXPECT_EQ(SpokenCellName(Short, n), name);
-    EXPECT_EQ(SpokenCellName(Long, 26), u"26 Железо Fe");
+    EXPECT_EQ(SpokenCellName(Long, 26), u"26 Железо, феррум");
 
-    EXPECT_EQ(ColumnHeader(Short, 0), u"I группа, главная подгруппа");
-    EXPECT_EQ(ColumnHeader(Short, 13), u"VII группа, побочная подгруппа");
-    EXPECT_EQ(ColumnHeader(Short, 14), u"VIII группа, главная подгруппа");
-    EXPECT_EQ(ColumnHeader(Short, 17), u"VIII группа, побочная подгруппа");
+    EXPECT_EQ(ColumnHeader(Short, 0), u"первая группа, главная подгруппа");
+    EXPECT_EQ(ColumnHeader(Short, 13), u"седьмая группа, побочная подгруппа");
+    EXPECT_EQ(ColumnHeader(Short, 14), u"восьмая группа, главная подгруппа");
+    EXPECT_EQ(ColumnHeader(Short, 17), u"восьмая группа, побочная подгруппа");
     EXPECT_EQ(RowHeader(Short, 0), u"1 период, 1 ряд");
     EXPECT_EQ(RowHeader(Short, 4), u"4 период, 5 ряд");
     EXPECT_EQ(RowHeader(Short, 10), u"7 период, 11 ряд");
@@ -200,7 +200,9 @@ TEST(ShortTableSpeech, CellsSayWhereTheElementStandsAndHeadersNameRowsAndColumns
     for (const int outside : {-1, ShortGridColumnCount})
         EXPECT_EQ(ColumnHeader(Short, outside), u"");
     EXPECT_EQ(RowHeader(Short, ShortGridRowCount), u"");
-    EXPECT_EQ(RowHeader(Long, 0), u"");
+    // The long form's headings are those a screen reader gives its grid.
+    EXPECT_EQ(RowHeader(Long, 3), u"четвёртый период");
+    EXPECT_EQ(ColumnHeader(Long, 7), u"восьмая группа, побочная подгруппа");
 }
 
 // Each element's fill, and the colour of its texts, as a paint of either form draws its cell.

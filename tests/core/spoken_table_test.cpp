@@ -106,14 +106,16 @@ TEST(SpokenElement, DescriptionsAreTheSameInBothPalettes) {
 }
 
 TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
-    EXPECT_EQ(SpokenElementName(17), u"17 Хлор Cl");
-    EXPECT_EQ(SpokenElementName(118), u"118 Оганесон Og");
+    EXPECT_EQ(SpokenElementName(17), u"17 Хлор");
+    EXPECT_EQ(SpokenElementName(118), u"118 Оганесон");
 
     const DisplayState density = Shown(Property::Density);
-    EXPECT_EQ(SpokenElementDescription(density, 13, 3), u"Плотность: 1 – 3 г/см³");
-    EXPECT_EQ(SpokenElementDescription(density, 13, 1), u"Плотность: неизвестно");
-    EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3), u"Время открытия: 1750 – 1799");
-    EXPECT_EQ(SpokenElementDescription(Shown(Property::None), 17, std::nullopt), u"-");
+    EXPECT_EQ(SpokenElementDescription(density, 13, 3),
+              u"Плотность, от 1 до 3 грамма на кубический сантиметр");
+    EXPECT_EQ(SpokenElementDescription(density, 13, 1), u"Плотность, неизвестно");
+    EXPECT_EQ(SpokenElementDescription(Shown(Property::Discovery), 17, 3),
+              u"Время открытия, от 1750 до 1799");
+    EXPECT_EQ(SpokenElementDescription(Shown(Property::None), 17, std::nullopt), u"");
 
     FilterTicks ticks = TicksOf(density);
     ticks[FilterItemIndex(FilterItem::Halogens)] = false;
@@ -122,8 +124,9 @@ TEST(SpokenElement, NameAndDescriptionUnderTwoPropertiesAndWhenHidden) {
     ticks = TicksOf(density);
     ticks[FilterItemIndex(FilterItem::History)] = true;
     const DisplayState history = TakeSpinValues(ApplyFilterTicks(density, ticks), 1700, 20);
-    EXPECT_EQ(SpokenElementDescription(history, 17, 0), u"Скрыт: открыт позже 1700 года"); // found 1774
-    EXPECT_EQ(SpokenElementDescription(history, 26, 5), u"Плотность: 5 – 8 г/см³");        // known of old
+    EXPECT_EQ(SpokenElementDescription(history, 17, 0), u"Скрыт, открыт позже 1700 года"); // found 1774
+    EXPECT_EQ(SpokenElementDescription(history, 26, 5),
+              u"Плотность, от 5 до 8 грамм на кубический сантиметр"); // known of old
 }
 
 TEST(SpokenHiddenCount, AgreesWithTheNumber) {
@@ -149,27 +152,30 @@ TEST(SpokenHistorySummary, SaysWhatTheTableShows) {
     ticks[FilterItemIndex(FilterItem::History)] = true;
     const DisplayState history = ApplyFilterTicks(shown, ticks);
     EXPECT_EQ(SpokenHistorySummary(history),
-              u"История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118");
+              u"История, показаны элементы, открытые не позже 1700 года, скрыто 105 элементов из 118");
     EXPECT_EQ(SpokenHistorySummary(TakeSpinValues(history, 2008, 20)),
-              u"История: показаны элементы, открытые не позже 2008 года; скрыт 1 элемент из 118");
+              u"История, показаны элементы, открытые не позже 2008 года, скрыт 1 элемент из 118");
     EXPECT_EQ(SpokenHistorySummary(TakeSpinValues(history, 1500, 20)),
-              u"История: показаны элементы, открытые не позже 1500 года; скрыто 106 элементов из 118");
-    EXPECT_EQ(SpokenHistorySummary(shown), u"История выключена; скрыто 0 элементов из 118");
+              u"История, показаны элементы, открытые не позже 1500 года, скрыто 106 элементов из 118");
+    EXPECT_EQ(SpokenHistorySummary(shown), u"История выключена, скрыто 0 элементов из 118");
 
     ticks[FilterItemIndex(FilterItem::History)] = false;
     ticks[FilterItemIndex(FilterItem::Halogens)] = false;
     EXPECT_EQ(SpokenHistorySummary(ApplyFilterTicks(shown, ticks)),
-              u"История выключена; скрыто 5 элементов из 118");
+              u"История выключена, скрыто 5 элементов из 118");
     ticks[FilterItemIndex(FilterItem::History)] = true;
     // The five halogens, all found after 1700, are counted once.
     EXPECT_EQ(SpokenHistorySummary(ApplyFilterTicks(shown, ticks)),
-              u"История: показаны элементы, открытые не позже 1700 года; скрыто 105 элементов из 118");
+              u"История, показаны элементы, открытые не позже 1700 года, скрыто 105 элементов из 118");
 }
 
-TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderReadAsCyrillic) {
-    EXPECT_EQ(SpokenLegendClasses(Property::Density),
-              u"газ, неизвестно, 0 – 1 г/см³, 1 – 3 г/см³, 3 – 5 г/см³, 5 – 8 г/см³, 8 – 10 г/см³, "
-              u"10 – 15 г/см³, более 15 г/см³");
+TEST(SpokenLegendClasses, AreTheCaptionsInClassOrderInWords) {
+    EXPECT_EQ(
+        SpokenLegendClasses(Property::Density),
+        u"газ, неизвестно, от 0 до 1 грамм на кубический сантиметр, от 1 до 3 грамма на кубический "
+        u"сантиметр, от 3 до 5 грамм на кубический сантиметр, от 5 до 8 грамм на кубический сантиметр, "
+        u"от 8 до 10 грамм на кубический сантиметр, от 10 до 15 грамм на кубический сантиметр, более 15 "
+        u"грамм на кубический сантиметр");
     EXPECT_EQ(SpokenLegendClasses(Property::None), u"");
 }
 

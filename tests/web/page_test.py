@@ -11,6 +11,7 @@ address; the dark scheme; the accessibility tree and the spin edits.
 import base64
 import collections
 import datetime
+import json
 import os
 import subprocess
 import sys
@@ -153,9 +154,13 @@ class PageTest(unittest.TestCase):
 
         alternative = self.browser.evaluate(
             "Array.from(document.querySelectorAll('#chart-alternative li'), (li) => li.textContent)")
-        # The chart's heading line, then one line for each of iron's five isotopes, read as the sheet's.
+        # The chart's heading line, then one line for each of iron's five isotopes, as the sheet's
+        # are spoken: in words, "девяносто одна целая семьсот пятьдесят четыре тысячных процента".
         self.assertEqual(len(alternative), 6)
-        self.assertEqual(alternative[1:], [line.strip() for line in printed[-5:]])
+        spoken = self.browser.evaluate(
+            "%s.map((line) => Module.spokenText(line))" % json.dumps([line.strip() for line in printed[-5:]]))
+        self.assertEqual(alternative[1:], spoken)
+        self.assertIn("Изотоп 56, девяносто одна целая семьсот пятьдесят четыре тысячных процента", alternative)
         chart_colours = self.browser.evaluate("""(() => {
             const c = document.getElementById('chart');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -254,7 +259,10 @@ class PageTest(unittest.TestCase):
                          (i) => !i.labels.length && !i.getAttribute('aria-label')).length }; })()""")
         self.assertEqual(grid["count"], 118)
         self.assertEqual(grid["stops"], 1)
-        self.assertEqual(grid["iron"], "26 Железо Fe")
+        self.assertEqual(grid["iron"], "26 Железо, феррум")
+        headings = self.browser.evaluate("[Module.spokenRowHeading(3), Module.spokenColumnHeading(7), "
+                                         "Module.spokenColumnHeading(18)]")
+        self.assertEqual(headings, ["четвёртый период", "восьмая группа, побочная подгруппа", ""])
         self.assertTrue(grid["description"])
         self.assertEqual(grid["unlabelled"], 0)
 
