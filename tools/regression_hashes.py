@@ -153,6 +153,20 @@ def main():
         for data_format in ("csv", "json"):
             data = run(tool, ["data", "--format", data_format])
             print(f"data {data_format} {hashlib.sha256(data).hexdigest()}")
+        for text_format in ("text", "csv", "json"):
+            text = run(tool, ["solubility", "--format", text_format])
+            print(f"solubility {text_format} {hashlib.sha256(text).hexdigest()}")
+            for series in ("activity", "electronegativity"):
+                text = run(tool, ["series", series, "--format", text_format])
+                print(f"series {series} {text_format} {hashlib.sha256(text).hexdigest()}")
+        for palette in ("default", "contrast"):
+            run(tool, ["solubility", "--output", picture, "--palette", palette])
+            print(f"solubility picture-{palette} {picture_hash(picture)}")
+            os.remove(picture)
+        for series in ("activity", "electronegativity"):
+            run(tool, ["series", series, "--output", picture])
+            print(f"series {series} picture {picture_hash(picture)}")
+            os.remove(picture)
 
 
 if __name__ == "__main__":

@@ -152,10 +152,10 @@ void PaintSolubility(Canvas& canvas, const SolubilityTable& table, ColourPalette
     // The legend: each letter on its own fill, and its meaning.
     int y = cellsBottom + 1 + SolubilityMargin;
     for (const SolubilityKind& kind : SolubilityKinds) {
-        Cell(canvas, GridLeft, y, 2 * SolubilityLegendLineHeight - 2, SolubilityLegendLineHeight - 2,
-             LookOfSolubility(palette, kind.kind), kind.letter, TextInsetX + 3);
+        Cell(canvas, GridLeft, y, 2 * SolubilityLegendLineHeight - 2, SolubilityLegendLineHeight - 1,
+             LookOfSolubility(palette, kind.kind), kind.letter, SolubilityLegendLineHeight - 4);
         canvas.SetFontColour(Black);
-        canvas.TextOut(GridLeft + 2 * SolubilityLegendLineHeight + 4, y - 1, kind.legend);
+        canvas.TextOut(GridLeft + 2 * SolubilityLegendLineHeight + 4, y + TextInsetY, kind.legend);
         y += SolubilityLegendLineHeight;
     }
 }

@@ -18,9 +18,9 @@ inline constexpr int SolubilityMargin = 8;
 inline constexpr int SolubilityTitleHeight = 24;
 inline constexpr int SolubilityLabelWidth = 52;
 inline constexpr int SolubilityHeaderHeight = 22;
-inline constexpr int SolubilityCellWidth = 52;
+inline constexpr int SolubilityCellWidth = 58;
 inline constexpr int SolubilityCellHeight = 20;
-inline constexpr int SolubilityLegendLineHeight = 14;
+inline constexpr int SolubilityLegendLineHeight = 18;
 
 int SolubilityWidth(const SolubilityTable& table);
 int SolubilityHeight(const SolubilityTable& table);
@@ -57,7 +57,7 @@ void PaintSolubility(Canvas& canvas, const SolubilityTable& table, ColourPalette
                      const SolubilityMarks& marks = {});
 
 // A series' picture: its title, one cell a member (symbol over value), and what the order means.
-inline constexpr int SeriesCellWidth = 44;
+inline constexpr int SeriesCellWidth = 52;
 inline constexpr int SeriesCellHeight = 44;
 
 int SeriesWidth(Series series);

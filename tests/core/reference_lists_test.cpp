@@ -229,13 +229,18 @@ TEST(SolubilityPicture, DrawsEveryCellWhereTheHitTestFindsIt) {
         EXPECT_EQ(count(kind.legend), 1);
     }
     EXPECT_EQ(letters, Table().cells.size() + SolubilityKinds.size());
-    for (const fixtures::DrawCall& call : canvas.calls)
-        if (call.kind == fixtures::DrawCall::Kind::Text && call.text.size() == 1 &&
-            call.args[1] < SolubilityHeight(Table()) - 80) {
-            const std::optional<GridCell> cell = SolubilityCellAt(Table(), call.args[0], call.args[1]);
-            ASSERT_TRUE(cell);
-            EXPECT_EQ(KindOf(Table().At(cell->row, cell->column)).letter, call.text);
-        }
+    // Each cell's letter lies inside the cell where the hit test finds it; the legend's lie outside.
+    std::size_t inCells = 0;
+    for (const fixtures::DrawCall& call : canvas.calls) {
+        if (call.kind != fixtures::DrawCall::Kind::Text || call.text.size() != 1)
+            continue;
+        const std::optional<GridCell> cell = SolubilityCellAt(Table(), call.args[0], call.args[1]);
+        if (!cell)
+            continue;
+        ++inCells;
+        EXPECT_EQ(KindOf(Table().At(cell->row, cell->column)).letter, call.text);
+    }
+    EXPECT_EQ(inCells, Table().cells.size());
     EXPECT_FALSE(SolubilityCellAt(Table(), 0, 0));
     EXPECT_FALSE(SolubilityCellAt(Table(), SolubilityWidth(Table()) - 1, 60));
 }

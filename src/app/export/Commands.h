@@ -17,10 +17,13 @@ Command ElementCommand();
 Command HandoutCommand();
 Command ListCommand();
 Command DataCommand();
+Command SolubilityCommand();
+Command SeriesCommand();
 
 // Every command of the tool, in the order the usage and the manual page give them.
-inline constexpr std::array<Command (*)(), 5> CommandList = {
-    &TableCommand, &ElementCommand, &HandoutCommand, &ListCommand, &DataCommand,
+inline constexpr std::array<Command (*)(), 7> CommandList = {
+    &TableCommand, &ElementCommand,    &HandoutCommand, &ListCommand,
+    &DataCommand,  &SolubilityCommand, &SeriesCommand,
 };
 
 // The command of that name, or nothing.

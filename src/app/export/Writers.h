@@ -17,4 +17,9 @@ bool WriteTable(const QString& path, const PictureOptions& options, const Displa
 // The handout: a page for each property on landscape pages of `paper`, in the palette.
 bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature);
 
+// The exam's reference page: one landscape page of `paper` with the periodic table (no property's
+// colours), the solubility table in the palette and the activity series.
+bool WriteExamHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette,
+                      int temperature);
+
 } // namespace ptable::exporttool
