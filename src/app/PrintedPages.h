@@ -1,6 +1,9 @@
 #pragma once
 
 #include "properties/DisplayState.h"
+#include "view/Canvas.h"
+
+#include <functional>
 
 class QPrinter;
 
@@ -12,5 +15,9 @@ namespace ptable {
 // printer has been given (landscape unless the user chose otherwise). False when the printer
 // cannot be painted on.
 bool PrintPages(QPrinter& printer, const DisplayState& state, int element);
+
+// Prints the picture of `width` x `height` canvas pixels that `paint` draws, in vectors on one
+// page inside its margins. False when the printer cannot be painted on.
+bool PrintPicture(QPrinter& printer, int width, int height, const std::function<void(Canvas&)>& paint);
 
 } // namespace ptable

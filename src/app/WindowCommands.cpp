@@ -1,6 +1,8 @@
 #include "app/WindowCommands.h"
 
 #include "app/PrintedPages.h"
+#include "app/SeriesWindow.h"
+#include "app/SolubilityWindow.h"
 #include "app/TableView.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
@@ -40,24 +42,31 @@ struct CommandRow {
     std::u16string_view caption;
     QKeyCombination shortcut; // none when empty
     void (WindowCommands::*run)();
-    bool onTable; // also in the table's context menu
-    bool onSheet; // also in the sheet's
+    bool onTable;     // also in the table's context menu
+    bool onSheet;     // also in the sheet's
+    bool inReference; // in the "Справочник" submenu
 };
 
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 7> CommandRows = {{
-    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
+const std::array<CommandRow, 10> CommandRows = {{
+    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
-     false},
+     false, false},
     {Command::SaveTable, u"Сохранить таблицу…", Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog,
-     true, false},
+     true, false, false},
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
-     &WindowCommands::SaveHandoutWithDialog, false, false},
-    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
-    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
+     &WindowCommands::SaveHandoutWithDialog, false, false, false},
+    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
+    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
+    {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R,
+     &WindowCommands::ShowSolubilityTable, false, false, true},
+    {Command::ActivitySeries, u"Ряд активности металлов…", Qt::CTRL | Qt::SHIFT | Qt::Key_A,
+     &WindowCommands::ShowActivitySeries, false, false, true},
+    {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+     &WindowCommands::ShowElectronegativitySeries, false, false, true},
+    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
 // The names the save dialog gives the picture formats.
@@ -90,6 +99,14 @@ QString StartFolder() {
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// A reference window comes to the front with the keyboard focus, where it was left.
+void ShowReferenceWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+}
+
 // The table is wider than high: it is printed on landscape pages unless the user turns them.
 void PrepareForTable(QPrinter& printer, const QString& title) {
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -106,6 +123,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , sheet_(sheet)
     , menu_(new QMenu(window)) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
+    QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
@@ -115,7 +133,16 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
         action->setCheckable(row.command == Command::ContrastPalette);
-        menu_->addAction(action);
+        if (row.inReference) {
+            if (reference == nullptr) {
+                menu_->addSeparator();
+                reference = menu_->addMenu(ToQString(u"Справочник"));
+                reference->setFont(window->font());
+            }
+            reference->addAction(action);
+        } else {
+            menu_->addAction(action);
+        }
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -259,6 +286,31 @@ void WindowCommands::SaveHandoutWithDialog() {
     if (exporttool::FormatOfPath(path) != PictureFormat::Pdf)
         path += QStringLiteral(".pdf");
     SaveHandout(path);
+}
+
+void WindowCommands::ShowSolubilityTable() {
+    if (solubility_ == nullptr) {
+        solubility_ = new SolubilityWindow(window_);
+        solubility_->SetPalette(table_->State().palette);
+        solubility_->SetSelectedElement(table_->SelectedElement());
+        connect(table_, &TableView::ElementPressed, solubility_, &SolubilityWindow::SetSelectedElement);
+        connect(Action(Command::ContrastPalette), &QAction::toggled, solubility_, [this](bool contrast) {
+            solubility_->SetPalette(contrast ? ColourPalette::Contrast : ColourPalette::Default);
+        });
+    }
+    ShowReferenceWindow(solubility_);
+}
+
+void WindowCommands::ShowActivitySeries() {
+    if (activity_ == nullptr)
+        activity_ = new SeriesWindow(window_, Series::Activity);
+    ShowReferenceWindow(activity_);
+}
+
+void WindowCommands::ShowElectronegativitySeries() {
+    if (electronegativity_ == nullptr)
+        electronegativity_ = new SeriesWindow(window_, Series::Electronegativity);
+    ShowReferenceWindow(electronegativity_);
 }
 
 // Told in a message box that does not hold up the caller.

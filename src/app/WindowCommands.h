@@ -20,6 +20,8 @@ class QWidget;
 
 namespace ptable {
 
+class SeriesWindow;
+class SolubilityWindow;
 class TabbedListBox;
 class TableView;
 
@@ -30,6 +32,9 @@ enum class Command : std::uint8_t {
     SaveHandout,
     Copy,
     ContrastPalette,
+    SolubilityTable,
+    ActivitySeries,
+    ElectronegativitySeries,
     Close
 };
 
@@ -66,6 +71,13 @@ public:
     void PreviewPrint();
     void SaveTableWithDialog();
     void SaveHandoutWithDialog();
+    // The reference set's windows beside the table, made when first asked for and shown again
+    // afterwards; they follow the table's palette, and the solubility table its selection.
+    void ShowSolubilityTable();
+    void ShowActivitySeries();
+    void ShowElectronegativitySeries();
+    SolubilityWindow* SolubilityTableWindow() const { return solubility_; }
+    SeriesWindow* SeriesWindowOf(bool activity) const { return activity ? activity_ : electronegativity_; }
 
 private:
     void ReportFailure(const QString& message);
@@ -79,6 +91,9 @@ private:
     QAction* sheetCopy_;
     // The answer to "print the element too" in the print dialog, kept for the next print.
     bool printElement_ = true;
+    SolubilityWindow* solubility_ = nullptr;
+    SeriesWindow* activity_ = nullptr;
+    SeriesWindow* electronegativity_ = nullptr;
 };
 
 } // namespace ptable

@@ -137,13 +137,30 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
-    const QList<QAction*> menu = window.CommandButton()->menu()->actions();
-    ASSERT_EQ(menu.size(), std::size(rows));
-    for (std::size_t k = 0; k < std::size(rows); ++k) {
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(rows[k].caption)) << k;
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(), rows[k].shortcut) << k;
-    }
+    const Row reference[] = {
+        {Command::SolubilityTable, u"Таблица растворимости…", QKeySequence(QStringLiteral("Ctrl+R"))},
+        {Command::ActivitySeries, u"Ряд активности металлов…", QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
+        {Command::ElectronegativitySeries, u"Ряд электроотрицательности…",
+         QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
+    };
+    // The rows, then after a separator the submenu "Справочник" with the reference set, then "Выход".
+    const auto expectRows = [&](const QList<QAction*>& menu, const Row* first, std::size_t count) {
+        ASSERT_EQ(static_cast<std::size_t>(menu.size()), count);
+        for (std::size_t k = 0; k < count; ++k) {
+            EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(first[k].command)) << k;
+            EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(first[k].caption)) << k;
+            EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(), first[k].shortcut) << k;
+        }
+    };
+    QList<QAction*> menu = window.CommandButton()->menu()->actions();
+    ASSERT_EQ(menu.size(), static_cast<qsizetype>(std::size(rows)) + 2);
+    EXPECT_TRUE(menu[menu.size() - 3]->isSeparator());
+    QMenu* submenu = menu[menu.size() - 2]->menu();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->title(), QStringLiteral("Справочник"));
+    expectRows(submenu->actions(), reference, std::size(reference));
+    menu.remove(menu.size() - 3, 2);
+    expectRows(menu, rows, std::size(rows));
     EXPECT_TRUE(window.CommandButton()->isVisible());
     EXPECT_EQ(window.CommandButton()->text(), QStringLiteral("Печать и сохранение"));
     // The context menus: copy, print and save on the table; copy and print on the sheet.
