@@ -9,6 +9,7 @@
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
+#include "reference/ReferenceLists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,7 +137,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         if (row.inReference) {
             if (reference == nullptr) {
                 menu_->addSeparator();
-                reference = menu_->addMenu(ToQString(u"Справочник"));
+                reference = menu_->addMenu(ToQString(ReferenceSetTitle));
                 reference->setFont(window->font());
             }
             reference->addAction(action);

@@ -122,6 +122,8 @@ const std::vector<SeriesMember>& BuiltinSeries(Series series);
 std::u16string ShownValue(const SeriesMember& member);
 
 inline constexpr std::u16string_view SolubilityTitle = u"Растворимость кислот, оснований и солей в воде";
+// The name the window's submenu and the page's panel give the set.
+inline constexpr std::u16string_view ReferenceSetTitle = u"Справочник";
 // The periodic table's title where it is printed beside the other two.
 inline constexpr std::u16string_view PeriodicTableTitle =
     u"Периодическая система химических элементов Д. И. Менделеева";

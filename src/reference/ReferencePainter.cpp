@@ -177,6 +177,10 @@ std::optional<int> SeriesMemberAt(Series series, int x, int y) {
     return k;
 }
 
+Colour SeriesCellFill(Series series, const SeriesMember& member) {
+    return series == Series::Activity && member.symbol == u"H" ? Palette[7] : White;
+}
+
 std::u16string_view SeriesRule(Series series) {
     if (series == Series::Activity)
         return u"Металлы левее водорода вытесняют его из кислот; металл вытесняет из растворов солей "
@@ -192,10 +196,7 @@ void PaintSeries(Canvas& canvas, Series series, std::optional<int> marked) {
     canvas.TextOut(SeriesMargin, SolubilityMargin + SolubilityTitleHeight - 4, FactsOf(series).valueName);
     for (std::size_t k = 0; k < members.size(); ++k) {
         const int x = SeriesMargin + static_cast<int>(k) * SeriesCellWidth;
-        // Hydrogen stands apart in the metals' series: the line between the metals that displace it
-        // and those that do not.
-        const bool apart = series == Series::Activity && members[k].symbol == u"H";
-        const CellLook look{apart ? Palette[7] : White, Black};
+        const CellLook look{SeriesCellFill(series, members[k]), Black};
         canvas.SetFontSize(TableFontPoints);
         Cell(canvas, x, SeriesCellsTop, SeriesCellWidth, SeriesCellHeight, look, members[k].symbol,
              TextInsetX + 6);

@@ -69,6 +69,10 @@ std::optional<int> SeriesMemberAt(Series series, int x, int y);
 // `marked`: the member the keyboard is on, framed.
 void PaintSeries(Canvas& canvas, Series series, std::optional<int> marked = std::nullopt);
 
+// A member's fill: light grey for hydrogen in the metals' series, the line between the metals
+// that displace it from acids and those that do not; white for the rest.
+Colour SeriesCellFill(Series series, const SeriesMember& member);
+
 // What the order of the series tells: a line under its cells.
 std::u16string_view SeriesRule(Series series);
 
