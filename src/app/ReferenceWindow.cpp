@@ -46,7 +46,6 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const QString& title, const QS
     : QWidget(parent, Qt::Window)
     , fileName_(fileName) {
     setWindowTitle(title);
-    setAttribute(Qt::WA_DeleteOnClose, false); // the table's commands keep it and show it again
     auto* layout = new QVBoxLayout(this);
     body_ = new QVBoxLayout;
     layout->addLayout(body_);
