@@ -107,10 +107,19 @@ TEST_F(ReferenceWindowTest, ArrowKeysWalkTheGridAndEachCellIsNamed) {
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("AgCl: нерастворим"));
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
-    ASSERT_EQ(place->rowHeaderCells().size(), 1);
-    ASSERT_EQ(place->columnHeaderCells().size(), 1);
-    EXPECT_EQ(place->rowHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Ag⁺, серебро"));
-    EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Cl⁻, хлорид"));
+    // Qt 6.4 makes each header cell anew and hands it over unregistered; registered, the cache owns
+    // and deletes it.
+    const auto owned = [](const QList<QAccessibleInterface*>& cells) {
+        for (QAccessibleInterface* cell : cells)
+            QAccessible::uniqueId(cell);
+        return cells;
+    };
+    const QList<QAccessibleInterface*> rowHeaders = owned(place->rowHeaderCells());
+    const QList<QAccessibleInterface*> columnHeaders = owned(place->columnHeaderCells());
+    ASSERT_EQ(rowHeaders.size(), 1);
+    ASSERT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name), QStringLiteral("Ag⁺, серебро"));
+    EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), QStringLiteral("Cl⁻, хлорид"));
     EXPECT_EQ(table->text(QAccessible::Name),
               QStringLiteral("Растворимость кислот, оснований и солей в воде"));
 }
