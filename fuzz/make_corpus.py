@@ -100,6 +100,16 @@ def isotope_seeds():
     write("isotope_list", "exponent-form", "O-1\n0.00005\nO-2\n0.0001\nO-3\n999999999999999.9\nO-4\n1e15\n")
 
 
+def reference_seeds():
+    for name in ("solubility", "activity", "electronegativity"):
+        write("reference_lists", name, (LISTS / f"{name}.txt").read_bytes())
+    write("reference_lists", "letter-short", "Cl\t1\t17\tхлорид\n\nAg\t1\t47\tсеребро\n")
+    write("reference_lists", "charge-out-of-range", "Cl\t9\t17\tхлорид\n\nAg\t1\t47\tсеребро\tН\n")
+    write("reference_lists", "no-blank-line", "Cl\t1\t17\tхлорид\nAg\t1\t47\tсеребро\tН\n")
+    write("reference_lists", "charges-three-and-two", "SO₄\t2\t16\tсульфат\n\nAl\t3\t13\tалюминий\tР\n")
+    write("reference_lists", "odd-values", "Li\tLi⁺/Li\t-\nK\t.5\nNa\t1e5\nF\t-0\nO\t" + "9" * 400 + "\n")
+
+
 def line_seeds():
     for list_name in ("captions", "names"):
         lines = (LISTS / f"{list_name}.txt").read_text("utf-8").splitlines()
@@ -210,6 +220,7 @@ if __name__ == "__main__":
     number_seeds()
     section_seeds()
     isotope_seeds()
+    reference_seeds()
     line_seeds()
     display_seeds()
     export_seeds()

@@ -324,4 +324,18 @@ expect_spoken "11 Натрий, первая группа, главная под
 mark
 key ctrl+t
 expect_spoken "17 Хлор"
+# The solubility table's window (Ctrl+R): each cell is read with its compound and solubility,
+# with the anion's column header as the focus reaches another column; a new row is read whole,
+# each cell's compound naming the row's cation.
+mark
+key ctrl+r
+expect_spoken "Растворимость кислот, оснований и солей в воде"
+expect_spoken "table with 22 rows 13 columns"
+mark
+key Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+expect_spoken "AgCH₃COO: малорастворим"
+mark
+key Right Right
+expect_spoken "Cl⁻, хлорид"
+expect_spoken "AgCl: нерастворим"
 echo "Orca check passed"

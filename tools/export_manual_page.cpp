@@ -73,9 +73,12 @@ QString OptionList(const Command& command) {
         if (option.usage == InUsage::Omitted)
             continue;
         lines.append(QStringLiteral(".TP"));
-        lines.append(option.positional
-                         ? QStringLiteral(".I %1").arg(Roff(option.value))
-                         : QStringLiteral(".BI \\-\\-%1 \" %2\"").arg(Roff(option.name), Roff(option.value)));
+        if (option.positional)
+            lines.append(QStringLiteral(".I %1").arg(Roff(option.value)));
+        else if (option.value.isEmpty()) // a switch
+            lines.append(QStringLiteral(".B \\-\\-%1").arg(Roff(option.name)));
+        else
+            lines.append(QStringLiteral(".BI \\-\\-%1 \" %2\"").arg(Roff(option.name), Roff(option.value)));
         QString text = HelpOf(option);
         if (!option.manual.isEmpty())
             text += QLatin1Char(' ') + option.manual;

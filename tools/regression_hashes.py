@@ -179,6 +179,19 @@ def main():
         for name, arguments in short_form_cases():
             run(tool, ["table"] + arguments + ["--output", picture])
             print(f"table {name} {picture_hash(picture)}")
+        for text_format in ("text", "csv", "json"):
+            text = run(tool, ["solubility", "--format", text_format])
+            print(f"solubility {text_format} {hashlib.sha256(text).hexdigest()}")
+            for series in ("activity", "electronegativity"):
+                text = run(tool, ["series", series, "--format", text_format])
+                print(f"series {series} {text_format} {hashlib.sha256(text).hexdigest()}")
+        for palette in ("default", "contrast"):
+            run(tool, ["solubility", "--output", picture, "--palette", palette])
+            print(f"solubility picture-{palette} {picture_hash(picture)}")
+            os.remove(picture)
+        for series in ("activity", "electronegativity"):
+            run(tool, ["series", series, "--output", picture])
+            print(f"series {series} picture {picture_hash(picture)}")
             os.remove(picture)
 
 

@@ -90,16 +90,34 @@ void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette 
     }
 }
 
-} // namespace
-
-bool PrintPages(QPrinter& printer, const DisplayState& state, int element, TableLayout layout) {
+// Begins the painter on the printer's pages, working in points from the paper's corner; gives the
+// page's size in points, or nothing when the printer cannot be painted on.
+std::optional<QSizeF> BeginInPoints(QPrinter& printer, QPainter& painter) {
     printer.setFullPage(true); // the pages are laid out from the paper's corner, margins included
-    QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return std::nullopt;
     const double pointsToDevice = printer.resolution() / 72.0;
     painter.scale(pointsToDevice, pointsToDevice);
-    const QSizeF page = printer.pageLayout().fullRectPoints().size();
+    return printer.pageLayout().fullRectPoints().size();
+}
+
+} // namespace
+
+bool PrintPicture(QPrinter& printer, int width, int height, const std::function<void(Canvas&)>& paint) {
+    QPainter painter;
+    const std::optional<QSizeF> page = BeginInPoints(printer, painter);
+    if (!page)
+        return false;
+    PaintOnPage(painter, *page, AreaInsideMargins(*page), width, height, paint);
+    return painter.end();
+}
+
+bool PrintPages(QPrinter& printer, const DisplayState& state, int element, TableLayout layout) {
+    QPainter painter;
+    const std::optional<QSizeF> pageSize = BeginInPoints(printer, painter);
+    if (!pageSize)
+        return false;
+    const QSizeF page = *pageSize;
     DrawTablePage(painter, page, state, layout);
     if (element >= 1 && element <= ElementCount) {
         if (!printer.newPage())

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "properties/DisplayState.h"
+#include "view/Canvas.h"
 #include "view/TableLayout.h"
+
+#include <functional>
 
 class QPrinter;
 
@@ -15,5 +18,9 @@ namespace ptable {
 // cannot be painted on.
 bool PrintPages(QPrinter& printer, const DisplayState& state, int element,
                 TableLayout layout = TableLayout::Long);
+
+// Prints the picture of `width` x `height` canvas pixels that `paint` draws, in vectors on one
+// page inside its margins. False when the printer cannot be painted on.
+bool PrintPicture(QPrinter& printer, int width, int height, const std::function<void(Canvas&)>& paint);
 
 } // namespace ptable

@@ -3,6 +3,8 @@
 #include "app/MolarMassWindow.h"
 #include "app/PrintedPages.h"
 #include "app/SaveFailureText.h"
+#include "app/SeriesWindow.h"
+#include "app/SolubilityWindow.h"
 #include "app/TableView.h"
 #include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
@@ -10,6 +12,7 @@
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
+#include "reference/ReferenceLists.h"
 #include "view/ControlCaptions.h"
 #include "view/TableLayout.h"
 
@@ -56,7 +59,7 @@ struct CommandRow {
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 9> CommandRows = {{
+const std::array<CommandRow, 12> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false, false},
@@ -69,6 +72,12 @@ const std::array<CommandRow, 9> CommandRows = {{
     {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, &WindowCommands::ShowMolarMass, false,
      false, true},
     {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
+    {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R,
+     &WindowCommands::ShowSolubilityTable, false, false, true},
+    {Command::ActivitySeries, u"Ряд активности металлов…", Qt::CTRL | Qt::SHIFT | Qt::Key_A,
+     &WindowCommands::ShowActivitySeries, false, false, true},
+    {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+     &WindowCommands::ShowElectronegativitySeries, false, false, true},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
@@ -102,6 +111,14 @@ QString StartFolder() {
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// A reference window comes to the front with the keyboard focus, where it was left.
+void ShowReferenceWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+}
+
 // The table is wider than high: it is printed on landscape pages unless the user turns them.
 void PrepareForTable(QPrinter& printer, const QString& title) {
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -121,7 +138,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
         if (row.inReference && reference == nullptr) {
-            reference = new QMenu(ToQString(u"Справочник"), menu_);
+            reference = new QMenu(ToQString(ReferenceSetTitle), menu_);
             reference->setFont(window->font());
         }
         // The reference tools stand in their submenu after a separator, before "Выход".
@@ -391,6 +408,31 @@ void WindowCommands::ShowMolarMass() {
     molarMass_->show();
     molarMass_->raise();
     molarMass_->activateWindow();
+}
+
+void WindowCommands::ShowSolubilityTable() {
+    if (solubility_ == nullptr) {
+        solubility_ = new SolubilityWindow(window_);
+        solubility_->SetPalette(table_->State().palette);
+        solubility_->SetSelectedElement(table_->SelectedElement());
+        connect(table_, &TableView::ElementPressed, solubility_, &SolubilityWindow::SetSelectedElement);
+        connect(Action(Command::ContrastPalette), &QAction::toggled, solubility_, [this](bool contrast) {
+            solubility_->SetPalette(contrast ? ColourPalette::Contrast : ColourPalette::Default);
+        });
+    }
+    ShowReferenceWindow(solubility_);
+}
+
+void WindowCommands::ShowActivitySeries() {
+    if (activity_ == nullptr)
+        activity_ = new SeriesWindow(window_, Series::Activity);
+    ShowReferenceWindow(activity_);
+}
+
+void WindowCommands::ShowElectronegativitySeries() {
+    if (electronegativity_ == nullptr)
+        electronegativity_ = new SeriesWindow(window_, Series::Electronegativity);
+    ShowReferenceWindow(electronegativity_);
 }
 
 // Told in a message box that does not hold up the caller.

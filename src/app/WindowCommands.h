@@ -23,6 +23,8 @@ class QWidget;
 namespace ptable {
 
 class MolarMassWindow;
+class SeriesWindow;
+class SolubilityWindow;
 class TabbedListBox;
 class TableView;
 
@@ -35,6 +37,9 @@ enum class Command : std::uint8_t {
     ContrastPalette,
     MolarMass,
     ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
+    SolubilityTable,
+    ActivitySeries,
+    ElectronegativitySeries,
     Close
 };
 
@@ -85,6 +90,13 @@ public:
 
     // Asks before a save replaces the file at `path`: true when it does not exist or the user agrees.
     bool MayReplace(const QString& path);
+    // The reference set's windows beside the table, made when first asked for and shown again
+    // afterwards; they follow the table's palette, and the solubility table its selection.
+    void ShowSolubilityTable();
+    void ShowActivitySeries();
+    void ShowElectronegativitySeries();
+    SolubilityWindow* SolubilityTableWindow() const { return solubility_; }
+    SeriesWindow* SeriesWindowOf(bool activity) const { return activity ? activity_ : electronegativity_; }
 
 private:
     enum class SavedThing : std::uint8_t { Table, Handout };
@@ -109,6 +121,9 @@ private:
     // The answer to "print the element too" in the print dialog, kept for the next print.
     bool printElement_ = true;
     MolarMassWindow* molarMass_ = nullptr;
+    SolubilityWindow* solubility_ = nullptr;
+    SeriesWindow* activity_ = nullptr;
+    SeriesWindow* electronegativity_ = nullptr;
 };
 
 } // namespace ptable

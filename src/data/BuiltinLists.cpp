@@ -14,6 +14,12 @@ extern const unsigned char k_data[];
 extern const std::size_t k_dataSize;
 extern const unsigned char k_isotopes[];
 extern const std::size_t k_isotopesSize;
+extern const unsigned char k_solubility[];
+extern const std::size_t k_solubilitySize;
+extern const unsigned char k_activity[];
+extern const std::size_t k_activitySize;
+extern const unsigned char k_electronegativity[];
+extern const std::size_t k_electronegativitySize;
 } // namespace embedded
 
 namespace {
@@ -93,6 +99,22 @@ const TextList& DataList() {
 
 const TextList& IsotopeList() {
     static const TextList list = DecodeLines(embedded::k_isotopes, embedded::k_isotopesSize);
+    return list;
+}
+
+const TextList& SolubilityList() {
+    static const TextList list = DecodeLines(embedded::k_solubility, embedded::k_solubilitySize);
+    return list;
+}
+
+const TextList& ActivityList() {
+    static const TextList list = DecodeLines(embedded::k_activity, embedded::k_activitySize);
+    return list;
+}
+
+const TextList& ElectronegativityList() {
+    static const TextList list =
+        DecodeLines(embedded::k_electronegativity, embedded::k_electronegativitySize);
     return list;
 }
 

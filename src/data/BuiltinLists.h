@@ -14,6 +14,10 @@ const TextList& CaptionList(); // legend captions: line 10 * property + class, 2
 const TextList& NameList();    // Russian names of 1..118, then their Latin names: 236 lines
 const TextList& DataList();    // the sectioned data list, 4018 lines
 const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 lines
+// The exam's reference set (reference/ReferenceLists.h reads them).
+const TextList& SolubilityList();        // 13 anions, an empty line, 22 cations with their letters
+const TextList& ActivityList();          // 23 metals and hydrogen with their E°
+const TextList& ElectronegativityList(); // 14 nonmetals with Pauling's values
 
 // Splits UTF-8 text into lines: every line ends with "\n"; text after the last "\n" is one more line.
 // Every other character is kept, a CR or a byte-order mark too: the lists are written without them.

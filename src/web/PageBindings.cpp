@@ -15,6 +15,8 @@
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "reference/ReferencePainter.h"
+#include "reference/SolubilityGrid.h"
 #include "view/ControlCaptions.h"
 #include "view/ElementSearch.h"
 #include "view/HitTest.h"
@@ -31,9 +33,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ptable::page {
@@ -412,6 +416,115 @@ std::string SpokenColumnHeading(int column) {
                                                    : Utf8Text(ptable::SpokenColumnHeading(column));
 }
 
+// The reference panel: the solubility table, its grid's steps and the highlight an element gives,
+// and the two series, all as the core gives them.
+
+val Look(CellLook look) {
+    val colours = val::object();
+    colours.set("fill", look.fill);
+    colours.set("text", look.text);
+    return colours;
+}
+
+val Ions(const std::vector<Ion>& ions, bool cation, std::u16string (*name)(const SolubilityTable&, int)) {
+    val list = val::array();
+    for (std::size_t k = 0; k < ions.size(); ++k) {
+        val ion = val::object();
+        ion.set("ion", Text(IonText(ions[k], cation)));
+        ion.set("spoken", Text(name(BuiltinSolubility(), static_cast<int>(k))));
+        list.call<void>("push", ion);
+    }
+    return list;
+}
+
+val SolubilityTexts(bool contrast) {
+    const SolubilityTable& table = BuiltinSolubility();
+    const ColourPalette palette = contrast ? ColourPalette::Contrast : ColourPalette::Default;
+    val texts = val::object();
+    texts.set("panelTitle", Text(ReferenceSetTitle));
+    texts.set("title", Text(SolubilityTitle));
+    texts.set("rows", Ions(table.cations, true, &RowName));
+    texts.set("columns", Ions(table.anions, false, &ColumnName));
+    val cells = val::array();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        val cellsOfRow = val::array();
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const Solubility kind = table.At(row, column);
+            val cell = Look(LookOfSolubility(palette, kind));
+            cell.set("letter", Text(KindOf(kind).letter));
+            cell.set("sentence", Text(CellSentence(table, {row, column})));
+            cell.set("speech", Text(CellSpeech(table, {row, column})));
+            cellsOfRow.call<void>("push", cell);
+        }
+        cells.call<void>("push", cellsOfRow);
+    }
+    texts.set("cells", cells);
+    val legend = val::array();
+    for (const SolubilityKind& kind : SolubilityKinds) {
+        val entry = Look(LookOfSolubility(palette, kind.kind));
+        entry.set("letter", Text(kind.letter));
+        entry.set("meaning", Text(kind.legend));
+        legend.call<void>("push", entry);
+    }
+    texts.set("legend", legend);
+    texts.set("highlight", Look(HighlightLook(palette)));
+    return texts;
+}
+
+// The step by a key's name, as the page's keys give it: "Left", "Home", "CtrlEnd" and so on.
+val SolubilityStep(int row, int column, std::string key) {
+    constexpr std::array<std::pair<std::string_view, Step>, 8> Keys = {{
+        {"Left", Step::Left},
+        {"Right", Step::Right},
+        {"Up", Step::Up},
+        {"Down", Step::Down},
+        {"Home", Step::RowStart},
+        {"End", Step::RowEnd},
+        {"CtrlHome", Step::FirstOfAll},
+        {"CtrlEnd", Step::LastOfAll},
+    }};
+    GridCell to{row, column};
+    for (const auto& [name, step] : Keys)
+        if (key == name)
+            to = StepInGrid(BuiltinSolubility(), {row, column}, step);
+    val cell = val::object();
+    cell.set("row", to.row);
+    cell.set("column", to.column);
+    return cell;
+}
+
+// The row and column element n highlights, -1 for none.
+val SolubilityHighlight(int n) {
+    const SolubilityTable& table = BuiltinSolubility();
+    val highlight = val::object();
+    highlight.set("row", table.RowOfElement(n).value_or(-1));
+    highlight.set("column", table.ColumnOfElement(n).value_or(-1));
+    return highlight;
+}
+
+val ReferenceSeries() {
+    val list = val::array();
+    for (const SeriesFacts& facts : SeriesList) {
+        val series = val::object();
+        series.set("title", Text(facts.title));
+        series.set("valueName", Text(facts.valueName));
+        series.set("rule", Text(SeriesRule(facts.series)));
+        val members = val::array();
+        const std::vector<SeriesMember>& all = BuiltinSeries(facts.series);
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            val member = val::object();
+            member.set("symbol", Text(all[k].symbol));
+            member.set("value", Text(ShownValue(all[k])));
+            member.set("speech", Text(MemberSpeech(facts.series, static_cast<int>(k))));
+            member.set("fill", SeriesCellFill(facts.series, all[k]));
+            members.call<void>("push", member);
+        }
+        series.set("members", members);
+        list.call<void>("push", series);
+    }
+    return list;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
@@ -449,6 +562,10 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("spokenText", &SpokenText);
     emscripten::function("spokenRowHeading", &SpokenRowHeading);
     emscripten::function("spokenColumnHeading", &SpokenColumnHeading);
+    emscripten::function("solubilityTexts", &SolubilityTexts);
+    emscripten::function("solubilityStep", &SolubilityStep);
+    emscripten::function("solubilityHighlight", &SolubilityHighlight);
+    emscripten::function("referenceSeries", &ReferenceSeries);
 }
 
 } // namespace ptable::page

@@ -211,6 +211,10 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::MolarMass, u"Молярная масса…", QKeySequence(QStringLiteral("Ctrl+M"))},
         {Command::ShortTable, u"Короткая форма таблицы", QKeySequence(QStringLiteral("Ctrl+T"))},
+        {Command::SolubilityTable, u"Таблица растворимости…", QKeySequence(QStringLiteral("Ctrl+R"))},
+        {Command::ActivitySeries, u"Ряд активности металлов…", QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
+        {Command::ElectronegativitySeries, u"Ряд электроотрицательности…",
+         QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
     // The reference tools' submenu, after a separator, read in its place.

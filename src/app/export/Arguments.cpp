@@ -83,7 +83,8 @@ QString UsageLine(const Command& command, const UsageMarkup& markup) {
         return markup.value(option.usageValue.isEmpty() ? option.value : option.usageValue);
     };
     const auto spelled = [&](const CommandOption& option) {
-        return markup.literal(QStringLiteral("--") + option.name) + QLatin1Char(' ') + valueOf(option);
+        const QString name = markup.literal(QStringLiteral("--") + option.name);
+        return option.value.isEmpty() ? name : name + QLatin1Char(' ') + valueOf(option); // a switch has none
     };
     QStringList parts = {markup.literal(command.name)};
     for (const CommandOption& option : command.options)

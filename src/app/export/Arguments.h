@@ -29,7 +29,8 @@ enum class InUsage : std::uint8_t {
 // for the default ("(default 1)").
 struct CommandOption {
     QString name{};
-    QString value{}; // what the help shows for the value ("FILE"); for an argument, its name
+    QString
+        value{}; // what the help shows for the value ("FILE"); for an argument, its name; a switch has none
     QString help{};
     QString defaultValue{};                  // as the user would type it; empty when there is none
     std::optional<WholeNumberRange> range{}; // of a whole number, or of each of a list of them

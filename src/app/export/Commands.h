@@ -18,10 +18,13 @@ Command HandoutCommand();
 Command ListCommand();
 Command DataCommand();
 Command MassCommand();
+Command SolubilityCommand();
+Command SeriesCommand();
 
 // Every command of the tool, in the order the usage and the manual page give them.
-inline constexpr std::array<Command (*)(), 6> CommandList = {
-    &TableCommand, &ElementCommand, &HandoutCommand, &ListCommand, &DataCommand, &MassCommand,
+inline constexpr std::array<Command (*)(), 8> CommandList = {
+    &TableCommand, &ElementCommand, &HandoutCommand,    &ListCommand,
+    &DataCommand,  &MassCommand,    &SolubilityCommand, &SeriesCommand,
 };
 
 // The command of that name, or nothing.

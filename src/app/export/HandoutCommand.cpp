@@ -10,6 +10,7 @@
 
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
+#include "reference/ReferencePainter.h"
 #include "view/ProgramFont.h"
 #include "view/TableLayout.h"
 
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -75,7 +78,70 @@ bool WriteHandoutPages(QIODevice& file, QPageSize::PageSizeId paper, ColourPalet
     });
 }
 
+// The exam's page: the periodic table at the top left under its title, the solubility table at
+// the top right and the activity series across the page below them, as the three hang in a
+// classroom; the footer as on the other handout. Points between the pictures, and the title's type:
+constexpr double ExamGap = 12.0;
+constexpr int ExamTitleSize = 10;
+constexpr double ExamTitleBand = 16.0;
+// The periodic table's share of the top row's width.
+constexpr double ExamTableShare = 0.45;
+
+void DrawExamPage(QPainter& painter, QSizeF page, ColourPalette palette, int temperature) {
+    const QRectF inside = AreaInsideMargins(page);
+    const SolubilityTable& solubility = BuiltinSolubility();
+    // Each picture takes the whole width of its area and the height that goes with it.
+    const auto heightAt = [](double width, int pictureWidth, int pictureHeight) {
+        return width * pictureHeight / pictureWidth;
+    };
+    const double tableWidth = (inside.width() - ExamGap) * ExamTableShare;
+    const double solubilityWidth = inside.width() - ExamGap - tableWidth;
+    const QRectF tableTitle(inside.left(), inside.top(), tableWidth, ExamTitleBand);
+    const PictureSize tableSize = TablePictureSize(TableLayout::Long);
+    const QRectF table(inside.left(), tableTitle.bottom(), tableWidth,
+                       heightAt(tableWidth, tableSize.width, tableSize.height));
+    const QRectF solubilityArea(
+        inside.right() - solubilityWidth, inside.top(), solubilityWidth,
+        heightAt(solubilityWidth, SolubilityWidth(solubility), SolubilityHeight(solubility)));
+    const QRectF series(inside.left(), std::max(table.bottom(), solubilityArea.bottom()) + ExamGap,
+                        inside.width(),
+                        heightAt(inside.width(), SeriesWidth(Series::Activity), SeriesHeight()));
+
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(ExamTitleSize, false));
+    painter.drawText(tableTitle, Qt::AlignLeft | Qt::AlignVCenter, ToQString(PeriodicTableTitle));
+    painter.setFont(PageFont(FooterSize, false));
+    painter.drawText(QRectF(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand),
+                     Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
+
+    const DisplayState state = StateOfWindow(palette, Property::None, {}, std::nullopt, temperature);
+    const auto place = [&](QRectF area, int width, int height, const std::function<void(Canvas&)>& paint) {
+        painter.save();
+        PaintOnPage(painter, page, area, width, height, paint);
+        painter.restore();
+    };
+    place(table, tableSize.width, tableSize.height,
+          [&state](Canvas& canvas) { PaintTable(canvas, state, TableLayout::Long); });
+    place(solubilityArea, SolubilityWidth(solubility), SolubilityHeight(solubility),
+          [&](Canvas& canvas) { PaintSolubility(canvas, solubility, palette); });
+    place(series, SeriesWidth(Series::Activity), SeriesHeight(),
+          [](Canvas& canvas) { PaintSeries(canvas, Series::Activity); });
+}
+
+bool WriteExamPage(QIODevice& file, QPageSize::PageSizeId paper, ColourPalette palette, int temperature) {
+    return PaintPdf(file, paper, [&](QPdfWriter&, QPainter& painter) {
+        DrawExamPage(painter, LandscapePagePoints(paper), palette, temperature);
+        return true;
+    });
+}
+
 } // namespace
+
+bool WriteExamHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette,
+                      int temperature) {
+    return WriteFileAtomically(
+        path, [&](QIODevice& file) { return WriteExamPage(file, paper, palette, temperature); });
+}
 
 QRectF HandoutTableArea(QSizeF page) {
     return AreaInsideMargins(page).adjusted(0, TitleBand, 0, -FooterBand);
@@ -97,6 +163,13 @@ CommandOption OutputOption() {
             .usage = InUsage::Required,
             .usageValue = QStringLiteral("FILE.pdf"),
             .manual = QStringLiteral("Required.")};
+}
+
+CommandOption ExamOption() {
+    return {.name = QStringLiteral("exam"),
+            .help = QStringLiteral(
+                "Write the exam's reference page instead: one page with the periodic table, the "
+                "solubility table and the activity series of metals.")};
 }
 
 int RunHandout(const QCommandLineParser& parser) {
@@ -129,14 +202,17 @@ int RunHandout(const QCommandLineParser& parser) {
     if (!layout)
         return ExitUsage;
 
-    return WriteHandout(output, picture->paper, *palette, *temperature, *layout) ? ExitOk : ExitFailure;
+    const bool written = parser.isSet(ExamOption().name)
+                             ? WriteExamHandout(output, picture->paper, *palette, *temperature)
+                             : WriteHandout(output, picture->paper, *palette, *temperature, *layout);
+    return written ? ExitOk : ExitFailure;
 }
 
 } // namespace
 
 Command HandoutCommand() {
-    std::vector<CommandOption> options =
-        WithPictureOptions({OutputOption(), TemperatureOption(), PaletteOption(), LayoutOption()});
+    std::vector<CommandOption> options = WithPictureOptions(
+        {ExamOption(), OutputOption(), TemperatureOption(), PaletteOption(), LayoutOption()});
     // The handout is a PDF, so --scale is refused: the usage leaves it out.
     options.back().usage = InUsage::Omitted;
     return {
@@ -144,7 +220,8 @@ Command HandoutCommand() {
         .description = QStringLiteral(
             "Writes a PDF handout: one page for each property, in the order of the property selector, with "
             "the coloured table and its legend as the window shows them, the property as the page's title "
-            "and a footer with the program's name and the page number."),
+            "and a footer with the program's name and the page number. With --exam, one page for a test "
+            "instead: the periodic table, the solubility table and the activity series of metals."),
         .options = std::move(options),
         .run = &RunHandout,
         .drawing = Drawing::Always};

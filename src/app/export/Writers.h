@@ -20,4 +20,9 @@ bool WriteTable(const QString& path, const PictureOptions& options, const Displa
 bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette, int temperature,
                   TableLayout layout = TableLayout::Long);
 
+// The exam's reference page: one landscape page of `paper` with the periodic table (no property's
+// colours), the solubility table in the palette and the activity series.
+bool WriteExamHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette,
+                      int temperature);
+
 } // namespace ptable::exporttool

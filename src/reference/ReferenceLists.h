@@ -1,0 +1,131 @@
+#pragma once
+
+// The exam's reference set beside the table: the solubility of acids, bases and salts in water, the
+// activity series of metals and the electronegativity series of the nonmetals, read once from the
+// built-in lists (data/lists/solubility.txt, activity.txt, electronegativity.txt; their sources in
+// docs/reference-lists.md).
+
+#include "data/BuiltinLists.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ptable {
+
+// How a compound stands in water at about 20 °C, by grams in 100 g of water.
+enum class Solubility : std::uint8_t {
+    Soluble,    // more than 1 g
+    Slightly,   // 0.01 to 1 g
+    Insoluble,  // less than 0.01 g
+    NotInWater, // does not exist, or water decomposes it
+    NoData,     // no reliable data
+};
+
+struct SolubilityKind {
+    Solubility kind;
+    std::u16string_view letter; // as the school table writes it
+    std::u16string_view word;   // of the compound: "AgCl: нерастворим"
+    std::u16string_view legend; // the letter's meaning under the table
+};
+
+inline constexpr std::array<SolubilityKind, 5> SolubilityKinds = {{
+    {Solubility::Soluble, u"Р", u"растворим", u"растворимо (больше 1 г в 100 г воды)"},
+    {Solubility::Slightly, u"М", u"малорастворим", u"малорастворимо (от 0,01 до 1 г в 100 г воды)"},
+    {Solubility::Insoluble, u"Н", u"нерастворим", u"нерастворимо (меньше 0,01 г в 100 г воды)"},
+    {Solubility::NotInWater, u"—", u"не существует или разлагается водой",
+     u"не существует или разлагается водой"},
+    {Solubility::NoData, u"?", u"нет достоверных сведений", u"нет достоверных сведений"},
+}};
+
+constexpr const SolubilityKind& KindOf(Solubility solubility) {
+    return SolubilityKinds[static_cast<std::size_t>(solubility)];
+}
+
+// An ion of the table: its formula without the charge ("SO₄"), the charge's size, the element it is
+// found under in the periodic table and its Russian name ("сульфат", "железо(III)").
+struct Ion {
+    std::u16string formula;
+    int charge = 1;
+    int element = 0;
+    std::u16string name;
+    // The compound with H⁺ where it is not written by the rule ("H₂O", "CH₃COOH"); else empty.
+    std::u16string acid;
+};
+
+// The ion with its charge as superscripts: "Fe³⁺", "SO₄²⁻".
+std::u16string IonText(const Ion& ion, bool cation);
+
+struct SolubilityTable {
+    std::vector<Ion> cations;      // the rows
+    std::vector<Ion> anions;       // the columns
+    std::vector<Solubility> cells; // row by row
+
+    int RowCount() const { return static_cast<int>(cations.size()); }
+    int ColumnCount() const { return static_cast<int>(anions.size()); }
+    Solubility At(int row, int column) const {
+        return cells[static_cast<std::size_t>(row * ColumnCount() + column)];
+    }
+    // The compound of the row's cation and the column's anion: "AgCl", "Al₂(SO₄)₃", "CH₃COOH".
+    std::u16string Formula(int row, int column) const;
+    // The first row, or column, whose ion is found under element n; nothing when none is.
+    std::optional<int> RowOfElement(int n) const;
+    std::optional<int> ColumnOfElement(int n) const;
+};
+
+// The table of the list: the anions, one a line (formula, charge, element, name and, where the rule
+// does not give it, the acid), an empty line, then the cations, one a line (formula, charge,
+// element, name, then one letter for each anion). Nothing when a line breaks that shape.
+std::optional<SolubilityTable> ReadSolubilityTable(const TextList& lines);
+
+// The built-in table, read once; empty if its list were broken (the tests see that it is not).
+const SolubilityTable& BuiltinSolubility();
+
+enum class Series : std::uint8_t { Activity, Electronegativity };
+
+struct SeriesMember {
+    std::u16string symbol;
+    std::u16string couple; // of the activity series: "Zn²⁺/Zn"; empty for electronegativity
+    std::u16string value;  // as cited, "." for the decimal point: "-0.7618", "3.98"
+    double number = 0.0;
+};
+
+struct SeriesFacts {
+    Series series;
+    std::u16string_view title;
+    std::u16string_view valueName; // what the value is, for the picture and the speech
+    std::u16string_view list;      // the export tool's name of it
+};
+
+inline constexpr std::array<SeriesFacts, 2> SeriesList = {{
+    {Series::Activity, u"Электрохимический ряд активности металлов",
+     u"стандартный электродный потенциал E°, В", u"activity"},
+    {Series::Electronegativity, u"Ряд электроотрицательности неметаллов",
+     u"электроотрицательность по Полингу", u"electronegativity"},
+}};
+
+constexpr const SeriesFacts& FactsOf(Series series) {
+    return SeriesList[static_cast<std::size_t>(series)];
+}
+
+// The members of the list, one a line: symbol, (for the activity series) the couple, and the value.
+// Nothing when a line breaks that shape or a value is no decimal number.
+std::optional<std::vector<SeriesMember>> ReadSeries(const TextList& lines, bool withCouple);
+
+// The built-in series, read once, in the order of the list: E° rising, electronegativity falling.
+const std::vector<SeriesMember>& BuiltinSeries(Series series);
+
+// The value as a page shows it: the minus sign "−" and a decimal comma.
+std::u16string ShownValue(const SeriesMember& member);
+
+inline constexpr std::u16string_view SolubilityTitle = u"Растворимость кислот, оснований и солей в воде";
+// The name the window's submenu and the page's panel give the set.
+inline constexpr std::u16string_view ReferenceSetTitle = u"Справочник";
+// The periodic table's title where it is printed beside the other two.
+inline constexpr std::u16string_view PeriodicTableTitle =
+    u"Периодическая система химических элементов Д. И. Менделеева";
+
+} // namespace ptable
