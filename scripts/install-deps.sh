@@ -19,6 +19,7 @@ packages=(
     xclip                      # the clipboard read back under Xvfb
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool  # the screen reader's check with Orca
     procps                     # pgrep: Orca and its check look for another Orca of the same user
+    python3-pymatgen           # the source of the oxidation-state list: its test checks the list against it
     "$@"                       # what the calling script needs besides
 )
 

@@ -14,6 +14,8 @@ extern const unsigned char k_data[];
 extern const std::size_t k_dataSize;
 extern const unsigned char k_isotopes[];
 extern const std::size_t k_isotopesSize;
+extern const unsigned char k_oxidation[];
+extern const std::size_t k_oxidationSize;
 } // namespace embedded
 
 namespace {
@@ -93,6 +95,11 @@ const TextList& DataList() {
 
 const TextList& IsotopeList() {
     static const TextList list = DecodeLines(embedded::k_isotopes, embedded::k_isotopesSize);
+    return list;
+}
+
+const TextList& OxidationList() {
+    static const TextList list = DecodeLines(embedded::k_oxidation, embedded::k_oxidationSize);
     return list;
 }
 

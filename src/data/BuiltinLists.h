@@ -14,6 +14,8 @@ const TextList& CaptionList(); // legend captions: line 10 * property + class, 2
 const TextList& NameList();    // Russian names of 1..118, then their Latin names: 236 lines
 const TextList& DataList();    // the sectioned data list, 4018 lines
 const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 lines
+// the oxidation states of 1..118, one line each (tools/oxidation_states.py writes it): 118 lines
+const TextList& OxidationList();
 
 // Splits UTF-8 text into lines: every line ends with "\n"; text after the last "\n" is one more line.
 // Every other character is kept, a CR or a byte-order mark too: the lists are written without them.
