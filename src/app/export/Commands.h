@@ -17,10 +17,11 @@ Command ElementCommand();
 Command HandoutCommand();
 Command ListCommand();
 Command DataCommand();
+Command StructureCommand();
 
 // Every command of the tool, in the order the usage and the manual page give them.
-inline constexpr std::array<Command (*)(), 5> CommandList = {
-    &TableCommand, &ElementCommand, &HandoutCommand, &ListCommand, &DataCommand,
+inline constexpr std::array<Command (*)(), 6> CommandList = {
+    &TableCommand, &ElementCommand, &HandoutCommand, &ListCommand, &DataCommand, &StructureCommand,
 };
 
 // The command of that name, or nothing.
