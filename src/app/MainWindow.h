@@ -26,6 +26,7 @@ namespace ptable {
 class ChartView;
 class SpinEdit;
 class SpokenNotice;
+class StructureWindow;
 class TabbedListBox;
 class TableView;
 class WindowCommands;
@@ -53,6 +54,8 @@ public:
     // The button whose menu holds the commands: print, save, copy, close.
     QPushButton* CommandButton() const { return commandButton_; }
     WindowCommands* Commands() const { return commands_; }
+    // The window of the selected atom's structure; none until it is first opened.
+    StructureWindow* Structure() const { return structure_; }
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -67,6 +70,8 @@ public slots:
     // The contrast palette's command was ticked or unticked: the table, and the selected element's
     // chart, are drawn again in the palette. The choice lasts while the window is open.
     void UseContrastPalette(bool contrast);
+    // Opens the structure of the selected element's atom in its own window, or brings it to the front.
+    void ShowStructure();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +111,7 @@ private:
     // The window manager's frame that the window's place was last fitted with.
     QMargins fittedFrame_;
     SpokenNotice* notice_ = nullptr; // what a screen reader says at once
+    StructureWindow* structure_ = nullptr;
 };
 
 } // namespace ptable

@@ -4,6 +4,7 @@
 #include "app/TableView.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
+#include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
@@ -40,24 +41,27 @@ struct CommandRow {
     std::u16string_view caption;
     QKeyCombination shortcut; // none when empty
     void (WindowCommands::*run)();
-    bool onTable; // also in the table's context menu
-    bool onSheet; // also in the sheet's
+    bool onTable;     // also in the table's context menu
+    bool onSheet;     // also in the sheet's
+    bool inReference; // in the "Справочник" submenu
 };
 
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 7> CommandRows = {{
-    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true},
+const std::array<CommandRow, 8> CommandRows = {{
+    {Command::Print, u"Печать…", Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
-     false},
+     false, false},
     {Command::SaveTable, u"Сохранить таблицу…", Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog,
-     true, false},
+     true, false, false},
     {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
-     &WindowCommands::SaveHandoutWithDialog, false, false},
-    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false},
-    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false},
+     &WindowCommands::SaveHandoutWithDialog, false, false, false},
+    {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
+    {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
+    // The window opens it for the selected element.
+    {Command::AtomStructure, u"Строение атома", Qt::CTRL | Qt::Key_E, nullptr, true, true, true},
+    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
 // The names the save dialog gives the picture formats.
@@ -106,6 +110,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , sheet_(sheet)
     , menu_(new QMenu(window)) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
+    QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
@@ -115,7 +120,19 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
         action->setCheckable(row.command == Command::ContrastPalette);
-        menu_->addAction(action);
+        if (row.command == Command::Close && reference != nullptr) {
+            menu_->addSeparator();
+            menu_->addMenu(reference);
+        }
+        if (row.inReference) {
+            if (reference == nullptr) {
+                reference = new QMenu(ToQString(u"Справочник"), menu_);
+                reference->setFont(window->font());
+            }
+            reference->addAction(action);
+        } else {
+            menu_->addAction(action);
+        }
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -181,6 +198,9 @@ QString WindowCommands::SheetText() const {
     QStringList lines = {ToQString(SpeechText(heading_->text().trimmed().toStdU16String()))};
     for (const QString& line : sheet_->Lines())
         lines.append(ToQString(SpokenSheetLine(line.toStdU16String())));
+    if (const int n = table_->SelectedElement(); n >= 1 && n <= ElementCount)
+        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
+            lines.append(ToQString(SpokenSheetLine(line)));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -137,8 +137,19 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
-    const QList<QAction*> menu = window.CommandButton()->menu()->actions();
-    ASSERT_EQ(menu.size(), std::size(rows));
+    // After the contrast palette, a separator and the "Справочник" submenu.
+    QList<QAction*> menu = window.CommandButton()->menu()->actions();
+    ASSERT_EQ(menu.size(), std::size(rows) + 2);
+    EXPECT_TRUE(menu[6]->isSeparator());
+    QMenu* reference = menu[7]->menu();
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(menu[7]->text(), QStringLiteral("Справочник"));
+    ASSERT_EQ(reference->actions().size(), 1);
+    const QAction* structure = reference->actions().front();
+    EXPECT_EQ(structure, Commands().Action(Command::AtomStructure));
+    EXPECT_EQ(structure->text(), QStringLiteral("Строение атома"));
+    EXPECT_EQ(structure->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    menu.remove(6, 2);
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;
         EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(rows[k].caption)) << k;
@@ -208,7 +219,10 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     EXPECT_EQ(lines[2], QStringLiteral("8.подгруппа Металл"));
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
     EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времен"));
-    EXPECT_EQ(lines.size(), window.Sheet()->Lines().size() + 2) << "heading, every line, final line feed";
+    // Heading, every line of the sheet and of the atom's structure, final line feed.
+    ASSERT_EQ(lines.size(), window.Sheet()->Lines().size() + 8);
+    EXPECT_EQ(lines[lines.size() - 6], QStringLiteral("Электроны по уровням: 2, 8, 14, 2"));
+    EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("Краткая формула: [Ar] 3d⁶ 4s²"));
     EXPECT_FALSE(clipboard->image().isNull());
 
     // The sheet's own copy: all its lines, whichever is current.
