@@ -2,6 +2,7 @@
 
 #include "app/ChartView.h"
 #include "app/HeadingLabel.h"
+#include "atom/StructureCaptions.h"
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"
 #include "data/ElementFacts.h"
@@ -22,8 +23,6 @@ namespace ptable {
 
 namespace {
 
-constexpr std::u16string_view WindowTitle = u"Строение атома";
-constexpr std::u16string_view NoSelection = u"Выберите элемент в таблице.";
 // The list's width: the longest formula after its label's tab stop.
 constexpr int LinesWidth = 460;
 // The picture's area: the tallest picture of the outer levels without scrolling.
@@ -35,17 +34,17 @@ StructureWindow::StructureWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
     , heading_(new QLabel(this))
     , lines_(new TabbedListBox(this))
-    , allLevels_(new QCheckBox(ToQString(u"Все уровни"), this))
+    , allLevels_(new QCheckBox(ToQString(AllLevelsCaption), this))
     , scroll_(new QScrollArea(this))
     , picture_(new ChartView(scroll_)) {
-    setWindowTitle(ToQString(WindowTitle));
+    setWindowTitle(ToQString(StructureTitle));
     setFont(owner->font());
     MakeHeading(*heading_);
 
     lines_->SetTabWidth(100);
     lines_->setFixedWidth(LinesWidth);
-    lines_->setAccessibleName(ToQString(WindowTitle));
-    picture_->setAccessibleName(ToQString(u"Схема атома и орбитали"));
+    lines_->setAccessibleName(ToQString(StructureTitle));
+    picture_->setAccessibleName(ToQString(StructurePictureName));
     scroll_->setWidget(picture_);
     scroll_->setWidgetResizable(false);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -77,7 +76,7 @@ void StructureWindow::ShowElement(int n) {
 void StructureWindow::Redraw() {
     if (element_ == 0) {
         heading_->clear();
-        lines_->SetLines({ToQString(NoSelection)});
+        lines_->SetLines({ToQString(NoElementChosen)});
         picture_->SetPicture({});
         picture_->resize(0, 0);
         return;
@@ -88,7 +87,7 @@ void StructureWindow::Redraw() {
     const StructureSheet sheet = BuildStructureSheet(element);
     const std::vector<std::u16string> spoken = SpokenStructure(element, BoxedSubshells(atom, levels));
 
-    setWindowTitle(ToQString(WindowTitle) + QStringLiteral(": ") + ToQString(element.russianName));
+    setWindowTitle(ToQString(StructureTitle) + QStringLiteral(": ") + ToQString(element.russianName));
     heading_->setText(ToQString(sheet.heading).trimmed());
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     // The sheet's lines as they stand, then one line for each subshell of the boxes; a screen

@@ -4,6 +4,7 @@
 #include "app/TableView.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
+#include "atom/StructureCaptions.h"
 #include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
@@ -60,7 +61,7 @@ const std::array<CommandRow, 8> CommandRows = {{
     {Command::Copy, u"Копировать", Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
     {Command::ContrastPalette, u"Контрастные цвета", Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
     // The window opens it for the selected element.
-    {Command::AtomStructure, u"Строение атома", Qt::CTRL | Qt::Key_E, nullptr, true, true, true},
+    {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, nullptr, true, true, true},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
