@@ -100,6 +100,8 @@ void StructureWindow::Redraw() {
     lines_->SetLines(lines);
     for (int k = 0; k < lines_->count() && static_cast<std::size_t>(k) < spoken.size(); ++k)
         lines_->item(k)->setData(Qt::AccessibleTextRole, ToQString(spoken[static_cast<std::size_t>(k)]));
+    // A screen reader starts at the first line when the list has the focus.
+    lines_->setCurrentRow(0);
 
     const PictureSize size = StructurePictureSize(atom, levels);
     picture_->SetPicture(PaintScaledPicture(size.width, size.height, devicePixelRatioF(),
