@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numeric>
 #include <string>
+#include <tuple>
 
 namespace ptable {
 namespace {
@@ -184,6 +186,32 @@ TEST(OxidationStates, BadLinesReadAsUnknown) {
     EXPECT_EQ(ReadOxidationStates(u";+1"), (OxidationStates{{}, {1}}));
     EXPECT_EQ(OxidationStatesLine({{}, {1}}), u"также +1");
     EXPECT_EQ(ReadOxidationStates(u"-1,+1;"), (OxidationStates{{-1, 1}, {}}));
+}
+
+// An arrow's shaft is the one short vertical line of the picture: its boxes' walls are as high as a
+// box, the energy axis is taller.
+int ArrowShafts(const fixtures::RecordingCanvas& canvas) {
+    int shafts = 0;
+    for (const fixtures::DrawCall& call : canvas.calls)
+        if (call.kind == fixtures::DrawCall::Kind::Line && call.args[0] == call.args[2] &&
+            std::abs(call.args[3] - call.args[1]) > 8 && std::abs(call.args[3] - call.args[1]) < 20)
+            ++shafts;
+    return shafts;
+}
+
+TEST(StructurePicture, DrawsAnArrowForEveryElectronOfTheBoxes) {
+    for (const auto& [number, levels, arrows] : {std::tuple{26, BoxLevels::Outer, 16},
+                                                 {26, BoxLevels::All, 26},
+                                                 {24, BoxLevels::Outer, 14},
+                                                 {7, BoxLevels::Outer, 7},
+                                                 {46, BoxLevels::Outer, 18},
+                                                 {118, BoxLevels::All, 118}}) {
+        const AtomStructure atom = StructureOf(FactsOf(number));
+        const PictureSize size = StructurePictureSize(atom, levels);
+        fixtures::RecordingCanvas canvas(size.width, size.height);
+        DrawStructure(canvas, FactsOf(number), levels);
+        EXPECT_EQ(ArrowShafts(canvas), arrows) << number;
+    }
 }
 
 TEST(StructurePicture, StaysInsideItsSizeForEveryElement) {
