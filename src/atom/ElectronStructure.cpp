@@ -28,19 +28,15 @@ constexpr int Capacity(Sublevel sublevel) {
     return 2 * OrbitalCount(sublevel);
 }
 
-// The order in which the subshells fill (n + l, then n): the noble gases' configurations, which
-// no exception touches.
-constexpr int FillingRank(const Subshell& subshell) {
-    return 16 * (subshell.level + static_cast<int>(subshell.sublevel)) + subshell.level;
-}
-
+// The noble gases' configurations fill the subshells in the order of their energy: no exception
+// touches them.
 std::array<int, OccupancySubshellCount> NobleCoreElectrons(int number) {
     std::array<int, OccupancySubshellCount> order{};
     for (int k = 0; k < OccupancySubshellCount; ++k)
         order[static_cast<std::size_t>(k)] = k;
     std::sort(order.begin(), order.end(), [](int a, int b) {
-        return FillingRank(OccupancySubshells[static_cast<std::size_t>(a)]) <
-               FillingRank(OccupancySubshells[static_cast<std::size_t>(b)]);
+        return EnergyRank(OccupancySubshells[static_cast<std::size_t>(a)]) <
+               EnergyRank(OccupancySubshells[static_cast<std::size_t>(b)]);
     });
     std::array<int, OccupancySubshellCount> electrons{};
     int left = number;

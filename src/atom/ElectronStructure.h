@@ -44,6 +44,12 @@ constexpr std::array<Subshell, OccupancySubshellCount> OccupancySubshells = {{
 }};
 inline constexpr int LevelCount = 7;
 
+// The order of the subshells by energy, in which they fill (Madelung's rule: by n + l, then by n):
+// 1s, 2s, 2p, 3s, 3p, 4s, 3d, 4p, 5s, …; a higher rank is a higher energy.
+constexpr int EnergyRank(const Subshell& subshell) {
+    return 16 * (subshell.level + static_cast<int>(subshell.sublevel)) + subshell.level;
+}
+
 // The electrons of one orbital box: none, one (up) or two (up and down).
 enum class BoxFilling : std::uint8_t { Empty, Up, UpAndDown };
 

@@ -33,13 +33,15 @@ constexpr std::size_t SubshellsPerLine = 10;
 constexpr int FormulaPoints = 10;
 constexpr int FormulaLineHeight = 18;
 
-// The boxes: a row per level, the sublevels in fixed columns so that they line up from row to row.
+// The boxes: a column for each sublevel, each subshell a step higher than the one below it in
+// energy, so that 4s stands below 3d as the energy diagram of a textbook draws them, and higher still
+// where the one below it in its column needs the room for its boxes and its name.
 constexpr int BoxSize = 22;
 constexpr int SublevelGap = 12;
-constexpr int EnergyStep = 6; // each sublevel of a level stands this much higher than the one before
-constexpr int RowHeight = BoxSize + 3 * EnergyStep + 26;
-constexpr int LevelLabelX = Margin + 12;
-constexpr int FirstBoxX = Margin + 34;
+constexpr int EnergyStep = 20;
+constexpr int NameBand = 14; // under the boxes, their name
+constexpr int ColumnGap = 4;
+constexpr int FirstBoxX = Margin + 20;
 constexpr int LabelPoints = 8;
 constexpr int ArrowInset = 4;
 constexpr int ArrowHead = 3;
@@ -137,9 +139,8 @@ void DrawArrow(Canvas& canvas, int x, int top, int bottom, bool up) {
     canvas.LineTo(x + ArrowHead + 1, tip + back + (up ? 1 : -1));
 }
 
-void DrawSubshellBoxes(Canvas& canvas, const Subshell& subshell, int rowBottom) {
+void DrawSubshellBoxes(Canvas& canvas, const Subshell& subshell, int bottom) {
     const int left = SublevelX(subshell.sublevel);
-    const int bottom = rowBottom - static_cast<int>(subshell.sublevel) * EnergyStep;
     const int top = bottom - BoxSize;
     const std::vector<BoxFilling> boxes = Boxes(subshell);
     canvas.SetBrushColour(White);
@@ -158,20 +159,48 @@ void DrawSubshellBoxes(Canvas& canvas, const Subshell& subshell, int rowBottom) 
     }
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontSize(LabelPoints);
-    const std::u16string letter(1, SublevelLetter(subshell.sublevel));
-    canvas.TextOut(left + static_cast<int>(boxes.size()) * BoxSize / 2 - 3, bottom + 2, letter);
+    canvas.TextOut(left + static_cast<int>(boxes.size()) * BoxSize / 2 - 6, bottom + 1,
+                   SubshellName(subshell));
+}
+
+// The subshells of the boxes from the lowest in energy up, each with the height of its boxes' bottom
+// above the lowest one's.
+struct PlacedSubshell {
+    Subshell subshell;
+    int raised = 0;
+};
+std::vector<PlacedSubshell> PlacedBoxes(const AtomStructure& atom, BoxLevels levels) {
+    std::vector<PlacedSubshell> placed;
+    for (const Subshell& subshell : BoxedSubshells(atom, levels))
+        placed.push_back({subshell});
+    std::sort(placed.begin(), placed.end(), [](const PlacedSubshell& a, const PlacedSubshell& b) {
+        return EnergyRank(a.subshell) < EnergyRank(b.subshell);
+    });
+    std::array<int, SublevelCount> columnTop{}; // how high each column's boxes and names reach
+    columnTop.fill(-ColumnGap);
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const auto column = static_cast<std::size_t>(placed[k].subshell.sublevel);
+        const int step = k == 0 ? 0 : placed[k - 1].raised + EnergyStep;
+        placed[k].raised = std::max(step, columnTop[column] + ColumnGap + NameBand);
+        columnTop[column] = placed[k].raised + BoxSize;
+    }
+    return placed;
+}
+
+// The boxes' area: from the top of the highest boxes to below the lowest ones' name.
+int BoxesHeight(const std::vector<PlacedSubshell>& placed) {
+    return placed.empty() ? 0 : placed.back().raised + BoxSize + NameBand;
 }
 
 void DrawBoxes(Canvas& canvas, const AtomStructure& atom, BoxLevels levels) {
-    const std::vector<int> drawn = BoxedLevels(atom, levels);
-    if (drawn.empty())
+    const std::vector<PlacedSubshell> placed = PlacedBoxes(atom, levels);
+    if (placed.empty())
         return;
-    const std::vector<Subshell> subshells = BoxedSubshells(atom, levels);
     const int top = BoxesTop(atom);
-    const int bottom = top + static_cast<int>(drawn.size()) * RowHeight;
-    // The energy axis, rising from level 1 at the bottom.
+    const int bottom = top + BoxesHeight(placed);
+    // The energy axis, rising beside the boxes.
     canvas.SetPenColour(Ink);
-    canvas.MoveTo(Margin, bottom - 4);
+    canvas.MoveTo(Margin, bottom - NameBand);
     canvas.LineTo(Margin, top);
     canvas.MoveTo(Margin - ArrowHead, top + ArrowHead);
     canvas.LineTo(Margin, top);
@@ -179,15 +208,8 @@ void DrawBoxes(Canvas& canvas, const AtomStructure& atom, BoxLevels levels) {
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontSize(LabelPoints);
     canvas.TextOut(Margin + 4, top - 4, u"E");
-    for (const int level : drawn) {
-        const int rowBottom = bottom - (level - drawn.front()) * RowHeight - 18;
-        canvas.SetBrushStyle(BrushStyle::Clear);
-        canvas.SetFontSize(FormulaPoints);
-        canvas.TextOut(LevelLabelX, rowBottom - BoxSize + 3, IntToText(level));
-        for (const Subshell& subshell : subshells)
-            if (subshell.level == level)
-                DrawSubshellBoxes(canvas, subshell, rowBottom);
-    }
+    for (const PlacedSubshell& box : placed)
+        DrawSubshellBoxes(canvas, box.subshell, bottom - NameBand - box.raised);
 }
 
 } // namespace
@@ -211,8 +233,7 @@ std::vector<Subshell> BoxedSubshells(const AtomStructure& atom, BoxLevels levels
 }
 
 PictureSize StructurePictureSize(const AtomStructure& atom, BoxLevels levels) {
-    return {PictureWidth,
-            BoxesTop(atom) + static_cast<int>(BoxedLevels(atom, levels).size()) * RowHeight + Margin};
+    return {PictureWidth, BoxesTop(atom) + BoxesHeight(PlacedBoxes(atom, levels)) + Margin};
 }
 
 void DrawStructure(Canvas& canvas, const ElementFacts& element, BoxLevels levels) {

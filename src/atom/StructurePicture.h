@@ -2,8 +2,9 @@
 
 // The picture of an atom's structure: the scheme of its levels (the nucleus with its charge and an
 // arc for each level with its electrons), the electron formula in full and short, and the orbital
-// boxes, one box per orbital, the boxes of a subshell joined, arrows by Hund's rule, the levels
-// stacked by energy from level 1 at the bottom, each subshell a step above the one before.
+// boxes, one box per orbital, the boxes of a subshell joined, arrows by Hund's rule, the subshells
+// stacked by energy from the lowest at the bottom (4s below 3d), each in its sublevel's column, as a
+// textbook's energy diagram draws them.
 
 #include "atom/ElectronStructure.h"
 
