@@ -227,7 +227,8 @@ void WindowCommands::PrintWithDialog() {
     dialog.setWindowTitle(ToQString(u"Печать"));
     QCheckBox* withElement = nullptr;
     if (table_->SelectedElement() != 0) {
-        withElement = new QCheckBox(ToQString(u"Сведения об элементе и его изотопы на второй странице"));
+        withElement = new QCheckBox(
+            ToQString(u"Сведения об элементе и его изотопы на второй странице, строение атома на третьей"));
         withElement->setWindowTitle(ToQString(u"Элемент"));
         withElement->setChecked(printElement_);
         dialog.setOptionTabs({withElement});
