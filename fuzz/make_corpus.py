@@ -216,11 +216,27 @@ def export_seeds():
 
 
 
+def atom_seeds():
+    """A byte for the element, then lines read both as oxidation states and as an occupancy: every line of
+    the oxidation list and every element's occupancy, and the edge cases of the tests."""
+    states = (LISTS / "oxidation.txt").read_text(encoding="utf-8")
+    data = (LISTS / "data.txt").read_text(encoding="utf-8").split("\n")
+    shells = data[data.index("[Schalen]") + 1:data.index("[Schalen]") + 119]
+    for k, piece in enumerate(chunks(states.split("\n")[:-1], MAX_SEED // 4)):
+        write("atom_structure", f"oxidation-{k:02}", bytes([26]) + piece)
+    for n in (1, 8, 24, 26, 29, 46, 57, 58, 64, 92, 117, 118):
+        write("atom_structure", f"occupancy-{n}", bytes([n - 1]) + (shells[n - 1] + "\n").encode("utf-8"))
+    write("atom_structure", "bad-lines", bytes([25]) + "".join(
+        line + "\n" for line in ("", "+2", "+2,;", "2;", "+2;+", "+x;", "+123;", ";,+1", "+2;+3,",
+                                  "22626:26602", "2262", "?????????????????????", "\u0000")).encode("utf-8"))
+
+
 if __name__ == "__main__":
     number_seeds()
     section_seeds()
     isotope_seeds()
     reference_seeds()
+    atom_seeds()
     line_seeds()
     display_seeds()
     export_seeds()

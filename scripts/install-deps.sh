@@ -20,6 +20,7 @@ packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool  # the screen reader's check with Orca
     procps                     # pgrep: Orca and its check look for another Orca of the same user
     locales                    # the Orca check in Russian runs its session in ru_RU.UTF-8
+    python3-pymatgen           # the source of the oxidation-state list: its test checks the list against it
     "$@"                       # what the calling script needs besides
 )
 

@@ -338,4 +338,27 @@ mark
 key Right Right
 expect_spoken "Cl⁻, хлорид"
 expect_spoken "AgCl: нерастворим"
+# Closing it gives the focus back to the table, on chlorine.
+mark
+key alt+F4
+expect_spoken "17 Хлор"
+
+# Ctrl+E opens the selected iron's atom in a window of its own, read line by line, the formula's
+# superscripts as numbers.
+mark
+key ctrl+e
+expect_spoken "Строение атома: Железо"
+expect_spoken "List with 10 items"
+mark
+key Down
+expect_spoken "Электроны по уровням: 2, 8, 14, 2"
+mark
+key Down
+expect_spoken "Электронная формула: 1s 2, 2s 2, 2p 6, 3s 2, 3p 6, 3d 6, 4s 2"
+mark
+key Home
+expect_spoken "Заряд ядра: плюс 26"
+mark
+key End Up
+expect_spoken "3d: шесть электронов, четыре неспаренных"
 echo "Orca check passed"

@@ -108,7 +108,8 @@ rm -f "$table"
 print_and_wait element 5 26
 pages=$(pdfinfo "$element" | awk '/^Pages:/ {print $2}')
 echo "table and element: $pages page(s)"
-[ "$pages" = 2 ] || fail "the table and the element took $pages pages, not two"
+[ "$pages" = 3 ] || fail "the table, the element and its atom took $pages pages, not three"
 pdftotext -f 2 -l 2 "$element" - 2>/dev/null | grep -q "Ferrum" || fail "the element's sheet is not on page 2"
+pdftotext -f 3 -l 3 "$element" - 2>/dev/null | grep -q "\[Ar\] 3d⁶ 4s²" || fail "the atom's structure is not on page 3"
 rm -f "$element"
 exit "$status"

@@ -2,7 +2,7 @@
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
 history and temperature settings, the same in the contrast palette, every element's sheet and
 isotope chart in both palettes, every built-in list, the data for spreadsheets in CSV and JSON, and
-the short form of the table (last, so that the lines before it stay where they were).
+the short form of the table, every element's atom structure, its lines and its pictures.
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -137,6 +137,20 @@ def every_property(tool, scratch, prefix, arguments):
         print(f"table {prefix}-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
 
 
+def structures(tool, scratch):
+    """Every element's structure: its lines, and its picture of the outer levels and of all."""
+    for levels in ("outer", "all"):
+        folder = os.path.join(scratch, f"structure-{levels}")
+        os.mkdir(folder)
+        text = run(tool, ["structure", "all", "--levels", levels, "--output", os.path.join(folder, "s%d.png")])
+        sheets = text.decode().split("\n")[:-1]
+        for n in range(1, 119):
+            if levels == "outer":
+                sheet = "\n".join(sheets[7 * (n - 1):7 * n]) + "\n"
+                print(f"structure {n} lines {hashlib.sha256(sheet.encode()).hexdigest()}")
+            print(f"structure {n} picture-{levels} {picture_hash(os.path.join(folder, f's{n}.png'))}")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: regression_hashes.py PATH/TO/periodic-table-export")
@@ -160,7 +174,7 @@ def main():
             run(tool, ["element", str(n), "--chart", picture, "--palette", "contrast"])
             print(f"element {n} contrast-chart {picture_hash(picture)}")
             os.remove(picture)
-        for name in ("captions", "names", "data", "isotopes"):
+        for name in ("captions", "names", "data", "isotopes", "oxidation"):
             print(f"list {name} {hashlib.sha256(run(tool, ['list', name])).hexdigest()}")
         for data_format in ("csv", "json"):
             data = run(tool, ["data", "--format", data_format])
@@ -193,6 +207,7 @@ def main():
             run(tool, ["series", series, "--output", picture])
             print(f"series {series} picture {picture_hash(picture)}")
             os.remove(picture)
+        structures(tool, scratch)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,11 @@
 #include "app/MainWindow.h"
 
 #include "app/ChartView.h"
-#include "app/HeadingColour.h"
+#include "app/HeadingLabel.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
 #include "app/ShortTableWindow.h"
+#include "app/StructureWindow.h"
 #include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
@@ -169,6 +170,7 @@ MainWindow::MainWindow(QWidget* parent)
     commandButton_->setMenu(commands_->Menu());
     connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
             &MainWindow::UseContrastPalette);
+    connect(commands_->Action(Command::AtomStructure), &QAction::triggered, this, &MainWindow::ShowStructure);
 
     shortTable_ = new ShortTableWindow(this);
     TableView* shortView = shortTable_->Table();
@@ -257,15 +259,7 @@ void MainWindow::BuildLeftColumn() {
     heading_ = new QLabel(details);
     heading_->setGeometry(0, 0, TableWidth, 35);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    heading_->setTextFormat(Qt::PlainText);
-    QFont headingFont = font();
-    headingFont.setPixelSize(19);
-    headingFont.setBold(true);
-    headingFont.setItalic(true);
-    heading_->setFont(headingFont);
-    QPalette headingPalette = heading_->palette();
-    headingPalette.setColor(QPalette::WindowText, HeadingNavy);
-    heading_->setPalette(headingPalette);
+    MakeHeading(*heading_);
 
     QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
     reachingBottom_.push_back(chartPanel);
@@ -461,6 +455,17 @@ void MainWindow::SelectElement(int n) {
     else
         shortTable_->Table()->SetSelectedElement(n);
     notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
+    if (structure_ != nullptr)
+        structure_->ShowElement(n);
+}
+
+void MainWindow::ShowStructure() {
+    if (structure_ == nullptr)
+        structure_ = new StructureWindow(this);
+    structure_->ShowElement(table_->SelectedElement());
+    structure_->show();
+    structure_->raise();
+    structure_->activateWindow();
 }
 
 // A screen reader says "checked" or "not checked" for the item ticked or unticked; history mode

@@ -28,6 +28,7 @@ class ChartView;
 class ShortTableWindow;
 class SpinEdit;
 class SpokenNotice;
+class StructureWindow;
 class TabbedListBox;
 class TableView;
 class WindowCommands;
@@ -58,6 +59,8 @@ public:
     // The short form's window, which Ctrl+T shows and hides; it follows this window's state and
     // selection.
     ShortTableWindow* ShortTable() const { return shortTable_; }
+    // The window of the selected atom's structure; none until it is first opened.
+    StructureWindow* Structure() const { return structure_; }
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -72,6 +75,8 @@ public slots:
     // The contrast palette's command was ticked or unticked: the table, and the selected element's
     // chart, are drawn again in the palette. The choice lasts while the window is open.
     void UseContrastPalette(bool contrast);
+    // Opens the structure of the selected element's atom in its own window, or brings it to the front.
+    void ShowStructure();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,6 +124,7 @@ private:
     QMargins fittedFrame_;
     SpokenNotice* notice_ = nullptr;  // what a screen reader says at once
     QScrollArea* scrolled_ = nullptr; // on a screen smaller than the least size, what scrolls the content
+    StructureWindow* structure_ = nullptr;
 };
 
 } // namespace ptable

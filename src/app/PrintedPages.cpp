@@ -2,6 +2,8 @@
 
 #include "app/HeadingColour.h"
 #include "app/export/PageLayout.h"
+#include "atom/StructurePicture.h"
+#include "atom/StructureSheet.h"
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
@@ -59,6 +61,49 @@ void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state, Ta
     painter.restore();
 }
 
+void DrawHeading(QPainter& painter, const QRectF& inside, const std::u16string& heading) {
+    painter.setPen(HeadingNavy);
+    painter.setFont(PageFont(HeadingSize, true, true));
+    painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), HeadingBand),
+                     Qt::AlignLeft | Qt::AlignTop, ToQString(heading).trimmed());
+}
+
+// The lines "label TAB value" from `top` on, the values in one column; gives the top of the next.
+double DrawLines(QPainter& painter, double left, double right, double top,
+                 const std::vector<std::u16string>& lines) {
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(LineSize));
+    for (const std::u16string& line : lines) {
+        const QString text = ToQString(line);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString value =
+            tab < 0 ? QString() : text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' '));
+        painter.drawText(QRectF(left, top, ValueColumn, LineHeight), Qt::AlignLeft | Qt::AlignTop,
+                         tab < 0 ? text : text.left(tab));
+        painter.drawText(QRectF(left + ValueColumn, top, right - left - ValueColumn, LineHeight),
+                         Qt::AlignLeft | Qt::AlignTop, value);
+        top += LineHeight;
+    }
+    return top;
+}
+
+// The structure of the element's atom: its lines, then the picture with every level's boxes,
+// as large as the rest of the page holds it.
+void DrawStructurePage(QPainter& painter, QSizeF page, int element) {
+    const QRectF inside = AreaInsideMargins(page);
+    const StructureSheet sheet = BuildStructureSheet(FactsOf(element));
+    DrawHeading(painter, inside, sheet.heading);
+    const double top =
+        DrawLines(painter, inside.left(), inside.right(), inside.top() + HeadingBand, sheet.lines);
+    const PictureSize size = StructurePictureSize(StructureOf(FactsOf(element)), BoxLevels::All);
+    painter.save();
+    PaintOnPage(painter, page,
+                QRectF(inside.left(), top + LineHeight, inside.width(), inside.bottom() - top - LineHeight),
+                size.width, size.height,
+                [element](Canvas& canvas) { DrawStructure(canvas, FactsOf(element), BoxLevels::All); });
+    painter.restore();
+}
+
 void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette palette) {
     const QRectF inside = AreaInsideMargins(page);
     std::optional<DetailSheet> sheet;
@@ -68,26 +113,9 @@ void DrawElementPage(QPainter& painter, QSizeF page, int element, ColourPalette 
                 [&](Canvas& canvas) { sheet = DescribeElement(element, canvas, palette); });
     painter.restore();
 
-    painter.setPen(HeadingNavy);
-    painter.setFont(PageFont(HeadingSize, true, true));
-    painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), HeadingBand),
-                     Qt::AlignLeft | Qt::AlignTop, ToQString(sheet->heading).trimmed());
-
-    painter.setPen(Qt::black);
-    painter.setFont(PageFont(LineSize));
-    const double left = inside.left() + ChartSide + LineSize;
-    double top = inside.top() + HeadingBand;
-    for (const std::u16string& line : sheet->lines) {
-        const QString text = ToQString(line);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        const QString value =
-            tab < 0 ? QString() : text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' '));
-        painter.drawText(QRectF(left, top, ValueColumn, LineHeight), Qt::AlignLeft | Qt::AlignTop,
-                         tab < 0 ? text : text.left(tab));
-        painter.drawText(QRectF(left + ValueColumn, top, inside.right() - left - ValueColumn, LineHeight),
-                         Qt::AlignLeft | Qt::AlignTop, value);
-        top += LineHeight;
-    }
+    DrawHeading(painter, inside, sheet->heading);
+    DrawLines(painter, inside.left() + ChartSide + LineSize, inside.right(), inside.top() + HeadingBand,
+              sheet->lines);
 }
 
 // Begins the painter on the printer's pages, working in points from the paper's corner; gives the
@@ -123,6 +151,9 @@ bool PrintPages(QPrinter& printer, const DisplayState& state, int element, Table
         if (!printer.newPage())
             return false;
         DrawElementPage(painter, page, element, state.palette);
+        if (!printer.newPage())
+            return false;
+        DrawStructurePage(painter, page, element);
     }
     return painter.end();
 }

@@ -13,7 +13,8 @@ namespace ptable {
 // Prints what the window shows: the table in the form `layout` with its legend in `state`, in
 // vectors on one page,
 // with the property's caption and the date as a small footer; then, when `element` is 1 to 118,
-// a second page with that element's heading, sheet and isotope chart. Works on whatever page the
+// a second page with that element's heading, sheet and isotope chart and a third with the
+// structure of its atom. Works on whatever page the
 // printer has been given (landscape unless the user chose otherwise). False when the printer
 // cannot be painted on.
 bool PrintPages(QPrinter& printer, const DisplayState& state, int element,

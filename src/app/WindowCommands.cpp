@@ -9,6 +9,8 @@
 #include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
+#include "atom/StructureCaptions.h"
+#include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
@@ -59,7 +61,7 @@ struct CommandRow {
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 12> CommandRows = {{
+const std::array<CommandRow, 13> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false, false},
@@ -78,6 +80,8 @@ const std::array<CommandRow, 12> CommandRows = {{
      &WindowCommands::ShowActivitySeries, false, false, true},
     {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
      &WindowCommands::ShowElectronegativitySeries, false, false, true},
+    // The window opens it for the selected element.
+    {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, nullptr, true, true, true},
     {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
 }};
 
@@ -301,6 +305,9 @@ QString WindowCommands::SheetText() const {
     QStringList lines = {ToQString(SpeechText(heading_->text().trimmed().toStdU16String()))};
     for (const QString& line : sheet_->Lines())
         lines.append(ToQString(SpokenSheetLine(line.toStdU16String())));
+    if (const int n = table_->SelectedElement(); n >= 1 && n <= ElementCount)
+        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
+            lines.append(ToQString(SpokenSheetLine(line)));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -326,7 +333,8 @@ void WindowCommands::PrintWithDialog() {
     dialog.setWindowTitle(ToQString(u"Печать"));
     QCheckBox* withElement = nullptr;
     if (table_->SelectedElement() != 0) {
-        withElement = new QCheckBox(ToQString(u"Сведения об элементе и его изотопы на второй странице"));
+        withElement = new QCheckBox(
+            ToQString(u"Сведения об элементе и его изотопы на второй странице, строение атома на третьей"));
         withElement->setWindowTitle(ToQString(u"Элемент"));
         withElement->setChecked(printElement_);
         dialog.setOptionTabs({withElement});

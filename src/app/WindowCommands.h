@@ -40,6 +40,7 @@ enum class Command : std::uint8_t {
     SolubilityTable,
     ActivitySeries,
     ElectronegativitySeries,
+    AtomStructure,
     Close
 };
 
@@ -67,14 +68,14 @@ public:
     bool SaveTable(const QString& path);
     bool SaveHandout(const QString& path);
     // Prints the table and, when `withElement` and an element is selected, its sheet and chart on
-    // a second page.
+    // a second page and the structure of its atom on a third.
     bool Print(QPrinter& printer, bool withElement);
     // The table's picture and, when an element is selected, the sheet's text.
     void CopyTable();
     void CopySheet();
 
-    // The selected element's heading and sheet as lines "label: value", look-alike Latin letters
-    // written in Cyrillic; empty before the first selection.
+    // The selected element's heading, sheet and the structure of its atom as lines "label: value",
+    // look-alike Latin letters written in Cyrillic; empty before the first selection.
     QString SheetText() const;
 
     // The commands as the user gives them: each asks in its dialog first.

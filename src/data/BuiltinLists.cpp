@@ -20,6 +20,8 @@ extern const unsigned char k_activity[];
 extern const std::size_t k_activitySize;
 extern const unsigned char k_electronegativity[];
 extern const std::size_t k_electronegativitySize;
+extern const unsigned char k_oxidation[];
+extern const std::size_t k_oxidationSize;
 } // namespace embedded
 
 namespace {
@@ -115,6 +117,11 @@ const TextList& ActivityList() {
 const TextList& ElectronegativityList() {
     static const TextList list =
         DecodeLines(embedded::k_electronegativity, embedded::k_electronegativitySize);
+    return list;
+}
+
+const TextList& OxidationList() {
+    static const TextList list = DecodeLines(embedded::k_oxidation, embedded::k_oxidationSize);
     return list;
 }
 

@@ -18,6 +18,8 @@ const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 line
 const TextList& SolubilityList();        // 13 anions, an empty line, 22 cations with their letters
 const TextList& ActivityList();          // 23 metals and hydrogen with their E°
 const TextList& ElectronegativityList(); // 14 nonmetals with Pauling's values
+// the oxidation states of 1..118, one line each (tools/oxidation_states.py writes it): 118 lines
+const TextList& OxidationList();
 
 // Splits UTF-8 text into lines: every line ends with "\n"; text after the last "\n" is one more line.
 // Every other character is kept, a CR or a byte-order mark too: the lists are written without them.

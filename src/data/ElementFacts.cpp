@@ -150,16 +150,21 @@ ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const
 
 } // namespace
 
-ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes) {
+ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes,
+                                  const TextList& oxidationStates) {
     ElementFactTable facts;
     SectionIndex sections(data);
-    for (int n = 1; n <= ElementCount; ++n)
-        facts[static_cast<std::size_t>(n - 1)] = ReadElement(n, names, sections, isotopes);
+    for (int n = 1; n <= ElementCount; ++n) {
+        ElementFacts& element = facts[static_cast<std::size_t>(n - 1)];
+        element = ReadElement(n, names, sections, isotopes);
+        element.oxidationStates = ReadOxidationStates(LineAt(oxidationStates, n - 1));
+    }
     return facts;
 }
 
 const ElementFactTable& BuiltinElementFacts() {
-    static const ElementFactTable facts = ReadElementFacts(NameList(), DataList(), IsotopeList());
+    static const ElementFactTable facts =
+        ReadElementFacts(NameList(), DataList(), IsotopeList(), OxidationList());
     return facts;
 }
 

@@ -7,6 +7,7 @@
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "data/IsotopeList.h"
+#include "data/OxidationStates.h"
 
 #include <array>
 #include <cstdint>
@@ -69,6 +70,7 @@ struct ElementFacts {
     Reading<int> valence; // the first oxidation state, and every state the list gives ("+2,+3,[+4]")
     std::optional<int> crystalStructure; // the structure code, 0..9
     std::vector<IsotopeRecord> isotopes;
+    OxidationStates oxidationStates;
 };
 
 using ElementFactTable = std::array<ElementFacts, ElementCount>;
@@ -76,7 +78,9 @@ using ElementFactTable = std::array<ElementFacts, ElementCount>;
 // Reads every element from the name list (Russian names of 1..118, then their Latin names), the
 // sectioned data list and the isotope list. Element n's line of a section stands n lines after its
 // header, also past a short section's end; a missing header or line reads as an unknown value.
-ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes);
+// Element n's oxidation states are line n - 1 of the oxidation list; without one they are unknown.
+ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes,
+                                  const TextList& oxidationStates = {});
 
 // The built-in lists' elements, read on first use.
 const ElementFactTable& BuiltinElementFacts();

@@ -62,8 +62,9 @@ public:
         : QListWidgetItem(line, list) {}
 
     QVariant data(int role) const override {
-        if (role != Qt::AccessibleTextRole)
-            return QListWidgetItem::data(role);
+        // A line given its own spoken form keeps it.
+        if (const QVariant own = QListWidgetItem::data(role); role != Qt::AccessibleTextRole || own.isValid())
+            return own;
         const QString line = text();
         return ToQString(SpokenForm(SpokenSheetLine(
             {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())})));

@@ -24,6 +24,8 @@ public:
     // The distance between tab stops in pixels in the current font; 0 for Qt's default stops.
     int TabStopPixels() const;
 
+    // A screen reader is given each line as a sheet's line is spoken ("label: value"), unless its
+    // item's Qt::AccessibleTextRole is set.
     void SetLines(const QStringList& lines);
     QStringList Lines() const;
 

@@ -124,7 +124,7 @@ template <std::size_t Orbital> DataCell Electrons(const ElementFacts& element) {
     return Orbital < shells.size() ? static_cast<double>(int{shells[Orbital]} - int{u'0'}) : 0.0;
 }
 
-constexpr std::array<ElementDataColumn, 30> PropertyColumns = {{
+constexpr std::array<ElementDataColumn, 32> PropertyColumns = {{
     {u"number", u"", [](const ElementFacts& e) { return DataCell{static_cast<double>(e.number)}; }},
     {u"symbol", u"", [](const ElementFacts& e) { return Text(e.table.symbol); }},
     {u"name_russian", u"", [](const ElementFacts& e) { return Text(e.russianName); }},
@@ -154,6 +154,10 @@ constexpr std::array<ElementDataColumn, 30> PropertyColumns = {{
     {u"atomization_enthalpy", u"kJ/mol", &Enthalpy},
     {u"principal_valence", u"", [](const ElementFacts& e) { return NumberCell(e.valence.value); }},
     {u"oxidation_states", u"", [](const ElementFacts& e) { return Text(e.valence.text); }},
+    {u"oxidation_states_characteristic", u"",
+     [](const ElementFacts& e) { return Text(StatesText(e.oxidationStates.characteristic)); }},
+    {u"oxidation_states_other", u"",
+     [](const ElementFacts& e) { return Text(StatesText(e.oxidationStates.others)); }},
     {u"crystal_structure", u"",
      [](const ElementFacts& e) { return CaptionOfClass(Property::CrystalStructure, e, 0); }},
     {u"specific_heat", u"J/(kg·K)", [](const ElementFacts& e) { return NumberCell(e.specificHeat); }},

@@ -6,6 +6,7 @@
 
 #include "properties/DisplayState.h"
 #include "view/HitTest.h"
+#include "view/PictureSize.h"
 
 #include <cstdint>
 #include <string>
@@ -20,10 +21,6 @@ enum class TableLayout : std::uint8_t { Long, Short };
 // What the window's command, the short form's window and the page call the short form.
 inline constexpr std::u16string_view ShortFormTitle = u"Короткая форма таблицы";
 
-struct PictureSize {
-    int width;
-    int height;
-};
 PictureSize TablePictureSize(TableLayout layout);
 
 // The whole picture of the form on a fresh canvas of its size.

@@ -3,6 +3,9 @@
 // every change of a control through the rule the window's handler calls.
 
 #include "app/ProgramTitle.h"
+#include "atom/StructureCaptions.h"
+#include "atom/StructurePicture.h"
+#include "atom/StructureSheet.h"
 #include "data/ElementFacts.h"
 #include "data/SpeechText.h"
 #include "data/SpokenForm.h"
@@ -46,11 +49,13 @@ namespace {
 
 using emscripten::val;
 
-// The page's surfaces, as it registers their contexts: the two on the screen, and one the page
-// fills in for a picture it saves, copies or prints.
+// The page's surfaces, as it registers their contexts: the two on the screen, one the page fills in
+// for a picture it saves, copies or prints, and the tools' panels' own.
 constexpr int TableSurface = 0;
 constexpr int ChartSurface = 1;
 constexpr int PictureSurface = 2;
+constexpr int ShortTableSurface = 3;
+constexpr int StructureSurface = 4;
 
 DisplayState pageState;
 
@@ -339,7 +344,6 @@ val MolarMass(std::string formula, std::string rounding) {
 
 // The short form of the table, in a panel of its own: its texts and sizes, its picture on its
 // surface, its hit test, its grid's cells and walk, and find-as-you-type, all the core's.
-constexpr int ShortTableSurface = 2;
 
 val ShortTableTexts() {
     val texts = val::object();
@@ -525,6 +529,58 @@ val ReferenceSeries() {
     return list;
 }
 
+// The structure panel: the selected atom's lines, spoken lines and picture, of the outer levels'
+// boxes or of all.
+
+BoxLevels StructureLevels(bool allLevels) {
+    return allLevels ? BoxLevels::All : BoxLevels::Outer;
+}
+
+val StructureTexts() {
+    val texts = val::object();
+    texts.set("title", Text(StructureTitle));
+    texts.set("allLevels", Text(AllLevelsCaption));
+    texts.set("pictureName", Text(StructurePictureName));
+    return texts;
+}
+
+// The picture's size, for the page to prepare its surface before the picture is drawn.
+val StructureSize(int n, bool allLevels) {
+    val size = val::object();
+    if (n < 1 || n > ElementCount)
+        return size;
+    const PictureSize picture = StructurePictureSize(StructureOf(FactsOf(n)), StructureLevels(allLevels));
+    size.set("width", picture.width);
+    size.set("height", picture.height);
+    return size;
+}
+
+// The heading, the lines "label TAB value" and, for a screen reader, the same lines spoken with
+// the superscripts as numbers followed by one line for each subshell of the boxes; the picture
+// drawn on its surface.
+val DescribeStructure(int n, bool allLevels) {
+    val described = val::object();
+    if (n < 1 || n > ElementCount)
+        return described;
+    const ElementFacts& element = FactsOf(n);
+    const BoxLevels levels = StructureLevels(allLevels);
+    const PictureSize size = StructurePictureSize(StructureOf(element), levels);
+    HtmlCanvas canvas(StructureSurface, size.width, size.height);
+    DrawStructure(canvas, element, levels);
+    const StructureSheet sheet = BuildStructureSheet(element);
+    described.set("heading", Text(sheet.heading));
+    described.set("spokenHeading", Text(SpeechText(sheet.heading)));
+    val lines = val::array();
+    for (const std::u16string& line : sheet.lines)
+        lines.call<void>("push", Text(line));
+    described.set("lines", lines);
+    val spoken = val::array();
+    for (const std::u16string& line : SpokenStructure(element, BoxedSubshells(StructureOf(element), levels)))
+        spoken.call<void>("push", Text(line));
+    described.set("spoken", spoken);
+    return described;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
@@ -566,6 +622,9 @@ EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("solubilityStep", &SolubilityStep);
     emscripten::function("solubilityHighlight", &SolubilityHighlight);
     emscripten::function("referenceSeries", &ReferenceSeries);
+    emscripten::function("structureTexts", &StructureTexts);
+    emscripten::function("structureSize", &StructureSize);
+    emscripten::function("describeStructure", &DescribeStructure);
 }
 
 } // namespace ptable::page

@@ -126,6 +126,8 @@ std::vector<std::pair<QString, QJsonValue>> Expected(const ElementFacts& e) {
          e.table.category == Category::NobleGas ? Number(e.enthalpy) : UnlessZero(e.enthalpy)},
         {"principal_valence", Number(e.valence.value)},
         {"oxidation_states", Text(e.valence.text)},
+        {"oxidation_states_characteristic", Text(StatesText(e.oxidationStates.characteristic))},
+        {"oxidation_states_other", Text(StatesText(e.oxidationStates.others))},
         {"crystal_structure", structure && *structure > 0 && *structure < 10
                                   ? Caption(Property::CrystalStructure, *structure)
                                   : QJsonValue(QJsonValue::Null)},

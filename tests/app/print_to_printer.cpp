@@ -1,7 +1,8 @@
 // Prints from the window as its print dialog does once accepted: the table in a chosen state, and
-// with an element given, its sheet and chart on a second page. Used by scripts/print_check.sh,
-// which reads the printer's output back. Prints the 118 symbols that the table's page must hold.
-// The job is named TITLE, so that the check finds its own output among others'.
+// with an element given, its sheet and chart on a second page and the structure of its atom on a
+// third. Used by scripts/print_check.sh, which reads the printer's output back. Prints the 118
+// symbols that the table's page must hold. The job is named TITLE, so that the check finds its own
+// output among others'.
 // Usage: print_to_printer PRINTER TITLE PROPERTY [ELEMENT]
 
 #include "app/MainWindow.h"

@@ -215,6 +215,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::ActivitySeries, u"Ряд активности металлов…", QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
         {Command::ElectronegativitySeries, u"Ряд электроотрицательности…",
          QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
+        {Command::AtomStructure, u"Строение атома", QKeySequence(QStringLiteral("Ctrl+E"))},
         {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
     };
     // The reference tools' submenu, after a separator, read in its place.
@@ -323,7 +324,10 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     EXPECT_EQ(lines[2], QStringLiteral("VIII группа, побочная подгруппа Металл"));
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
     EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времён"));
-    EXPECT_EQ(lines.size(), window.Sheet()->Lines().size() + 2) << "heading, every line, final line feed";
+    // Heading, every line of the sheet and of the atom's structure, final line feed.
+    ASSERT_EQ(lines.size(), window.Sheet()->Lines().size() + 8);
+    EXPECT_EQ(lines[lines.size() - 6], QStringLiteral("Электроны по уровням: 2, 8, 14, 2"));
+    EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("Краткая формула: [Ar] 3d⁶ 4s²"));
     EXPECT_FALSE(clipboard->image().isNull());
 
     // The sheet's own copy: all its lines, whichever is current.

@@ -1,6 +1,9 @@
 #include "support/MixedWords.h"
 #include "support/RecordingCanvas.h"
 
+#include "atom/StructureCaptions.h"
+#include "atom/StructurePicture.h"
+#include "atom/StructureSheet.h"
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "data/FamilySuffix.h"
@@ -63,6 +66,7 @@ TEST_F(BuiltinTexts, Lists) {
     CheckList(NameList(), "names.txt");
     CheckList(DataList(), "data.txt");
     CheckList(IsotopeList(), "isotopes.txt");
+    CheckList(OxidationList(), "oxidation.txt");
 }
 
 TEST_F(BuiltinTexts, CaptionTables) {
@@ -85,6 +89,20 @@ TEST_F(BuiltinTexts, EverySheetWithItsIsotopeLines) {
         Check(sheet.heading, where + ", heading");
         for (std::size_t i = 0; i < sheet.lines.size(); ++i)
             Check(sheet.lines[i], where + ", line " + std::to_string(i + 1));
+    }
+}
+
+TEST_F(BuiltinTexts, EveryAtomsStructureAsShownAndSpoken) {
+    for (const std::u16string_view caption :
+         {StructureTitle, AllLevelsCaption, StructurePictureName, NoElementChosen})
+        Check(caption, "the structure's captions");
+    for (int n = 1; n <= ElementCount; ++n) {
+        const std::string where = "the structure of element " + std::to_string(n);
+        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
+            Check(line, where);
+        const AtomStructure atom = StructureOf(FactsOf(n));
+        for (const std::u16string& line : SpokenStructure(FactsOf(n), BoxedSubshells(atom, BoxLevels::All)))
+            Check(line, where + ", spoken");
     }
 }
 

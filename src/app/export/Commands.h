@@ -20,11 +20,12 @@ Command DataCommand();
 Command MassCommand();
 Command SolubilityCommand();
 Command SeriesCommand();
+Command StructureCommand();
 
 // Every command of the tool, in the order the usage and the manual page give them.
-inline constexpr std::array<Command (*)(), 8> CommandList = {
-    &TableCommand, &ElementCommand, &HandoutCommand,    &ListCommand,
-    &DataCommand,  &MassCommand,    &SolubilityCommand, &SeriesCommand,
+inline constexpr std::array<Command (*)(), 9> CommandList = {
+    &TableCommand, &ElementCommand,    &HandoutCommand, &ListCommand,      &DataCommand,
+    &MassCommand,  &SolubilityCommand, &SeriesCommand,  &StructureCommand,
 };
 
 // The command of that name, or nothing.

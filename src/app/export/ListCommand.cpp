@@ -18,14 +18,15 @@ struct NamedList {
     const TextList& (*list)();
 };
 
-constexpr std::array<NamedList, 4> Lists = {{
+constexpr std::array<NamedList, 5> Lists = {{
     {"captions", &CaptionList},
     {"names", &NameList},
     {"data", &DataList},
     {"isotopes", &IsotopeList},
+    {"oxidation", &OxidationList},
 }};
 
-// The lists' names as a sentence gives them, "captions, names, data or isotopes", or with other
+// The lists' names as a sentence gives them, "captions, names, data, isotopes or oxidation", or with other
 // separators.
 QString ListNames(QLatin1String separator = QLatin1String(", "),
                   QLatin1String beforeLast = QLatin1String(" or ")) {

@@ -1,0 +1,138 @@
+#include "atom/StructureSheet.h"
+
+#include "data/SpeechText.h"
+#include "data/TextHelpers.h"
+#include "details/DetailSheet.h"
+
+#include <array>
+#include <string_view>
+
+namespace ptable {
+
+namespace {
+
+constexpr std::u16string_view ChargeLabel = u"Заряд ядра";
+constexpr std::u16string_view LevelsLabel = u"Электроны по уровням";
+constexpr std::u16string_view FormulaLabel = u"Электронная формула";
+constexpr std::u16string_view ShortFormulaLabel = u"Краткая формула";
+constexpr std::u16string_view ValenceLabel = u"Валентные электроны";
+constexpr std::u16string_view OxidationLabel = u"Степени окисления";
+
+std::u16string Line(std::u16string_view label, std::u16string_view value) {
+    return std::u16string(label) + u'\t' + std::u16string(value);
+}
+
+std::u16string LevelsText(const std::vector<int>& levels) {
+    std::u16string text;
+    for (const int electrons : levels) {
+        if (!text.empty())
+            text += u", ";
+        text += IntToText(electrons);
+    }
+    return text;
+}
+
+// "3d 6, 4s 2": every superscript as its plain digits after a blank, the subshells separated by
+// commas, so that a voice says a number rather than "верхний индекс".
+std::u16string SpokenFormula(std::u16string_view formula) {
+    constexpr std::u16string_view Superscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    std::u16string text;
+    bool inSuperscript = false;
+    for (const char16_t c : formula) {
+        const std::size_t digit = Superscripts.find(c);
+        if (digit != std::u16string_view::npos) {
+            if (!inSuperscript)
+                text += u' ';
+            text += static_cast<char16_t>(u'0' + digit);
+            inSuperscript = true;
+            continue;
+        }
+        if (c == u' ' && inSuperscript)
+            text += u',';
+        inSuperscript = false;
+        text += c;
+    }
+    return text;
+}
+
+// "+2, −1" as "плюс 2, минус 1"; the core's brackets, "[Ar] 3d 6", as "Ar, 3d 6", which a voice
+// reads without naming the brackets.
+std::u16string SpokenSigns(std::u16string_view text) {
+    std::u16string spoken;
+    for (const char16_t c : text) {
+        if (c == u'[')
+            continue;
+        if (c == u']')
+            spoken += u',';
+        else if (c == u'+')
+            spoken += u"плюс ";
+        else if (c == u'−')
+            spoken += u"минус ";
+        else
+            spoken += c;
+    }
+    return spoken;
+}
+
+// The counts a subshell can hold, 0 to 14, as words.
+constexpr std::array<std::u16string_view, 15> CountWords = {
+    u"ноль",   u"один",   u"два",    u"три",         u"четыре",     u"пять",       u"шесть",        u"семь",
+    u"восемь", u"девять", u"десять", u"одиннадцать", u"двенадцать", u"тринадцать", u"четырнадцать",
+};
+
+// Russian plural: one, a few (2–4) or many, by the number's last digits.
+std::u16string_view Plural(int count, std::u16string_view one, std::u16string_view few,
+                           std::u16string_view many) {
+    if (count % 100 >= 11 && count % 100 <= 14)
+        return many;
+    if (count % 10 == 1)
+        return one;
+    if (count % 10 >= 2 && count % 10 <= 4)
+        return few;
+    return many;
+}
+
+std::u16string SpokenSubshell(const Subshell& subshell) {
+    const int electrons = subshell.electrons;
+    const int unpaired = UnpairedElectrons(subshell);
+    std::u16string text = SubshellName(subshell) + u": " +
+                          std::u16string(CountWords[static_cast<std::size_t>(electrons)]) + u' ' +
+                          std::u16string(Plural(electrons, u"электрон", u"электрона", u"электронов")) + u", ";
+    if (unpaired == 0)
+        return text + u"неспаренных нет";
+    return text + std::u16string(CountWords[static_cast<std::size_t>(unpaired)]) + u' ' +
+           std::u16string(Plural(unpaired, u"неспаренный", u"неспаренных", u"неспаренных"));
+}
+
+} // namespace
+
+StructureSheet BuildStructureSheet(const ElementFacts& element) {
+    const AtomStructure atom = StructureOf(element);
+    StructureSheet sheet;
+    sheet.heading = BuildDetailSheet(element).heading;
+    const auto known = [&atom](std::u16string value) {
+        return atom.known ? value : std::u16string(UnknownStructure);
+    };
+    sheet.lines = {
+        Line(ChargeLabel, u'+' + IntToText(element.number)),
+        Line(LevelsLabel, known(LevelsText(atom.electronsPerLevel))),
+        Line(FormulaLabel, known(FullFormula(atom))),
+        Line(ShortFormulaLabel, known(ShortFormula(atom))),
+        Line(ValenceLabel, known(FormulaText(atom.valence))),
+        Line(OxidationLabel, OxidationStatesLine(element.oxidationStates)),
+    };
+    return sheet;
+}
+
+std::vector<std::u16string> SpokenStructure(const ElementFacts& element, const std::vector<Subshell>& boxes) {
+    const StructureSheet sheet = BuildStructureSheet(element);
+    std::vector<std::u16string> spoken;
+    for (const std::u16string& line : sheet.lines)
+        spoken.push_back(SpokenSigns(SpokenFormula(SpokenSheetLine(line))));
+    for (const Subshell& subshell : boxes)
+        if (subshell.electrons > 0)
+            spoken.push_back(SpokenSubshell(subshell));
+    return spoken;
+}
+
+} // namespace ptable

@@ -1,0 +1,31 @@
+#pragma once
+
+// The structure of the atom as lines of text: "label TAB value", as the detail sheet writes its
+// lines, and the same read aloud, where superscripts and signs are words a voice says as numbers.
+
+#include "atom/ElectronStructure.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ptable {
+
+// What the sheet and the picture show for a structure the occupancy does not give.
+inline constexpr std::u16string_view UnknownStructure = u"неизвестно";
+
+struct StructureSheet {
+    std::u16string heading; // as the detail sheet's
+    std::vector<std::u16string> lines;
+};
+
+// "Заряд ядра\t+26", "Электроны по уровням\t2, 8, 14, 2", "Электронная формула\t1s² … 4s²",
+// "Краткая формула\t[Ar] 3d⁶ 4s²", "Валентные электроны\t3d⁶ 4s²", "Степени окисления\t+2, +3; также …".
+StructureSheet BuildStructureSheet(const ElementFacts& element);
+
+// What a screen reader says: the sheet's lines as "label: value" with the formulas as "3d 6" and
+// the signs as words, then one line for each subshell of the boxes:
+// "3d: шесть электронов, четыре неспаренных".
+std::vector<std::u16string> SpokenStructure(const ElementFacts& element, const std::vector<Subshell>& boxes);
+
+} // namespace ptable
