@@ -116,7 +116,10 @@ class MolarMassPanelTest(unittest.TestCase):
         self.assertGreaterEqual(box["left"], 0)
         self.assertLessEqual(box["right"], box["width"])
         # A tap on the school rounding switches it, as a click does.
-        self.browser.evaluate("document.querySelectorAll('#molar-mass-rounding input')[1].scrollIntoView()")
+        # In the middle of the screen: an upright phone keeps the table at its top and the controls at
+        # its bottom.
+        self.browser.evaluate(
+            "document.querySelectorAll('#molar-mass-rounding input')[1].scrollIntoView({block: 'center'})")
         rect = json.loads(self.browser.evaluate("""JSON.stringify(document.querySelectorAll(
             '#molar-mass-rounding input')[1].getBoundingClientRect())"""))
         x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2

@@ -13,6 +13,7 @@ import collections
 import datetime
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -487,11 +488,13 @@ class PageTest(unittest.TestCase):
         def flag(node, name):
             return next((p["value"]["value"] for p in node.get("properties", []) if p["name"] == name), None)
 
-        cells = [n for n in nodes if value(n, "role") == "gridcell"]
+        # The table's cells, named by number; the tools' panels have grids of their own.
+        cells = [n for n in nodes if value(n, "role") == "gridcell" and re.match(r"\d+ ", value(n, "name") or "")
+                 and "группа" not in value(n, "name")]
         self.assertEqual(len(cells), 118)
-        iron = next(n for n in cells if value(n, "name") == "26 Железо Fe")
+        iron = next(n for n in cells if value(n, "name") == "26 Железо, феррум")
         self.assertTrue(value(iron, "description"))
-        self.assertEqual([value(n, "name") for n in cells if flag(n, "selected")], ["26 Железо Fe"])
+        self.assertEqual([value(n, "name") for n in cells if flag(n, "selected")], ["26 Железо, феррум"])
         # The property choices: the tools' panels have radio buttons of their own.
         captions = self.browser.evaluate("page.texts.propertyCaptions")
         radios = [n for n in nodes if value(n, "role") == "radio" and value(n, "name") in captions]
@@ -500,13 +503,13 @@ class PageTest(unittest.TestCase):
         self.assertGreater(sum(1 for c in classes if "," in c), 15)
         # The sheet is named by its heading as it is spoken.
         lists = [(value(n, "name") or "").strip() for n in nodes if value(n, "role") == "list"]
-        self.assertIn("26 Железо : Fe", lists)
+        self.assertIn("26 Железо, феррум", lists)
 
         # History mode's summary in a live region as it goes on, its year changes and it goes off.
         told = "document.getElementById('history-summary').textContent"
         self.assertEqual(self.browser.evaluate("document.getElementById('history-summary').ariaLive"), "polite")
         self.browser.evaluate("document.querySelectorAll('#filters input')[9].click()")
-        self.assertTrue(self.browser.evaluate(told).startswith("История: показаны элементы, открытые не позже 1700 года"))
+        self.assertTrue(self.browser.evaluate(told).startswith("История, показаны элементы, открытые не позже 1700 года"))
         self.browser.evaluate("(() => { const y = document.getElementById('year'); y.value = '1800';"
                               " y.dispatchEvent(new Event('input')); })()")
         self.assertIn("1800", self.browser.evaluate(told))

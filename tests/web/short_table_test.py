@@ -112,7 +112,7 @@ class ShortTablePanelTest(unittest.TestCase):
         spoken = self.browser.evaluate("""(() => { const e = document.activeElement;
             return [e.dataset.number, e.getAttribute('aria-label'), e.getAttribute('aria-selected'),
                     e.parentElement.querySelector('[role=rowheader]').textContent]; })()""")
-        self.assertEqual(spoken, ["26", "26 Железо Fe, VIII группа, побочная подгруппа, 4 период", "true",
+        self.assertEqual(spoken, ["26", "26 Железо, феррум, восьмая группа, побочная подгруппа, 4 период", "true",
                                   "4 период, 4 ряд"])
         for key, expected in [("ArrowDown", "44"), ("ArrowRight", "45"), ("End", "46"), ("Home", "37"),
                               ("ArrowUp", "19")]:
@@ -127,7 +127,7 @@ class ShortTablePanelTest(unittest.TestCase):
         headers = self.browser.evaluate(
             f"Array.from({PANEL}.querySelectorAll('[role=columnheader]'), (h) => h.textContent)")
         self.assertEqual(len(headers), 18)
-        self.assertEqual(headers[15], "VIII группа, побочная подгруппа")
+        self.assertEqual(headers[15], "восьмая группа, побочная подгруппа")
         self.browser.key("Escape")
         self.assertEqual(self.browser.evaluate(f"{PANEL}.querySelector('.short-table-box').hidden"), True)
 
