@@ -1,7 +1,8 @@
 """A headless Chromium driven through its DevTools protocol (Debian's chromium, python3-websocket).
 
 Browser starts the browser with a profile of its own on a loopback port it picks itself, opens one
-page and stops it all again; what the page logs as an error is kept in `errors`.
+page and stops it all again; what the page logs as an error is kept in `errors`. PageTestCase is
+the tests' fixture for the page opened from disk.
 """
 
 import json
@@ -10,6 +11,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 import urllib.request
 
 import websocket
@@ -129,3 +131,32 @@ class Browser:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+# The page sets this once its core has started and its first table is drawn.
+READY = "document.body && document.body.dataset.ready === '1'"
+
+
+class PageTestCase(unittest.TestCase):
+    """The page opened from disk with the network off, in one browser for the test class: each test
+    starts on the page as it loads at the browser's own size and ends with no error logged. The
+    test program sets `page` to the page's path."""
+
+    page = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                         uploadThroughput=-1)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.browser.call("Emulation.clearDeviceMetricsOverride")
+        self.browser.open("file://" + self.page, READY)
+
+    def tearDown(self):
+        self.assertEqual(self.browser.errors, [])

@@ -16,10 +16,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from chromium import Browser  # noqa: E402
+from chromium import READY, PageTestCase  # noqa: E402
 
 PAGE = EXPORT_TOOL = None
-READY = "document.body && document.body.dataset.ready === '1'"
 ELEMENT_LINE = re.compile(r"^(\w+): (\d+) × (\S+) = (\S+) г/моль, ω = (\S+) %")
 
 
@@ -28,24 +27,7 @@ def export(*arguments, check=True):
     return subprocess.run([EXPORT_TOOL, "mass", *arguments], check=check, capture_output=True, env=environment)
 
 
-class MolarMassPanelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.call("Emulation.clearDeviceMetricsOverride")
-        self.browser.open("file://" + PAGE, READY)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.errors, [])
-
+class MolarMassPanelTest(PageTestCase):
     def type_formula(self, formula):
         self.browser.evaluate("(() => { const f = document.getElementById('molar-mass-formula'); "
                               "f.value = ''; f.focus(); })()")
@@ -132,4 +114,5 @@ class MolarMassPanelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
+    PageTestCase.page = PAGE
     unittest.main(argv=sys.argv[:1], verbosity=2)

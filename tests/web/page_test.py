@@ -25,11 +25,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from chromium import Browser  # noqa: E402
+from chromium import READY, PageTestCase  # noqa: E402
 from regression_hashes import decode_png  # noqa: E402
 
 PAGE = EXPORT_TOOL = None
-READY = "document.body && document.body.dataset.ready === '1'"
 
 
 # Where the page's parts lie and which elements stick out past the page's width without a scrolling
@@ -79,25 +78,15 @@ def export(*arguments):
     return subprocess.run([EXPORT_TOOL, *arguments], check=True, capture_output=True, env=environment).stdout
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
+class PageTest(PageTestCase):
     def setUp(self):
-        self.browser.call("Emulation.clearDeviceMetricsOverride")
         self.browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
         self.browser.call("Emulation.setEmulatedMedia", media="", features=[])
-        self.browser.open("file://" + PAGE, READY)
+        super().setUp()
 
+    # The page asks for nothing beyond itself.
     def tearDown(self):
-        self.assertEqual(self.browser.errors, [])
+        super().tearDown()
         self.assertTrue(all(url.startswith(("file:", "data:")) for url in self.browser.requests),
                         self.browser.requests)
 
@@ -568,4 +557,5 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
+    PageTestCase.page = PAGE
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

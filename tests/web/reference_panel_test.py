@@ -14,10 +14,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from chromium import Browser  # noqa: E402
+from chromium import PageTestCase  # noqa: E402
 
 PAGE = EXPORT_TOOL = None
-READY = "document.body && document.body.dataset.ready === '1'"
 
 
 def export(*arguments):
@@ -26,23 +25,7 @@ def export(*arguments):
     return result.stdout.decode().rstrip("\n").split("\n")
 
 
-class ReferencePanelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.open("file://" + PAGE, READY)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.errors, [])
-
+class ReferencePanelTest(PageTestCase):
     def test_grid_holds_the_tools_letters(self):
         shown = self.browser.evaluate("""Array.from(document.querySelectorAll('#solubility-grid tr'),
             (tr) => Array.from(tr.cells, (c) => c.textContent).join('\\t'))""")
@@ -110,4 +93,5 @@ class ReferencePanelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
+    PageTestCase.page = PAGE
     unittest.main(argv=sys.argv[:1], verbosity=2)

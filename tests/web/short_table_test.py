@@ -17,11 +17,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from chromium import Browser  # noqa: E402
+from chromium import READY, PageTestCase  # noqa: E402
 from regression_hashes import decode_png  # noqa: E402
 
 PAGE = EXPORT_TOOL = None
-READY = "document.body && document.body.dataset.ready === '1'"
 PANEL = "document.getElementById('short-table-panel')"
 
 
@@ -44,24 +43,7 @@ def cell_colours(picture, cells):
     return colours
 
 
-class ShortTablePanelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.call("Emulation.clearDeviceMetricsOverride")
-        self.browser.open("file://" + PAGE, READY)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.errors, [])
-
+class ShortTablePanelTest(PageTestCase):
     def show(self):
         self.browser.evaluate(f"{PANEL}.querySelector('button').click()")
         self.assertEqual(self.browser.evaluate(f"{PANEL}.querySelector('.short-table-box').hidden"), False)
@@ -147,4 +129,5 @@ class ShortTablePanelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
+    PageTestCase.page = PAGE
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -16,11 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 
-from chromium import Browser  # noqa: E402
+from chromium import READY, PageTestCase  # noqa: E402
 from regression_hashes import decode_png  # noqa: E402
 
 PAGE = EXPORT_TOOL = None
-READY = "document.body && document.body.dataset.ready === '1'"
 
 
 def export(*arguments):
@@ -37,24 +36,7 @@ def exported_size(n, levels):
     return [width, height]
 
 
-class StructurePanelTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
-                         uploadThroughput=-1)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.call("Emulation.clearDeviceMetricsOverride")
-        self.browser.open("file://" + PAGE, READY)
-
-    def tearDown(self):
-        self.assertEqual(self.browser.errors, [])
-
+class StructurePanelTest(PageTestCase):
     def click_element(self, n):
         box = self.browser.evaluate(f"""(() => {{
             const cell = document.querySelector('[data-number="{n}"]');
@@ -120,4 +102,5 @@ class StructurePanelTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, EXPORT_TOOL = os.path.abspath(sys.argv[1]), sys.argv[2]
+    PageTestCase.page = PAGE
     unittest.main(argv=sys.argv[:1], verbosity=2)
