@@ -247,7 +247,9 @@ TEST_F(ExportArgumentsTest, UnwritableOutputsFailWithStatusOneAndLeaveNothing) {
     const QStringList before = Entries();
 
     const ChildSetup nobody{.asNobody = true};
-    const ChildSetup smallDisk{.fileSizeLimit = 100};
+    // Room for the error line, which names the path and goes to a file under the same limit, and for
+    // no picture (iron's chart is 841 bytes).
+    const ChildSetup smallDisk{.fileSizeLimit = 512};
     const struct {
         std::vector<std::string> arguments;
         ChildSetup setup;
