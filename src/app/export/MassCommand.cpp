@@ -1,6 +1,7 @@
 #include "app/export/Commands.h"
 #include "app/export/Console.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/TextFormats.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
@@ -19,18 +20,6 @@ namespace ptable::exporttool {
 
 namespace {
 
-enum class MassFormat : std::uint8_t { Text, Csv, Json };
-
-struct MassFormatName {
-    MassFormat format;
-    const char* name;
-};
-constexpr std::array<MassFormatName, 3> MassFormats = {{
-    {MassFormat::Text, "text"},
-    {MassFormat::Csv, "csv"},
-    {MassFormat::Json, "json"},
-}};
-
 // Names joined by `separator`: "text|csv|json", "exact or school".
 template <typename Names, typename NameOf>
 QString Joined(const Names& names, NameOf nameOf, QLatin1String separator) {
@@ -44,7 +33,7 @@ QString Joined(const Names& names, NameOf nameOf, QLatin1String separator) {
 }
 QString FormatNames(QLatin1String separator) {
     return Joined(
-        MassFormats, [](const MassFormatName& f) { return QLatin1String(f.name); }, separator);
+        TextFormatNames, [](const TextFormatName& f) { return QLatin1String(f.name); }, separator);
 }
 QString RoundingNameList(QLatin1String separator) {
     return Joined(
@@ -73,7 +62,7 @@ CommandOption FormatOption() {
             .value = QStringLiteral("FORMAT"),
             .help = QStringLiteral("text: the molar mass, then one line per element; csv or json: one row "
                                    "or object per element with the formula's fields {default}."),
-            .defaultValue = QLatin1String(MassFormats.front().name),
+            .defaultValue = QLatin1String(TextFormatNames.front().name),
             .usageValue = FormatNames(QLatin1String("|"))};
 }
 
@@ -107,8 +96,8 @@ int RunMass(const QCommandLineParser& parser) {
         return ExitUsage;
     const auto rounding = ReadChoice(parser, RoundingOption(), RoundingNames,
                                      [](const RoundingName& r) { return ToQString(r.name); });
-    const auto format = ReadChoice(parser, FormatOption(), MassFormats,
-                                   [](const MassFormatName& f) { return QString::fromLatin1(f.name); });
+    const auto format = ReadChoice(parser, FormatOption(), TextFormatNames,
+                                   [](const TextFormatName& f) { return QString::fromLatin1(f.name); });
     if (!rounding || !format)
         return ExitUsage;
     const QString picturePath = parser.value(PictureOption().name);
@@ -129,13 +118,13 @@ int RunMass(const QCommandLineParser& parser) {
             return ExitFailure;
     }
     switch (format->format) {
-    case MassFormat::Text:
+    case TextFormat::Text:
         for (const std::u16string& line : MassReportLines(result))
             PrintLine(ToQString(line));
         return FinishOutput();
-    case MassFormat::Csv:
+    case TextFormat::Csv:
         return WriteToOutput(ToQString(CsvText(MassDataRows(result))).toUtf8()) ? ExitOk : ExitFailure;
-    case MassFormat::Json:
+    case TextFormat::Json:
         return WriteToOutput(ToQString(JsonText(MassDataRows(result))).toUtf8()) ? ExitOk : ExitFailure;
     }
     return ExitFailure;

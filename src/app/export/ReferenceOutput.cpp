@@ -4,6 +4,7 @@
 #include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureFormats.h"
+#include "app/export/TextFormats.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
@@ -18,21 +19,9 @@ namespace ptable::exporttool {
 
 namespace {
 
-enum class ReferenceFormat : std::uint8_t { Text, Csv, Json };
-
-struct ReferenceFormatName {
-    ReferenceFormat format;
-    const char* name;
-};
-constexpr std::array<ReferenceFormatName, 3> FormatNames = {{
-    {ReferenceFormat::Text, "text"},
-    {ReferenceFormat::Csv, "csv"},
-    {ReferenceFormat::Json, "json"},
-}};
-
 QString FormatList(QLatin1String separator) {
     QStringList names;
-    for (const ReferenceFormatName& entry : FormatNames)
+    for (const TextFormatName& entry : TextFormatNames)
         names.append(QLatin1String(entry.name));
     return names.join(separator);
 }
@@ -44,7 +33,7 @@ CommandOption ReferenceFormatOption() {
             .value = QStringLiteral("FORMAT"),
             .help = QStringLiteral("What to print on standard output, %1 {default}.")
                         .arg(FormatList(QLatin1String(", "))),
-            .defaultValue = QLatin1String(FormatNames.front().name),
+            .defaultValue = QLatin1String(TextFormatNames.front().name),
             .usageValue = FormatList(QLatin1String("|")),
             .manual = QStringLiteral("Text is TAB-separated lines; CSV follows RFC 4180 and JSON RFC 8259, "
                                      "one row or object an entry.")};
@@ -84,17 +73,17 @@ int RunReferenceOutput(const QCommandLineParser& parser, const QString& command,
                    : ExitFailure;
     }
     const QString format =
-        parser.isSet(formatName) ? parser.value(formatName) : QLatin1String(FormatNames.front().name);
-    for (const ReferenceFormatName& entry : FormatNames) {
+        parser.isSet(formatName) ? parser.value(formatName) : QLatin1String(TextFormatNames.front().name);
+    for (const TextFormatName& entry : TextFormatNames) {
         if (format != QLatin1String(entry.name))
             continue;
-        if (entry.format == ReferenceFormat::Text) {
+        if (entry.format == TextFormat::Text) {
             for (const std::u16string& line : lines)
                 PrintLine(ToQString(line));
             return FinishOutput();
         }
         const QByteArray content =
-            ToQString(entry.format == ReferenceFormat::Csv ? CsvText(rows) : JsonText(rows)).toUtf8();
+            ToQString(entry.format == TextFormat::Csv ? CsvText(rows) : JsonText(rows)).toUtf8();
         const auto write = [&content](QIODevice& file) { return file.write(content) == content.size(); };
         return WriteFileAtomically(StandardOutputName, write, FileContent::Text) ? ExitOk : ExitFailure;
     }
