@@ -28,12 +28,19 @@ if [ -z "${SESSION_SCRATCH:-}" ]; then
         user=orca-check-$$
         useradd --create-home --shell /bin/bash "$user"
         trap 'userdel --force --remove "$user" 2>/dev/null || true' EXIT
+        # That user may not enter the folder the tree lies in (a private temporary folder, say): the
+        # scripts and the program run from copies in its home.
+        own=/home/$user
+        cp -r "$here" "$own/scripts"
+        cp "$program" "$own/periodic-table"
+        chown -R "$user:" "$own/scripts" "$own/periodic-table"
         status=0
-        runuser -u "$user" -- env ORCA_CHECK_LOG="${ORCA_CHECK_LOG:+/home/$user/orca.log}" \
-            bash "$here/accessibility_session.sh" bash "$here/orca_check.sh" "${mode[@]}" "$program" || status=$?
+        runuser -u "$user" -- env ORCA_CHECK_LOG="${ORCA_CHECK_LOG:+$own/orca.log}" \
+            bash "$own/scripts/accessibility_session.sh" bash "$own/scripts/orca_check.sh" "${mode[@]}" \
+            "$own/periodic-table" || status=$?
         if [ -n "${ORCA_CHECK_LOG:-}" ]; then
-            cp "/home/$user/orca.log" "$ORCA_CHECK_LOG" 2>/dev/null || true
-            cp "/home/$user/orca.log.voice" "$ORCA_CHECK_LOG.voice" 2>/dev/null || true
+            cp "$own/orca.log" "$ORCA_CHECK_LOG" 2>/dev/null || true
+            cp "$own/orca.log.voice" "$ORCA_CHECK_LOG.voice" 2>/dev/null || true
         fi
         exit "$status"
     fi
