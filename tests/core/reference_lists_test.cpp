@@ -74,6 +74,33 @@ TEST(SolubilityList, KnownCompoundsHaveTheirLetters) {
     EXPECT_EQ(CellSentence(Table(), *CellOf(u"AgCl")), u"AgCl: нерастворим");
 }
 
+// The fluorides whose letters were mended after checking them against the handbook's grams in 100 g
+// of water (docs/corrections.md): found by their row's cation and column's anion.
+TEST(SolubilityList, MendedFluoridesHaveTheHandbooksLetters) {
+    struct Case {
+        std::u16string_view cation;
+        std::u16string_view anion;
+        std::u16string_view letter;
+    };
+    const Case cases[] = {
+        {u"Sr²⁺", u"F⁻", u"М"}, // 0.021 g
+        {u"Zn²⁺", u"F⁻", u"Р"}, // 1.55 g
+        {u"Cu²⁺", u"F⁻", u"М"}, // 0.075 g
+    };
+    const auto indexOf = [](const std::vector<Ion>& ions, std::u16string_view text, bool cation) {
+        const auto found = std::find_if(ions.begin(), ions.end(),
+                                        [&](const Ion& ion) { return IonText(ion, cation) == text; });
+        return found == ions.end() ? -1 : static_cast<int>(found - ions.begin());
+    };
+    for (const Case& c : cases) {
+        const int row = indexOf(Table().cations, c.cation, true);
+        const int column = indexOf(Table().anions, c.anion, false);
+        ASSERT_GE(row, 0) << Utf8(c.cation);
+        ASSERT_GE(column, 0) << Utf8(c.anion);
+        EXPECT_EQ(KindOf(Table().At(row, column)).letter, c.letter) << Utf8(c.cation) << Utf8(c.anion);
+    }
+}
+
 TEST(SolubilityList, BrokenListsAreRefused) {
     const TextList good = {u"Cl\t1\t17\tхлорид", u"", u"Ag\t1\t47\tсеребро\tН"};
     ASSERT_TRUE(ReadSolubilityTable(good));
