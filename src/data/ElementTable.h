@@ -42,6 +42,21 @@ constexpr std::optional<TablePosition> PositionOf(int groupCode) {
     return std::nullopt;
 }
 
+// The group, 1 to 8, that a main group's or a subgroup's code stands for; the lanthanoids and the
+// actinoids have none.
+constexpr std::optional<int> GroupOf(int groupCode) {
+    switch (PositionOf(groupCode).value_or(TablePosition::Lanthanoid)) {
+    case TablePosition::MainGroup:
+        return groupCode;
+    case TablePosition::Subgroup:
+        return groupCode - 10;
+    case TablePosition::Lanthanoid:
+    case TablePosition::Actinoid:
+        break;
+    }
+    return std::nullopt;
+}
+
 struct ElementRecord {
     std::u16string_view symbol;
     int column;             // 0..17
@@ -231,6 +246,7 @@ constexpr bool LanthanoidsAndActinoidsStandApart() {
 static_assert(ElementSymbol(1) == u"H" && ElementSymbol(118) == u"Og");
 static_assert(ElementColumn(2) == 17 && ElementRowY(2) == PeriodRowY(1));
 static_assert(ElementGroupCode(57) == 13 && ElementGroupCode(89) == 13);
+static_assert(GroupOf(1) == 1 && GroupOf(18) == 8 && !GroupOf(20) && !GroupOf(30));
 static_assert(ElementCategory(22) == Category::LightMetal, "titanium counts as a light metal");
 static_assert(detail::NoTwoElementsShareACell());
 static_assert(detail::LanthanoidsAndActinoidsStandApart());

@@ -127,14 +127,13 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
 // a kind leaves out the elements the table classes otherwise: the alkali metals leave out hydrogen,
 // the group's one nonmetal, and the halogens and the noble gases tennessine and oganesson, which
 // the table classes as metals.
-std::u16string_view FamilyOf(int groupCode, Category category) {
-    if (groupCode < 0 || static_cast<std::size_t>(groupCode) >= FamilySuffix.size())
+std::u16string_view FamilyOf(int group, Category category) {
+    if (group < 0 || static_cast<std::size_t>(group) >= FamilySuffix.size())
         return {};
-    if ((groupCode == 1 && category == Category::Nonmetal) ||
-        (groupCode == 7 && category != Category::Halogen) ||
-        (groupCode == 8 && category != Category::NobleGas))
+    if ((group == 1 && category == Category::Nonmetal) || (group == 7 && category != Category::Halogen) ||
+        (group == 8 && category != Category::NobleGas))
         return {};
-    return FamilySuffix[static_cast<std::size_t>(groupCode)];
+    return FamilySuffix[static_cast<std::size_t>(group)];
 }
 
 // A group's number as the short-form table writes it, I to VIII.
@@ -151,11 +150,11 @@ std::u16string GroupNumeral(int group) {
 std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
     const std::optional<TablePosition> position = PositionOf(groupCode);
+    const std::optional<int> group = GroupOf(groupCode);
     if (position == TablePosition::MainGroup)
-        g = GroupNumeral(groupCode) + u" группа, главная подгруппа" +
-            std::u16string(FamilyOf(groupCode, category));
+        g = GroupNumeral(*group) + u" группа, главная подгруппа" + std::u16string(FamilyOf(*group, category));
     else if (position == TablePosition::Subgroup)
-        g = GroupNumeral(groupCode - 10) + u" группа, побочная подгруппа";
+        g = GroupNumeral(*group) + u" группа, побочная подгруппа";
     else if (position == TablePosition::Lanthanoid)
         g = u"Лантаноид";
     else if (position == TablePosition::Actinoid)

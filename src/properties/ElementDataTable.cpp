@@ -46,17 +46,7 @@ DataCell CaptionOfClass(Property property, const ElementFacts& element, std::opt
 
 // The group line's number: a main group's or a subgroup's; the lanthanoids and actinoids have none.
 DataCell Group(const ElementFacts& element) {
-    const int code = element.table.groupCode;
-    switch (PositionOf(code).value_or(TablePosition::Lanthanoid)) {
-    case TablePosition::MainGroup:
-        return static_cast<double>(code);
-    case TablePosition::Subgroup:
-        return static_cast<double>(code - 10);
-    case TablePosition::Lanthanoid:
-    case TablePosition::Actinoid:
-        break;
-    }
-    return {};
+    return NumberCell(GroupOf(element.table.groupCode));
 }
 
 // The check list's item that shows the element by its place in the table.
