@@ -9,7 +9,6 @@
 #include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
-#include "atom/StructureCaptions.h"
 #include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
@@ -48,9 +47,11 @@ namespace {
 using exporttool::PictureFormat;
 using exporttool::PictureFormatNames;
 
+using CommandFunction = void (WindowCommands::*)();
+
 // The function that runs a command; the window itself acts on the contrast palette's and the
 // short form's toggles, opens the atom's structure and closes.
-void (WindowCommands::*RunOf(Command command))() {
+CommandFunction RunOf(Command command) {
     switch (command) {
     case Command::Print:
         return &WindowCommands::PrintWithDialog;
@@ -147,7 +148,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
             action->setShortcut(row.shortcut);
-        if (const auto run = RunOf(row.command))
+        if (const CommandFunction run = RunOf(row.command))
             connect(action, &QAction::triggered, this, run);
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
