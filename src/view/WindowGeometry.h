@@ -2,7 +2,8 @@
 
 // The window's two columns in pixels: the table above the detail area at the left, the controls at
 // the right. The window places its controls by them (app/WindowLayout.h) and the page lays out its
-// widest arrangement by the same numbers (src/web/CMakeLists.txt reads them into page.html).
+// widest arrangement by the same numbers (cmake/CoreConstants.cmake reads them for the page and
+// the manual pages).
 
 #include "view/TableGeometry.h"
 
