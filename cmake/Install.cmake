@@ -24,8 +24,14 @@ set(PTABLE_COMPRESSED_FILES)
 foreach(page periodic-table periodic-table-export)
     list(APPEND PTABLE_COMPRESSED_FILES ${PTABLE_PACKAGE_DIR}/${page}.1)
 endforeach()
-configure_file(${CMAKE_SOURCE_DIR}/packaging/man/periodic-table.1.in ${PTABLE_PACKAGE_DIR}/periodic-table.1
+# The window's page takes its commands' captions and shortcuts from the window's command rows.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/man/periodic-table.1.in ${PTABLE_PACKAGE_DIR}/periodic-table.1.in
     @ONLY)
+add_custom_command(
+    OUTPUT ${PTABLE_PACKAGE_DIR}/periodic-table.1
+    COMMAND command_shortcuts manual ${PTABLE_PACKAGE_DIR}/periodic-table.1.in ${PTABLE_PACKAGE_DIR}/periodic-table.1
+    DEPENDS command_shortcuts ${PTABLE_PACKAGE_DIR}/periodic-table.1.in
+    COMMENT "Writing the window's manual page")
 # The export tool's page takes its option lists from the tool's own tables, at build time.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/man/periodic-table-export.1.in
     ${PTABLE_PACKAGE_DIR}/periodic-table-export.1.in @ONLY)

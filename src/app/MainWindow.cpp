@@ -10,6 +10,7 @@
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "app/WindowFit.h"
+#include "app/WindowLayout.h"
 #include "data/SpeechText.h"
 #include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
@@ -31,7 +32,6 @@
 #include "view/ControlCaptions.h"
 #include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
-#include "view/TableGeometry.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -67,23 +67,9 @@ const QString WindowCaption = ToQString(ProgramTitle);
 // Selecting an element speaks the heading and this many of the sheet's lines.
 constexpr std::size_t SpokenSheetLines = 2;
 
-// Every size is in screen pixels and nothing scales: the table's picture is drawn pixel for pixel.
-constexpr QSize ClientSize(1114, 771);
+namespace layout = window_layout;
+
 constexpr QColor Grey(0xF0, 0xF0, 0xF0);
-
-// The property selector shares its height evenly among its twenty rows below the frame's caption.
-constexpr int PropertyRowLeft = 8;
-constexpr int PropertyRowTop = 21;
-constexpr int PropertyRowHeight = 17;
-
-constexpr QRect TemperatureEditPlace(48, 603, 73, 23);
-// The button of the commands' menu, in the free space below the temperature.
-constexpr QRect CommandButtonPlace(0, 640, 211, 25);
-static_assert(CommandButtonPlace.top() > TemperatureEditPlace.bottom());
-// On a screen too low for the whole window the detail area gives up height, down to this: the
-// controls of the right column stay whole, with a margin below the lowest.
-constexpr int ShortestHeight = CommandButtonPlace.bottom() + 1 + 8;
-static_assert(ShortestHeight <= ClientSize.height());
 
 QWidget* Panel(QWidget* parent, QRect geometry, QColor colour) {
     auto* panel = new QWidget(parent);
@@ -129,7 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(WindowCaption);
     setWindowIcon(ProgramIcon());
-    setFixedSize(ClientSize);
+    setFixedSize(layout::ClientSize);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Grey);
@@ -192,8 +178,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::FitToScreen(const QScreen* screen) {
     fittedFrame_ = FrameMargins();
-    const WindowPlace place = FitWindow(screen->availableGeometry(), fittedFrame_, ClientSize, ShortestHeight,
-                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const WindowPlace place =
+        FitWindow(screen->availableGeometry(), fittedFrame_, layout::ClientSize, layout::ShortestHeight,
+                  style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (place.scrolls)
         ScrollContent();
     setFixedSize(place.clientSize);
@@ -216,7 +203,7 @@ void MainWindow::ScrollContent() {
     if (scrolled_ != nullptr)
         return;
     auto* content = new QWidget; // the scroll area takes it over
-    content->setFixedSize(ClientSize);
+    content->setFixedSize(layout::ClientSize);
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -243,35 +230,35 @@ QMargins MainWindow::FrameMargins() const {
 // The left column: the table above the detail area of the selected element.
 void MainWindow::BuildLeftColumn() {
     auto* left = new QWidget(this);
-    left->setGeometry(0, 0, TableWidth, ClientSize.height());
+    left->setGeometry(layout::LeftColumn);
     reachingBottom_.push_back(left);
 
     table_ = new TableView(left);
     table_->SetState(state_);
-    table_->setGeometry(0, 0, TableWidth, TableHeight);
+    table_->setGeometry(layout::Table);
 
     auto* details = new QWidget(left);
-    details->setGeometry(0, TableHeight, TableWidth, ClientSize.height() - TableHeight);
+    details->setGeometry(layout::DetailArea);
     reachingBottom_.push_back(details);
 
     // The heading shows the window's grey behind its text, as a label does under the desktop's
     // visual styles.
     heading_ = new QLabel(details);
-    heading_->setGeometry(0, 0, TableWidth, 35);
+    heading_->setGeometry(layout::Heading);
     heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MakeHeading(*heading_);
 
-    QWidget* chartPanel = Panel(details, {0, 35, 121, 326}, Qt::white);
+    QWidget* chartPanel = Panel(details, layout::ChartPanel, Qt::white);
     reachingBottom_.push_back(chartPanel);
     chart_ = new ChartView(chartPanel);
-    chart_->setGeometry(16, 3, ChartWidth, ChartHeight);
-    Caption(chartPanel, {16, 103}, ToQString(ChartCaptionTop), Qt::black);
-    Caption(chartPanel, {24, 119}, ToQString(ChartCaptionBottom), Qt::black);
+    chart_->setGeometry(layout::Chart);
+    Caption(chartPanel, layout::ChartCaptionTopLine, ToQString(ChartCaptionTop), Qt::black);
+    Caption(chartPanel, layout::ChartCaptionBottomLine, ToQString(ChartCaptionBottom), Qt::black);
     chart_->setAccessibleName(
         ToQString(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
 
     sheet_ = new TabbedListBox(details);
-    sheet_->setGeometry(121, 35, TableWidth - 121, 326);
+    sheet_->setGeometry(layout::Sheet);
     sheet_->SetTabWidth(140);
     reachingBottom_.push_back(sheet_);
     sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
@@ -282,20 +269,20 @@ void MainWindow::BuildLeftColumn() {
     notice_ = new SpokenNotice(details);
 }
 
-// The right column: a 6-pixel margin, the controls 211 pixels wide, an 8-pixel margin.
+// The right column: a margin, the controls, a margin.
 void MainWindow::BuildRightColumn() {
     auto* right = new QWidget(this);
-    right->setGeometry(TableWidth, 0, ClientSize.width() - TableWidth, ClientSize.height());
+    right->setGeometry(layout::RightColumn);
     auto* controls = new QWidget(right);
-    controls->setGeometry(6, 0, 211, ClientSize.height());
+    controls->setGeometry(layout::Controls);
     reachingBottom_.insert(reachingBottom_.end(), {right, controls});
 
     auto* title = new QLabel(ToQString(ViewTitle), controls);
-    title->setGeometry(0, 0, 211, 30);
+    title->setGeometry(layout::ViewTitle);
     title->setAlignment(Qt::AlignCenter);
 
     filterList_ = new QListWidget(controls);
-    filterList_->setGeometry(0, 30, 211, 144);
+    filterList_->setGeometry(layout::FilterList);
     filterList_->setFrameShape(QFrame::NoFrame);
     filterList_->setUniformItemSizes(true);
     // Named by the heading shown above it.
@@ -313,21 +300,21 @@ void MainWindow::BuildRightColumn() {
     }
 
     auto* yearPanel = new QWidget(controls);
-    yearPanel->setGeometry(0, 174, 211, 32);
-    QLabel* yearCaption = Caption(yearPanel, {40, 8}, ToQString(YearLabel), HeadingNavy);
-    yearEdit_ = NumberEdit(yearPanel, {80, 4, 73, 23}, YearRange);
+    yearPanel->setGeometry(layout::YearPanel);
+    QLabel* yearCaption = Caption(yearPanel, layout::YearCaption, ToQString(YearLabel), HeadingNavy);
+    yearEdit_ = NumberEdit(yearPanel, layout::YearEdit, YearRange);
     NameSpinEdit(yearEdit_, yearCaption, yearCaption->text());
 
     propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
-    propertySelector_->setGeometry(0, 206, 211, 371);
+    propertySelector_->setGeometry(layout::PropertySelector);
     propertyGroup_ = new QButtonGroup(propertySelector_);
     // On a clear layer, so that Orca says the title once, not on every step (platform/GroupLayer.h).
     QWidget* propertyRows = MakeGroupLayer(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
         auto* button =
             new QRadioButton(ToQString(PropertyTable[static_cast<std::size_t>(i)].caption), propertyRows);
-        button->setGeometry(PropertyRowLeft, PropertyRowTop + i * PropertyRowHeight, 211 - 10,
-                            PropertyRowHeight);
+        button->setGeometry(layout::PropertyRowLeft, layout::PropertyRowTop + i * layout::PropertyRowHeight,
+                            layout::PropertyRowWidth, layout::PropertyRowHeight);
         // Read on reaching the item: the classes its legend will show.
         button->setAccessibleDescription(ToQString(SpokenLegendClasses(static_cast<Property>(i))));
         button->setChecked(i == 0);
@@ -335,14 +322,15 @@ void MainWindow::BuildRightColumn() {
         propertyGroup_->addButton(button, i);
     }
 
-    temperatureCaption_ = Caption(controls, {46, 585}, ToQString(TemperatureLabel), HeadingNavy);
-    temperatureEdit_ = NumberEdit(controls, TemperatureEditPlace, TemperatureRange);
+    temperatureCaption_ =
+        Caption(controls, layout::TemperatureCaption, ToQString(TemperatureLabel), HeadingNavy);
+    temperatureEdit_ = NumberEdit(controls, layout::TemperatureEdit, TemperatureRange);
     // The temperature stays within its range also while it is typed: below -273 °C there is no
     // physical state to show.
     static_assert(TemperatureRange.minimum <= 0 && TemperatureRange.maximum >= 0,
                   "every beginning of a temperature in the range is in it");
     temperatureEdit_->HoldWithinRange();
-    degreeSign_ = Caption(controls, {128, 605}, ToQString(DegreeSignLabel), Qt::black);
+    degreeSign_ = Caption(controls, layout::DegreeSign, ToQString(DegreeSignLabel), Qt::black);
     // Read as one capitalised phrase, in words: "Температура, градусы Цельсия".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
@@ -351,7 +339,7 @@ void MainWindow::BuildRightColumn() {
                                           .toStdU16String())));
 
     commandButton_ = new MenuButton(ToQString(CommandButtonCaption), controls);
-    commandButton_->setGeometry(CommandButtonPlace);
+    commandButton_->setGeometry(layout::CommandButton);
 }
 
 QAbstractButton* MainWindow::PropertyButton(int index) const {

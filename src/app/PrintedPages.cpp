@@ -9,6 +9,7 @@
 #include "details/IsotopeChart.h"
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
+#include "view/ProgramFont.h"
 #include "view/TableLayout.h"
 
 #include <QDate>
@@ -39,7 +40,7 @@ constexpr double ValueColumn = 190.0;
 
 QFont PageFont(int points, bool bold = false, bool italic = false) {
     // Pixel sizes, as the painter works in points and a point size would be scaled twice.
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(ToQString(ProgramFontName));
     font.setPixelSize(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -9,7 +9,6 @@
 #include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
-#include "atom/StructureCaptions.h"
 #include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
@@ -48,42 +47,38 @@ namespace {
 using exporttool::PictureFormat;
 using exporttool::PictureFormatNames;
 
-struct CommandRow {
-    Command command;
-    std::u16string_view caption;
-    QKeyCombination shortcut; // none when empty
-    void (WindowCommands::*run)();
-    bool onTable;     // also in the table's context menu
-    bool onSheet;     // also in the sheet's
-    bool inReference; // in the "Справочник" submenu
-};
+using CommandFunction = void (WindowCommands::*)();
 
-constexpr QKeyCombination NoShortcut;
-
-// In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 13> CommandRows = {{
-    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
-    {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
-     false, false},
-    {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, &WindowCommands::SaveTableWithDialog, true,
-     false, false},
-    {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut,
-     &WindowCommands::SaveHandoutWithDialog, false, false, false},
-    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
-    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
-    {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, &WindowCommands::ShowMolarMass, false,
-     false, true},
-    {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, nullptr, false, false, true},
-    {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R,
-     &WindowCommands::ShowSolubilityTable, false, false, true},
-    {Command::ActivitySeries, u"Ряд активности металлов…", Qt::CTRL | Qt::SHIFT | Qt::Key_A,
-     &WindowCommands::ShowActivitySeries, false, false, true},
-    {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
-     &WindowCommands::ShowElectronegativitySeries, false, false, true},
-    // The window opens it for the selected element.
-    {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, nullptr, true, true, true},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, nullptr, false, false, false},
-}};
+// The function that runs a command; the window itself acts on the contrast palette's and the
+// short form's toggles, opens the atom's structure and closes.
+CommandFunction RunOf(Command command) {
+    switch (command) {
+    case Command::Print:
+        return &WindowCommands::PrintWithDialog;
+    case Command::PrintPreview:
+        return &WindowCommands::PreviewPrint;
+    case Command::SaveTable:
+        return &WindowCommands::SaveTableWithDialog;
+    case Command::SaveHandout:
+        return &WindowCommands::SaveHandoutWithDialog;
+    case Command::Copy:
+        return &WindowCommands::CopyTable;
+    case Command::MolarMass:
+        return &WindowCommands::ShowMolarMass;
+    case Command::SolubilityTable:
+        return &WindowCommands::ShowSolubilityTable;
+    case Command::ActivitySeries:
+        return &WindowCommands::ShowActivitySeries;
+    case Command::ElectronegativitySeries:
+        return &WindowCommands::ShowElectronegativitySeries;
+    case Command::ContrastPalette:
+    case Command::ShortTable:
+    case Command::AtomStructure:
+    case Command::Close:
+        break;
+    }
+    return nullptr;
+}
 
 // The names the save dialog gives the picture formats.
 struct FormatCaption {
@@ -153,8 +148,8 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
         auto* action = new QAction(ToQString(row.caption), window);
         if (row.shortcut != NoShortcut)
             action->setShortcut(row.shortcut);
-        if (row.run != nullptr)
-            connect(action, &QAction::triggered, this, row.run);
+        if (const CommandFunction run = RunOf(row.command))
+            connect(action, &QAction::triggered, this, run);
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
         action->setCheckable(row.command == Command::ContrastPalette || row.command == Command::ShortTable);

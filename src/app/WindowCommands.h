@@ -5,7 +5,10 @@
 // submenu "Справочник" (the molar mass, the short form of the table), and close.
 // Each is an action with its shortcut; the command button's menu shows them all, the table's and
 // the sheet's context menus the ones that concern them. A new command is one more row of the
-// table in WindowCommands.cpp and one enumerator here.
+// table in CommandTable.h, one enumerator there and, if it runs a function of its own, a case of
+// RunOf in WindowCommands.cpp.
+
+#include "app/CommandTable.h"
 
 #include <QObject>
 #include <QString>
@@ -27,22 +30,6 @@ class SeriesWindow;
 class SolubilityWindow;
 class TabbedListBox;
 class TableView;
-
-enum class Command : std::uint8_t {
-    Print,
-    PrintPreview,
-    SaveTable,
-    SaveHandout,
-    Copy,
-    ContrastPalette,
-    MolarMass,
-    ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
-    SolubilityTable,
-    ActivitySeries,
-    ElectronegativitySeries,
-    AtomStructure,
-    Close
-};
 
 class WindowCommands : public QObject {
     Q_OBJECT

@@ -42,6 +42,21 @@ constexpr std::optional<TablePosition> PositionOf(int groupCode) {
     return std::nullopt;
 }
 
+// The group, 1 to 8, that a main group's or a subgroup's code stands for; the lanthanoids and the
+// actinoids have none.
+constexpr std::optional<int> GroupOf(int groupCode) {
+    switch (PositionOf(groupCode).value_or(TablePosition::Lanthanoid)) {
+    case TablePosition::MainGroup:
+        return groupCode;
+    case TablePosition::Subgroup:
+        return groupCode - 10;
+    case TablePosition::Lanthanoid:
+    case TablePosition::Actinoid:
+        break;
+    }
+    return std::nullopt;
+}
+
 struct ElementRecord {
     std::u16string_view symbol;
     int column;             // 0..17
@@ -202,12 +217,17 @@ constexpr bool HasStandardAtomicWeight(int n) {
     return n != 43 && n != 61 && !(n >= 84 && n <= 89) && n < 93;
 }
 
-// Row positions of periods 1..7 and of the two separate rows.
+// A cell's height, which is also the step from one period's row to the next: the periods' cells
+// touch. The lanthanoids' and the actinoids' rows stand below them, each a small gap apart.
+inline constexpr int CellHeight = 40;
+inline constexpr int SeparateRowGap = 2;
+
+// Row positions (the cells' vertical centres) of periods 1..7 and of the two separate rows.
 constexpr int PeriodRowY(int period) {
-    return 50 + 40 * (period - 1);
+    return 50 + CellHeight * (period - 1);
 }
-inline constexpr int LanthanoidRowY = 332;
-inline constexpr int ActinoidRowY = 374;
+inline constexpr int LanthanoidRowY = PeriodRowY(7) + CellHeight + SeparateRowGap;
+inline constexpr int ActinoidRowY = LanthanoidRowY + CellHeight + SeparateRowGap;
 
 namespace detail {
 constexpr bool NoTwoElementsShareACell() {
@@ -215,6 +235,17 @@ constexpr bool NoTwoElementsShareACell() {
         for (int b = a + 1; b <= ElementCount; ++b)
             if (ElementColumn(a) == ElementColumn(b) && ElementRowY(a) == ElementRowY(b))
                 return false;
+    return true;
+}
+// Every record's row is a period's or one of the two separate rows.
+constexpr bool EveryElementStandsOnARow() {
+    for (int n = 1; n <= ElementCount; ++n) {
+        const int y = ElementRowY(n);
+        const bool onPeriodRow =
+            y >= PeriodRowY(1) && y <= PeriodRowY(7) && (y - PeriodRowY(1)) % CellHeight == 0;
+        if (!onPeriodRow && y != LanthanoidRowY && y != ActinoidRowY)
+            return false;
+    }
     return true;
 }
 constexpr bool LanthanoidsAndActinoidsStandApart() {
@@ -231,7 +262,9 @@ constexpr bool LanthanoidsAndActinoidsStandApart() {
 static_assert(ElementSymbol(1) == u"H" && ElementSymbol(118) == u"Og");
 static_assert(ElementColumn(2) == 17 && ElementRowY(2) == PeriodRowY(1));
 static_assert(ElementGroupCode(57) == 13 && ElementGroupCode(89) == 13);
+static_assert(GroupOf(1) == 1 && GroupOf(18) == 8 && !GroupOf(20) && !GroupOf(30));
 static_assert(ElementCategory(22) == Category::LightMetal, "titanium counts as a light metal");
+static_assert(detail::EveryElementStandsOnARow());
 static_assert(detail::NoTwoElementsShareACell());
 static_assert(detail::LanthanoidsAndActinoidsStandApart());
 

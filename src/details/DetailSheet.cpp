@@ -4,6 +4,7 @@
 #include "data/FamilySuffix.h"
 #include "data/SpeechText.h"
 #include "data/SpokenForm.h"
+#include "data/Subshells.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
 
@@ -16,9 +17,6 @@
 namespace ptable {
 
 namespace {
-
-// Orbitals in the order of the shell occupancy string.
-constexpr std::size_t OrbitalCount = 19;
 
 // What the sheet says for a missing value, agreeing with the label's noun: feminine for "масса",
 // "конфигурация", "электроотрицательность", "плотность" and "температура", neuter for "размещение".
@@ -82,20 +80,25 @@ std::u16string TemperatureValue(const Reading<double>& temperature) {
     return temperature.text + u" °C";
 }
 
-// The occupancy of an s or p orbital k (1-based): its character as the list writes it.
-std::u16string SOrPOccupancy(std::u16string_view shells, std::size_t k) {
-    return std::u16string(1, shells[k - 1]);
-}
-// A full d orbital's ':' reads as 10.
-std::u16string DOccupancy(std::u16string_view shells, std::size_t k) {
-    return shells[k - 1] == u':' ? std::u16string(u"10") : SOrPOccupancy(shells, k);
-}
-// An f orbital is shown as the count the character stands for, up to 14.
-std::u16string FOccupancy(std::u16string_view shells, std::size_t k) {
-    return IntToText(int{shells[k - 1]} - int{u'0'});
+// An orbital's occupancy as the sheet shows it: an s or p orbital's character as the list writes
+// it, a full d orbital's ':' as 10, an f orbital as the count its character stands for, up to 14.
+std::u16string OccupancyText(Sublevel sublevel, char16_t occupancy) {
+    switch (sublevel) {
+    case Sublevel::S:
+    case Sublevel::P:
+        break;
+    case Sublevel::D:
+        if (occupancy == u':')
+            return u"10";
+        break;
+    case Sublevel::F:
+        return IntToText(int{occupancy} - int{u'0'});
+    }
+    return std::u16string(1, occupancy);
 }
 
-// Without a shell line the occupancy is unknown, not seven lines of zeros.
+// One line for each level, its orbitals after one another. Without a shell line the occupancy is
+// unknown, not seven lines of zeros.
 void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>& lines) {
     constexpr std::u16string_view label = u"Орбитальное размещение\t";
     if (IsMissing(shellLine)) {
@@ -103,33 +106,34 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>&
         return;
     }
     std::u16string s(shellLine);
-    if (s.size() < OrbitalCount)
-        s.append(OrbitalCount - s.size(), u'0');
-    lines.push_back(std::u16string(label) + u"1s = " + SOrPOccupancy(s, 1));
-    lines.push_back(u"\t2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3));
-    lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
-                    DOccupancy(s, 6));
-    lines.push_back(u"\t4s = " + SOrPOccupancy(s, 7) + u"    4p = " + SOrPOccupancy(s, 8) + u"    4d = " +
-                    DOccupancy(s, 9) + u"    4f = " + FOccupancy(s, 10));
-    lines.push_back(u"\t5s = " + SOrPOccupancy(s, 11) + u"    5p = " + SOrPOccupancy(s, 12) + u"    5d = " +
-                    DOccupancy(s, 13) + u"    5f = " + FOccupancy(s, 14));
-    lines.push_back(u"\t6s = " + SOrPOccupancy(s, 15) + u"    6p = " + SOrPOccupancy(s, 16) + u"    6d = " +
-                    DOccupancy(s, 17));
-    lines.push_back(u"\t7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19));
+    if (s.size() < OccupancySubshells.size())
+        s.append(OccupancySubshells.size() - s.size(), u'0');
+    std::u16string line(label);
+    for (std::size_t k = 0; k < OccupancySubshells.size(); ++k) {
+        const Subshell& orbital = OccupancySubshells[k];
+        if (k > 0 && orbital.level != OccupancySubshells[k - 1].level) {
+            lines.push_back(line);
+            line = u"\t";
+        } else if (k > 0) {
+            line += u"    ";
+        }
+        line += IntToText(orbital.level) + SublevelLetter(orbital.sublevel) + u" = " +
+                OccupancyText(orbital.sublevel, s[k]);
+    }
+    lines.push_back(line);
 }
 
 // The family name of a main group; the table has names for groups 1 to 8 only. A family named for
 // a kind leaves out the elements the table classes otherwise: the alkali metals leave out hydrogen,
 // the group's one nonmetal, and the halogens and the noble gases tennessine and oganesson, which
 // the table classes as metals.
-std::u16string_view FamilyOf(int groupCode, Category category) {
-    if (groupCode < 0 || static_cast<std::size_t>(groupCode) >= FamilySuffix.size())
+std::u16string_view FamilyOf(int group, Category category) {
+    if (group < 0 || static_cast<std::size_t>(group) >= FamilySuffix.size())
         return {};
-    if ((groupCode == 1 && category == Category::Nonmetal) ||
-        (groupCode == 7 && category != Category::Halogen) ||
-        (groupCode == 8 && category != Category::NobleGas))
+    if ((group == 1 && category == Category::Nonmetal) || (group == 7 && category != Category::Halogen) ||
+        (group == 8 && category != Category::NobleGas))
         return {};
-    return FamilySuffix[static_cast<std::size_t>(groupCode)];
+    return FamilySuffix[static_cast<std::size_t>(group)];
 }
 
 // A group's number as the short-form table writes it, I to VIII.
@@ -146,11 +150,11 @@ std::u16string GroupNumeral(int group) {
 std::u16string GroupLine(int groupCode, Category category) {
     std::u16string g;
     const std::optional<TablePosition> position = PositionOf(groupCode);
+    const std::optional<int> group = GroupOf(groupCode);
     if (position == TablePosition::MainGroup)
-        g = GroupNumeral(groupCode) + u" группа, главная подгруппа" +
-            std::u16string(FamilyOf(groupCode, category));
+        g = GroupNumeral(*group) + u" группа, главная подгруппа" + std::u16string(FamilyOf(*group, category));
     else if (position == TablePosition::Subgroup)
-        g = GroupNumeral(groupCode - 10) + u" группа, побочная подгруппа";
+        g = GroupNumeral(*group) + u" группа, побочная подгруппа";
     else if (position == TablePosition::Lanthanoid)
         g = u"Лантаноид";
     else if (position == TablePosition::Actinoid)

@@ -1,6 +1,7 @@
 #include "platform/UsableFont.h"
 
 #include "platform/QtConversions.h"
+#include "view/ProgramFont.h"
 
 #include <QFontMetrics>
 
@@ -8,7 +9,7 @@ namespace ptable {
 
 bool HasUsableFont() {
     // The family the program asks for: a stand-in or a fallback font that has the characters counts.
-    const QFontMetrics metrics(PointFont(QStringLiteral("Verdana"), 10));
+    const QFontMetrics metrics(PointFont(ToQString(ProgramFontName), TableFontPoints));
     for (const QChar c : QStringLiteral("7FeЖ"))
         if (!metrics.inFont(c))
             return false;

@@ -10,11 +10,9 @@ std::optional<int> ColourClass(Property property, const ElementFacts& element, i
     switch (row.source) {
     case ColourSource::OxideClass:
         return element.table.oxideClass;
-    case ColourSource::Group: {
-        const int code = element.table.groupCode;
+    case ColourSource::Group:
         // Main groups and subgroups both give group I..VIII; lanthanoids and actinoids count as group I.
-        return code < 20 ? code % 10 - 1 : 0;
-    }
+        return GroupOf(element.table.groupCode).value_or(1) - 1;
     case ColourSource::ElementKind:
         return static_cast<int>(element.table.category);
     case ColourSource::Value:

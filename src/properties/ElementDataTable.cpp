@@ -1,10 +1,12 @@
 #include "properties/ElementDataTable.h"
 
+#include "data/Subshells.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayState.h"
 #include "properties/FilterItems.h"
 #include "properties/LegendCaption.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -44,17 +46,7 @@ DataCell CaptionOfClass(Property property, const ElementFacts& element, std::opt
 
 // The group line's number: a main group's or a subgroup's; the lanthanoids and actinoids have none.
 DataCell Group(const ElementFacts& element) {
-    const int code = element.table.groupCode;
-    switch (PositionOf(code).value_or(TablePosition::Lanthanoid)) {
-    case TablePosition::MainGroup:
-        return static_cast<double>(code);
-    case TablePosition::Subgroup:
-        return static_cast<double>(code - 10);
-    case TablePosition::Lanthanoid:
-    case TablePosition::Actinoid:
-        break;
-    }
-    return {};
+    return NumberCell(GroupOf(element.table.groupCode));
 }
 
 // The check list's item that shows the element by its place in the table.
@@ -108,13 +100,19 @@ DataCell Isotopes(const ElementFacts& element) {
     return Text(text);
 }
 
-// The orbitals in the order of the shell occupancy, whose characters count from '0'.
-constexpr std::array<std::u16string_view, 19> Orbitals = {
-    u"electrons_1s", u"electrons_2s", u"electrons_2p", u"electrons_3s", u"electrons_3p",
-    u"electrons_3d", u"electrons_4s", u"electrons_4p", u"electrons_4d", u"electrons_4f",
-    u"electrons_5s", u"electrons_5p", u"electrons_5d", u"electrons_5f", u"electrons_6s",
-    u"electrons_6p", u"electrons_6d", u"electrons_7s", u"electrons_7p",
-};
+// The orbitals' columns, "electrons_1s" to "electrons_7p", in the order of the shell occupancy,
+// whose characters count from '0'.
+constexpr std::u16string_view OrbitalColumnPrefix = u"electrons_";
+using OrbitalColumnName = std::array<char16_t, OrbitalColumnPrefix.size() + 2>;
+constexpr std::array<OrbitalColumnName, OccupancySubshellCount> OrbitalColumnNames = [] {
+    std::array<OrbitalColumnName, OccupancySubshellCount> names{};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        std::copy(OrbitalColumnPrefix.begin(), OrbitalColumnPrefix.end(), names[k].begin());
+        names[k][OrbitalColumnPrefix.size()] = static_cast<char16_t>(u'0' + OccupancySubshells[k].level);
+        names[k][OrbitalColumnPrefix.size() + 1] = SublevelLetter(OccupancySubshells[k].sublevel);
+    }
+    return names;
+}();
 
 // An orbital past the end of the occupancy holds no electron; an element without occupancy is unknown.
 template <std::size_t Orbital> DataCell Electrons(const ElementFacts& element) {
@@ -166,7 +164,8 @@ constexpr std::array<ElementDataColumn, 32> PropertyColumns = {{
 
 template <std::size_t... Orbital>
 constexpr std::array<ElementDataColumn, sizeof...(Orbital)> OrbitalColumns(std::index_sequence<Orbital...>) {
-    return {{{Orbitals[Orbital], u"", &Electrons<Orbital>}...}};
+    return {{{std::u16string_view(OrbitalColumnNames[Orbital].data(), OrbitalColumnNames[Orbital].size()),
+              u"", &Electrons<Orbital>}...}};
 }
 
 template <std::size_t A, std::size_t B>
@@ -180,7 +179,8 @@ constexpr std::array<ElementDataColumn, A + B> Joined(const std::array<ElementDa
     return all;
 }
 
-constexpr auto Columns = Joined(PropertyColumns, OrbitalColumns(std::make_index_sequence<Orbitals.size()>()));
+constexpr auto Columns =
+    Joined(PropertyColumns, OrbitalColumns(std::make_index_sequence<OccupancySubshellCount>()));
 
 } // namespace
 

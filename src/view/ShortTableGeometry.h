@@ -86,7 +86,7 @@ constexpr ShortPosition ShortPositionOf(int n) {
         return {period, LanthanumGroup, position, BodyRowCount};
     if (position == TablePosition::Actinoid)
         return {period, LanthanumGroup, position, BodyRowCount + 1};
-    const int group = position == TablePosition::MainGroup ? code : code - 10;
+    const int group = *GroupOf(code);
     if (period <= 3)
         return {period, group, position, period - 1};
     // A long period's first row runs from the alkali metal to the triad: the main subgroups of I

@@ -75,17 +75,19 @@ constexpr int MarkInset = 9; // from the cell's right edge to the mark's left
 // one in the gray the bevel left.
 void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth, std::optional<char16_t> mark) {
     const int left = x0 + TableLeft;
-    canvas.Rectangle(left, y - HalfCellHeight, left + cellWidth, y + HalfCellHeight);
+    const int top = y - HalfCellHeight;
+    const int bevelBottom = y + HalfCellHeight - 2;
+    canvas.Rectangle(left, top, left + cellWidth, y + HalfCellHeight);
 
     canvas.SetPenColour(White);
-    canvas.MoveTo(left, y + 18);
-    canvas.LineTo(left, y - 20);
-    canvas.LineTo(left - 1 + cellWidth, y - 20);
+    canvas.MoveTo(left, bevelBottom);
+    canvas.LineTo(left, top);
+    canvas.LineTo(left - 1 + cellWidth, top);
 
     canvas.SetPenColour(Gray);
-    canvas.MoveTo(left - 2 + cellWidth, y - 19);
-    canvas.LineTo(left - 2 + cellWidth, y + 18);
-    canvas.LineTo(left + 1, y + 18);
+    canvas.MoveTo(left - 2 + cellWidth, top + 1);
+    canvas.LineTo(left - 2 + cellWidth, bevelBottom);
+    canvas.LineTo(left + 1, bevelBottom);
 
     const bool narrow = IsNarrow(cellWidth);
     canvas.TextOut(x0 + (narrow ? 73 : 75), y - 18, IntToText(n));

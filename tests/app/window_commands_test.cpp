@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
+#include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -197,27 +199,6 @@ TEST_F(WindowCommandsTest, TheButtonsAccessibleActionReturnsBeforeTheMenuOpens) 
 }
 
 TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
-    struct Row {
-        Command command;
-        const char16_t* caption;
-        QKeySequence shortcut;
-    };
-    const Row rows[] = {
-        {Command::Print, u"Печать…", QKeySequence(QStringLiteral("Ctrl+P"))},
-        {Command::PrintPreview, u"Предварительный просмотр…", QKeySequence()},
-        {Command::SaveTable, u"Сохранить таблицу…", QKeySequence(QStringLiteral("Ctrl+S"))},
-        {Command::SaveHandout, u"Сохранить раздаточный материал…", QKeySequence()},
-        {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
-        {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
-        {Command::MolarMass, u"Молярная масса…", QKeySequence(QStringLiteral("Ctrl+M"))},
-        {Command::ShortTable, u"Короткая форма таблицы", QKeySequence(QStringLiteral("Ctrl+T"))},
-        {Command::SolubilityTable, u"Таблица растворимости…", QKeySequence(QStringLiteral("Ctrl+R"))},
-        {Command::ActivitySeries, u"Ряд активности металлов…", QKeySequence(QStringLiteral("Ctrl+Shift+A"))},
-        {Command::ElectronegativitySeries, u"Ряд электроотрицательности…",
-         QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
-        {Command::AtomStructure, u"Строение атома", QKeySequence(QStringLiteral("Ctrl+E"))},
-        {Command::Close, u"Выход", QKeySequence(QStringLiteral("Ctrl+Q"))},
-    };
     // The reference tools' submenu, after a separator, read in its place.
     const QList<QAction*> top = window.CommandButton()->menu()->actions();
     QList<QAction*> menu;
@@ -231,11 +212,15 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         EXPECT_EQ(top[k + 1]->text(), QStringLiteral("Справочник"));
         menu.append(top[++k]->menu()->actions());
     }
-    ASSERT_EQ(menu.size(), std::size(rows));
-    for (std::size_t k = 0; k < std::size(rows); ++k) {
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(rows[k].command)) << k;
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), QString::fromUtf16(rows[k].caption)) << k;
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(), rows[k].shortcut) << k;
+    // The rows README's table and the manual page are checked against and written from.
+    ASSERT_EQ(menu.size(), std::ssize(CommandRows));
+    for (std::size_t k = 0; k < CommandRows.size(); ++k) {
+        const CommandRow& row = CommandRows[k];
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(row.command)) << k;
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), ToQString(row.caption)) << k;
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(),
+                  row.shortcut == NoShortcut ? QKeySequence() : QKeySequence(row.shortcut))
+            << k;
     }
     EXPECT_TRUE(window.CommandButton()->isVisible());
     EXPECT_EQ(window.CommandButton()->text(), QStringLiteral("Печать и сохранение"));

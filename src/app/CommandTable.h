@@ -1,0 +1,81 @@
+#pragma once
+
+// The window's commands as data: each one's caption, shortcut and the menus it stands in. The
+// window makes its actions from these rows (WindowCommands.cpp), and the build writes the manual
+// page's list of commands and checks README's table of shortcuts from them
+// (tools/command_shortcuts.cpp), so that the documents and the window cannot disagree.
+
+#include "atom/StructureCaptions.h"
+#include "view/ControlCaptions.h"
+#include "view/TableLayout.h"
+
+#include <QKeyCombination>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ptable {
+
+enum class Command : std::uint8_t {
+    Print,
+    PrintPreview,
+    SaveTable,
+    SaveHandout,
+    Copy,
+    ContrastPalette,
+    MolarMass,
+    ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
+    SolubilityTable,
+    ActivitySeries,
+    ElectronegativitySeries,
+    AtomStructure,
+    Close
+};
+
+struct CommandRow {
+    Command command;
+    std::u16string_view caption;
+    QKeyCombination shortcut; // none when empty
+    bool onTable;             // also in the table's context menu
+    bool onSheet;             // also in the sheet's
+    bool inReference;         // in the "Справочник" submenu
+    // The command's name where the manual page's source marks its place: ".\" COMMAND print".
+    std::string_view manualName;
+};
+
+inline constexpr QKeyCombination NoShortcut;
+
+// In the order of the menu, which is the order of Command.
+inline constexpr std::array<CommandRow, 13> CommandRows = {{
+    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, true, true, false, "print"},
+    {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, false, false, false, "print-preview"},
+    {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, true, false, false, "save-table"},
+    {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut, false, false, false,
+     "save-handout"},
+    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, true, false, false, "copy"},
+    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, true, false, false,
+     "contrast-palette"},
+    {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, false, false, true, "molar-mass"},
+    {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, false, false, true, "short-table"},
+    {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R, false, false, true,
+     "solubility-table"},
+    {Command::ActivitySeries, u"Ряд активности металлов…", Qt::CTRL | Qt::SHIFT | Qt::Key_A, false, false,
+     true, "activity-series"},
+    {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+     false, false, true, "electronegativity-series"},
+    // The window opens it for the selected element.
+    {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, true, true, true, "atom-structure"},
+    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, false, false, false, "close"},
+}};
+
+constexpr bool RowsInCommandOrder() {
+    for (std::size_t k = 0; k < CommandRows.size(); ++k)
+        if (CommandRows[k].command != static_cast<Command>(k))
+            return false;
+    return true;
+}
+static_assert(RowsInCommandOrder());
+static_assert(CommandRows.back().command == Command::Close);
+
+} // namespace ptable
