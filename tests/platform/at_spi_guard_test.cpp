@@ -1,6 +1,6 @@
-#include "platform/AtSpiGuard.h"
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/AtSpiGuard.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
 
 #include <QAccessible>
 #include <QDBusMessage>

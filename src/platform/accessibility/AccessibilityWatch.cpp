@@ -1,4 +1,4 @@
-#include "platform/AccessibilityWatch.h"
+#include "platform/accessibility/AccessibilityWatch.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

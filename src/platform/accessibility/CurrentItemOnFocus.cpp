@@ -1,4 +1,4 @@
-#include "platform/CurrentItemOnFocus.h"
+#include "platform/accessibility/CurrentItemOnFocus.h"
 
 #include <QAccessible>
 #include <QEvent>

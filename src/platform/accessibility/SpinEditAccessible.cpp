@@ -1,7 +1,7 @@
-#include "platform/SpinEditAccessible.h"
+#include "platform/accessibility/SpinEditAccessible.h"
 
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
 
 #include <QLabel>
 #include <QLineEdit>

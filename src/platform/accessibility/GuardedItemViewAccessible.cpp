@@ -1,7 +1,7 @@
-#include "platform/GuardedItemViewAccessible.h"
+#include "platform/accessibility/GuardedItemViewAccessible.h"
 
-#include "platform/CheckItemAccessible.h"
-#include "platform/ChildlessAccessible.h"
+#include "platform/accessibility/CheckItemAccessible.h"
+#include "platform/accessibility/ChildlessAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

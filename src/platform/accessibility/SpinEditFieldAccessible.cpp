@@ -1,4 +1,4 @@
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
 
 #include "data/TextItems.h"
 

@@ -1,4 +1,4 @@
-#include "platform/GroupLayer.h"
+#include "platform/accessibility/GroupLayer.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

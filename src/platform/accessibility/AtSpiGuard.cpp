@@ -1,6 +1,6 @@
-#include "platform/AtSpiGuard.h"
+#include "platform/accessibility/AtSpiGuard.h"
 
-#include "platform/AccessibilityWatch.h"
+#include "platform/accessibility/AccessibilityWatch.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "platform/MenuButtonAccessible.h"
+#include "platform/accessibility/MenuButtonAccessible.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ChildlessAccessible.h"
+#include "platform/accessibility/ChildlessAccessible.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleTableCellInterface>
