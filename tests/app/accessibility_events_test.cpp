@@ -4,11 +4,11 @@
 // this program in the session of scripts/accessibility_session.sh.
 
 #include "app/MainWindow.h"
-#include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "platform/accessibility/TableAccessible.h"
 #include "properties/FilterItems.h"
 #include "properties/Property.h"
 

@@ -21,7 +21,6 @@ public:
     CheckItemAccessible(QAccessibleInterface* list, QAccessibleTableInterface* cells,
                         const QModelIndex& index);
 
-    const QPersistentModelIndex& Index() const { return index_; }
     // Qt's cell of the item, or null once the item is gone.
     QAccessibleInterface* Cell() const;
 

@@ -43,9 +43,4 @@ void MenuButtonAccessible::doAction(const QString& actionName) {
         QTimer::singleShot(0, Button(), &QPushButton::showMenu);
 }
 
-QAccessibleInterface* CreateMenuButtonAccessible(QObject* object) {
-    auto* button = qobject_cast<MenuButton*>(object);
-    return button != nullptr ? new MenuButtonAccessible(button) : nullptr;
-}
-
 } // namespace ptable

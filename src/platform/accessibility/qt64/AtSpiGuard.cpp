@@ -1,4 +1,4 @@
-#include "platform/accessibility/AtSpiGuard.h"
+#include "platform/accessibility/qt64/AtSpiGuard.h"
 
 #include "platform/accessibility/AccessibilityWatch.h"
 
@@ -171,11 +171,13 @@ void InstallGuard() {
 
 // The bridge switches accessibility on and then registers its adaptor: the guard follows after both.
 void GuardAtSpiBridge() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     static const bool watching = [] {
         WhenAccessibilityComesOn(&InstallGuard);
         return true;
     }();
     (void)watching;
+#endif
 }
 
 } // namespace ptable
