@@ -3,6 +3,7 @@
 #include "platform/accessibility/CheckItemAccessible.h"
 #include "platform/accessibility/ChildInterfaces.h"
 #include "platform/accessibility/qt64/NoCellAccessible.h"
+#include "platform/accessibility/qt64/Qt64Faults.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,7 +16,7 @@ namespace ptable {
 namespace {
 
 // Hands every call to Qt's interface of the view, `inner`, but for the cell of a position outside
-// and the items with a check box, which it gives as check boxes (platform/CheckItemAccessible.h).
+// and the items with a check box, which it gives as check boxes (CheckItemAccessible.h).
 class GuardedItemViewAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     GuardedItemViewAccessible(QAccessibleInterface* inner, QAccessible::Id innerId)
@@ -61,7 +62,7 @@ public:
 
     QAccessibleInterface* cellAt(int row, int column) const override {
         QAccessibleInterface* cell = Table()->cellAt(row, column);
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if PTABLE_QT64_FAULTS
         if (cell == nullptr)
             return noCell_.Get(OutsidePosition, [this] {
                 return new NoCellAccessible(const_cast<GuardedItemViewAccessible*>(this));

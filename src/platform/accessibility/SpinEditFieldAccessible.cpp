@@ -97,7 +97,7 @@ QString SpinEditFieldAccessible::text(int startOffset, int endOffset) const {
     return start < end ? Field()->text().mid(start, end - start) : QString();
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if PTABLE_QT64_FAULTS
 QString SpinEditFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                   int* startOffset, int* endOffset) const {
     return TextBeside(Field(), offset, boundaryType, TextSide::Before, startOffset, endOffset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/accessibility/qt64/Qt64Faults.h"
+
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
@@ -31,7 +33,7 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if PTABLE_QT64_FAULTS
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

@@ -7,6 +7,7 @@
 #include "platform/accessibility/ChildlessAccessible.h"
 #include "platform/accessibility/ElementGridWidget.h"
 #include "platform/accessibility/qt64/NoCellAccessible.h"
+#include "platform/accessibility/qt64/Qt64Faults.h"
 #include "properties/ColourClasses.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
@@ -340,7 +341,7 @@ QAccessibleInterface* TableAccessible::summary() const {
 QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     const TableLayout layout = View()->Layout();
     if (row < 0 || row >= GridRows(layout) || column < 0 || column >= GridColumns(layout)) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if PTABLE_QT64_FAULTS
         return children_.Get(OutsideGrid,
                              [this] { return new NoCellAccessible(const_cast<TableAccessible*>(this)); });
 #else

@@ -14,7 +14,7 @@ namespace ptable {
 // runs the Table methods on any object, with or without a table, and edits the value text of an
 // object without an editable text at any offset. The guard
 // answers such a call with an error and hands the rest on. Once per program; later calls do nothing,
-// and so does a build on a later Qt than 6.4 (QT_VERSION), whose adaptor is not this one.
+// and so does a build on a later Qt than 6.4 (Qt64Faults.h).
 void GuardAtSpiBridge();
 
 // Why the guard answers `call` with an error rather than handing it to the adaptor: an empty text

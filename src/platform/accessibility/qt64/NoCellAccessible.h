@@ -10,7 +10,7 @@ namespace ptable {
 // outside its rows and columns (row and column -1, extents 0, no text, no area, never selected).
 // Qt 6.4's AT-SPI bridge uses the cell a table gives without checking it (IsSelected,
 // GetRowExtentAt, GetColumnExtentAt, GetRowColumnExtentsAtIndex): a client asking for row -1
-// crashed the program. Only built for that Qt (QT_VERSION where it is used).
+// crashed the program. Only used on that Qt (Qt64Faults.h).
 class NoCellAccessible : public ChildlessAccessible, public QAccessibleTableCellInterface {
 public:
     explicit NoCellAccessible(QAccessibleInterface* table)

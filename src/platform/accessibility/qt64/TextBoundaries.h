@@ -15,7 +15,7 @@ enum class TextSide : std::uint8_t { Before, At, After };
 // end offsets included), cut by data/TextItems.h, with its span in `startOffset` and `endOffset`;
 // an empty text and -1, -1 where there is none. Qt 6.4's own answer of a text interface runs its
 // boundary finder in a loop that never ends at some offsets (the end of the text, by word or
-// sentence). Only built for that Qt (QT_VERSION where it is used).
+// sentence). Only used on that Qt (Qt64Faults.h).
 QString TextBeside(const QLineEdit* field, int offset, QAccessible::TextBoundaryType type, TextSide side,
                    int* startOffset, int* endOffset);
 
