@@ -6,7 +6,6 @@
 #include "app/ProgramTitle.h"
 #include "app/ShortTableWindow.h"
 #include "app/StructureWindow.h"
-#include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "app/WindowFit.h"
@@ -16,17 +15,21 @@
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
-#include "platform/CurrentItemOnFocus.h"
-#include "platform/GroupLayer.h"
 #include "platform/ImageCanvas.h"
-#include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditAccessible.h"
-#include "platform/SpokenNames.h"
-#include "platform/SpokenNotice.h"
 #include "platform/TabbedListBox.h"
+#include "platform/accessibility/AccessibilityWatch.h"
+#include "platform/accessibility/AccessibleFactory.h"
+#include "platform/accessibility/Announcer.h"
+#include "platform/accessibility/CurrentItemOnFocus.h"
+#include "platform/accessibility/ElementGridObserver.h"
+#include "platform/accessibility/GroupLayer.h"
+#include "platform/accessibility/MenuButtonAccessible.h"
+#include "platform/accessibility/SpinEditAccessible.h"
+#include "platform/accessibility/SpokenNames.h"
+#include "platform/accessibility/qt64/AtSpiGuard.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
 #include "view/ControlCaptions.h"
@@ -127,7 +130,9 @@ MainWindow::MainWindow(QWidget* parent)
     font.setPixelSize(WindowFontPixels);
     setFont(font);
 
-    InstallAccessibleViews();
+    InstallAccessibleFactory();
+    GuardAtSpiBridge();
+    RetellFocusWhenAccessibilityComesOn();
     BuildLeftColumn();
     BuildRightColumn();
     NameForSpeech(this);
@@ -150,7 +155,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::ApplyCheckList);
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
-    connect(table_, &TableView::ElementFocused, this, [this](int n) { NotifyElementFocused(table_, n); });
+    ObserveElementGrid(table_);
 
     commands_ = new WindowCommands(this, table_, heading_, sheet_);
     commandButton_->setMenu(commands_->Menu());
@@ -168,8 +173,6 @@ MainWindow::MainWindow(QWidget* parent)
     connect(shortForm, &QAction::toggled, shortTable_, &QWidget::setVisible);
     connect(shortTable_, &ShortTableWindow::Shown, shortForm, &QAction::setChecked);
     connect(shortView, &TableView::ElementPressed, this, &MainWindow::SelectElement);
-    connect(shortView, &TableView::ElementFocused, this,
-            [shortView](int n) { NotifyElementFocused(shortView, n); });
 
     // It opens on the screen that holds the pointer.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
@@ -266,7 +269,7 @@ void MainWindow::BuildLeftColumn() {
     // The chart and the sheet hold nothing before the first selection: Tab passes them by.
     chart_->setFocusPolicy(Qt::NoFocus);
     sheet_->setFocusPolicy(Qt::NoFocus);
-    notice_ = new SpokenNotice(details);
+    announcer_ = new Announcer(details);
 }
 
 // The right column: a margin, the controls, a margin.
@@ -435,14 +438,9 @@ void MainWindow::SelectElement(int n) {
     sheet_->setFocusPolicy(Qt::StrongFocus);
     chart_->SetPicture(chartPicture);
     chart_->setAccessibleDescription(IsotopeDescription(sheet));
-    NotifyElementSelected(table_, n);
-    // The short form's window tells assistive technology only while it is shown; it is read
-    // afresh as it opens.
-    if (shortTable_->isVisible())
-        NotifyElementSelected(shortTable_->Table(), n);
-    else
-        shortTable_->Table()->SetSelectedElement(n);
-    notice_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
+    table_->SetSelectedElement(n);
+    shortTable_->Table()->SetSelectedElement(n);
+    announcer_->Say(ToQString(SpokenSelection(sheet, SpokenSheetLines)));
     if (structure_ != nullptr)
         structure_->ShowElement(n);
 }
@@ -461,13 +459,9 @@ void MainWindow::ShowStructure() {
 void MainWindow::NotifyTick(QListWidgetItem* item) {
     if (!QAccessible::isActive())
         return;
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent event(filterList_, checked);
-    event.setChild(filterList_->row(item));
-    QAccessible::updateAccessibility(&event);
+    Announcer::TellTicked(filterList_, filterList_->row(item));
     if (filterList_->row(item) == FilterItemIndex(FilterItem::History))
-        notice_->Say(ToQString(SpokenHistorySummary(state_)));
+        announcer_->Say(ToQString(SpokenHistorySummary(state_)));
 }
 
 // A screen reader reads the focused text field, not the spin box's value: a stepped or typed value
@@ -481,7 +475,7 @@ void MainWindow::SayValue(const SpinEdit* edit) {
         spoken += value == edit->Maximum() ? u", наибольшее значение" : u", наименьшее значение";
     if (edit == yearEdit_ && state_.historyMode)
         spoken += u". " + SpokenHistorySummary(TakeSpinValues(state_, value, temperatureEdit_->Value()));
-    notice_->Say(ToQString(SpokenForm(spoken)));
+    announcer_->Say(ToQString(SpokenForm(spoken)));
 }
 
 // Ticks set here are not clicks, so they must not run ApplyCheckList. History mode goes off with a
@@ -508,11 +502,8 @@ void MainWindow::RepaintTable() {
     state_ = TakeSpinValues(state_, yearEdit_->Value(), temperatureEdit_->Value());
     table_->SetState(state_);
     table_->repaint();
-    NotifyTableChanged(table_);
     // The short form's window, shown or not, keeps the same state, so that it opens up to date.
     shortTable_->Table()->SetState(state_);
-    if (shortTable_->isVisible())
-        NotifyTableChanged(shortTable_->Table());
 }
 
 } // namespace ptable

@@ -27,7 +27,7 @@ namespace ptable {
 class ChartView;
 class ShortTableWindow;
 class SpinEdit;
-class SpokenNotice;
+class Announcer;
 class StructureWindow;
 class TabbedListBox;
 class TableView;
@@ -122,7 +122,7 @@ private:
     std::vector<QWidget*> reachingBottom_;
     // The window manager's frame that the window's place was last fitted with.
     QMargins fittedFrame_;
-    SpokenNotice* notice_ = nullptr;  // what a screen reader says at once
+    Announcer* announcer_ = nullptr;  // what a screen reader says at once
     QScrollArea* scrolled_ = nullptr; // on a screen smaller than the least size, what scrolls the content
     StructureWindow* structure_ = nullptr;
 };

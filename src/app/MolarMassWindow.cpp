@@ -6,7 +6,7 @@
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
 #include "platform/QtConversions.h"
-#include "platform/SpokenNotice.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -71,7 +71,7 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
     , printButton_(new QPushButton(ToQString(u"&Печать…"), this))
     , saveButton_(new QPushButton(ToQString(u"С&охранить…"), this))
-    , notice_(new SpokenNotice(this)) {
+    , announcer_(new Announcer(this)) {
     setWindowTitle(ToQString(MolarMassTitle));
     setFont(owner->font());
 
@@ -225,7 +225,7 @@ void MolarMassWindow::ShowError(const FormulaError& error) {
 
 void MolarMassWindow::SayOutcome() {
     if (!outcome_.isEmpty() && isVisible())
-        notice_->Say(outcome_);
+        announcer_->Say(outcome_);
 }
 
 QString MolarMassWindow::ResultText() const {

@@ -21,7 +21,7 @@ class QTableWidget;
 
 namespace ptable {
 
-class SpokenNotice;
+class Announcer;
 
 class MolarMassWindow : public QWidget {
     Q_OBJECT
@@ -64,7 +64,7 @@ private:
     QPushButton* copyButton_;
     QPushButton* printButton_;
     QPushButton* saveButton_;
-    SpokenNotice* notice_;
+    Announcer* announcer_;
     QTimer sayTimer_; // what changed is said once the typing pauses
     std::optional<MolarMass> result_;
     QString outcome_; // the result's line or the error, as it is said

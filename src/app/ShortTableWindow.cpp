@@ -3,6 +3,7 @@
 #include "app/ProgramTitle.h"
 #include "app/TableView.h"
 #include "platform/QtConversions.h"
+#include "platform/accessibility/ElementGridObserver.h"
 #include "view/ShortTableGeometry.h"
 #include "view/TableLayout.h"
 
@@ -17,6 +18,7 @@ ShortTableWindow::ShortTableWindow(QWidget* mainWindow)
     setWindowTitle(ToQString(ShortFormTitle) + QStringLiteral(" — ") + ToQString(ProgramTitle));
     table_->setGeometry(0, 0, ShortTableWidth, ShortTableHeight);
     table_->setAccessibleName(ToQString(ShortFormTitle));
+    ObserveElementGrid(table_);
     setFixedSize(ShortTableWidth, ShortTableHeight);
     setFocusProxy(table_);
 }

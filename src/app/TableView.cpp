@@ -80,7 +80,7 @@ std::chrono::milliseconds Now() {
 } // namespace
 
 TableView::TableView(QWidget* parent, TableLayout layout)
-    : QWidget(parent)
+    : ElementGridWidget(parent)
     , layout_(layout)
     , searchLabel_(new QLabel(this)) {
     // The picture covers every pixel, so Qt need not clear the background first.
@@ -102,6 +102,7 @@ TableView::TableView(QWidget* parent, TableLayout layout)
 void TableView::SetState(const DisplayState& state) {
     state_ = state;
     update();
+    emit StateChanged();
 }
 
 QImage TableView::RenderTable(qreal scale) const {
@@ -110,11 +111,13 @@ QImage TableView::RenderTable(qreal scale) const {
 }
 
 void TableView::SetSelectedElement(int n) {
-    UpdateCell(selectedElement_);
+    const int previous = selectedElement_;
+    UpdateCell(previous);
     selectedElement_ = n;
     UpdateCell(n);
     if (n >= 1 && n <= ElementCount)
         SetFocusedElement(n);
+    emit ElementSelected(n, previous);
 }
 
 void TableView::SetFocusedElement(int n) {

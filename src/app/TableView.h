@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/accessibility/ElementGridWidget.h"
 #include "properties/DisplayState.h"
 #include "view/ElementSearch.h"
 #include "view/TableLayout.h"
 
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 
 #include <optional>
 
@@ -19,15 +19,16 @@ namespace ptable {
 // With the keyboard it is a grid of elements (view/TableNavigation.h): one element holds the
 // focus, the arrows and Home/End move it, typing finds an element (view/ElementSearch.h), and
 // Enter or Space selects the focused element as a press on its cell does. Over the picture it
-// marks the selected element, and the focused one while the view has the keyboard focus.
-class TableView : public QWidget {
+// marks the selected element, and the focused one while the view has the keyboard focus. It owns
+// both and tells of their changes through its signals (platform/accessibility/ElementGridWidget.h).
+class TableView : public ElementGridWidget {
     Q_OBJECT
 
 public:
     // The view of the table in the form `layout`, its grid and its pictures that form's.
     explicit TableView(QWidget* parent, TableLayout layout = TableLayout::Long);
 
-    TableLayout Layout() const { return layout_; }
+    TableLayout Layout() const override { return layout_; }
 
     // Stores the state to show and schedules a repaint.
     void SetState(const DisplayState& state);
@@ -37,23 +38,16 @@ public:
     // scale 1 it has that many device pixels per pixel of the view.
     QImage RenderTable(qreal scale = 1.0) const;
 
-    const DisplayState& State() const { return state_; }
+    const DisplayState& State() const override { return state_; }
     // The element whose sheet the window shows, 0 before the first selection. Selecting an element
     // also gives it the focus among the elements.
-    int SelectedElement() const { return selectedElement_; }
+    int SelectedElement() const override { return selectedElement_; }
     void SetSelectedElement(int n);
     // The element that holds the focus among the elements, 1..118; hydrogen at first.
-    int FocusedElement() const { return focusedElement_; }
+    int FocusedElement() const override { return focusedElement_; }
     void SetFocusedElement(int n);
     // The text typed to find an element, empty when no search goes on.
     QString SearchText() const;
-
-signals:
-    // A mouse button went down over element n (1..118), or Enter or Space was pressed on it.
-    void ElementPressed(int n);
-    // Element n has the keyboard focus: the view took the focus, or the focus moved to n while the
-    // view had it.
-    void ElementFocused(int n);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,11 +4,11 @@
 // this program in the session of scripts/accessibility_session.sh.
 
 #include "app/MainWindow.h"
-#include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "platform/accessibility/TableAccessible.h"
 #include "properties/FilterItems.h"
 #include "properties/Property.h"
 
@@ -141,6 +141,26 @@ TEST_F(AccessibilityEventsTest, EnterTellsTheSelection) {
         shown[0].name,
         QStringLiteral("Выбран, 26 Железо, феррум. Латинское название, Ferrum. восьмая группа, побочная "
                        "подгруппа, Металл"));
+}
+
+// The view tells which element lost the selection and which took it; the short form's view, whose
+// window is hidden, tells nothing.
+TEST_F(AccessibilityEventsTest, ANewSelectionTellsTheElementThatLostIt) {
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Right);
+    told.clear();
+    Press(Qt::Key_Return);
+    std::set<int> changed;
+    for (const Told& t : Of(QAccessible::StateChanged)) {
+        EXPECT_EQ(t.object, window.Table());
+        EXPECT_TRUE(t.changed.selected);
+        changed.insert(t.child);
+    }
+    EXPECT_EQ(changed, (std::set<int>{TableAccessible::ChildIndexOf(1), TableAccessible::ChildIndexOf(2)}));
+    const std::vector<Told> selection = Of(QAccessible::Selection);
+    ASSERT_EQ(selection.size(), 1u);
+    EXPECT_EQ(selection[0].object, window.Table());
+    EXPECT_EQ(selection[0].child, TableAccessible::ChildIndexOf(2));
 }
 
 TEST_F(AccessibilityEventsTest, CellsOfferTheClickAScreenReaderLooksFor) {

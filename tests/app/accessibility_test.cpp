@@ -4,10 +4,10 @@
 
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
-#include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "platform/accessibility/TableAccessible.h"
 #include "properties/FilterItems.h"
 #include "view/HitTest.h"
 #include "view/SpokenTable.h"

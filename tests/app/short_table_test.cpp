@@ -4,9 +4,9 @@
 
 #include "app/MainWindow.h"
 #include "app/ShortTableWindow.h"
-#include "app/TableAccessible.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
+#include "platform/accessibility/TableAccessible.h"
 #include "view/ShortTableGeometry.h"
 
 #include <QAbstractButton>

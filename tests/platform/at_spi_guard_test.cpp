@@ -1,6 +1,6 @@
-#include "platform/AtSpiGuard.h"
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
+#include "platform/accessibility/qt64/AtSpiGuard.h"
 
 #include <QAccessible>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditAccessible.h"
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/SpinEditAccessible.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
-#include "platform/SpinEditAccessible.h"
+#include "platform/accessibility/SpinEditAccessible.h"
 
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/Announcer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,27 +51,13 @@ QVariant SpinEditAccessible::minimumStepSize() const {
     return 1;
 }
 
-QAccessibleInterface* CreateSpinEditAccessible(QObject* object) {
-    if (auto* edit = qobject_cast<SpinEdit*>(object))
-        return new SpinEditAccessible(edit);
-    auto* field = qobject_cast<QLineEdit*>(object);
-    if (field != nullptr && qobject_cast<SpinEdit*>(field->parent()) != nullptr)
-        return new SpinEditFieldAccessible(field);
-    return nullptr;
-}
-
 void NameSpinEdit(SpinEdit* edit, QLabel* label, const QString& name) {
     edit->setAccessibleName(name);
     if (auto* field = edit->findChild<QLineEdit*>())
         field->setAccessibleName(name);
     // Qt reports a label whose buddy is a sibling widget as that widget's label.
     label->setBuddy(edit);
-    QObject::connect(edit, &SpinEdit::Changed, edit, [edit] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleValueChangeEvent event(edit, edit->Value());
-        QAccessible::updateAccessibility(&event);
-    });
+    QObject::connect(edit, &SpinEdit::Changed, edit, [edit] { Announcer::TellValue(edit, edit->Value()); });
 }
 
 } // namespace ptable

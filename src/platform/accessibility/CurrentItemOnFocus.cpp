@@ -1,6 +1,7 @@
-#include "platform/CurrentItemOnFocus.h"
+#include "platform/accessibility/CurrentItemOnFocus.h"
 
-#include <QAccessible>
+#include "platform/accessibility/Announcer.h"
+
 #include <QEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -32,11 +33,8 @@ public:
 
 private:
     void TellCurrentItem() {
-        if (!QAccessible::isActive() || !list_->hasFocus() || list_->currentRow() < 0)
-            return;
-        QAccessibleEvent focus(list_, QAccessible::Focus);
-        focus.setChild(list_->currentRow());
-        QAccessible::updateAccessibility(&focus);
+        if (list_->hasFocus() && list_->currentRow() >= 0)
+            Announcer::TellFocus(list_, list_->currentRow());
     }
 
     QListWidget* list_;

@@ -32,7 +32,4 @@ private:
     MenuButton* Button() const;
 };
 
-// The interface of a MenuButton, for a factory of accessible interfaces; null for any other object.
-QAccessibleInterface* CreateMenuButtonAccessible(QObject* object);
-
 } // namespace ptable

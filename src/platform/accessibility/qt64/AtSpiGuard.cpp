@@ -1,6 +1,7 @@
-#include "platform/AtSpiGuard.h"
+#include "platform/accessibility/qt64/AtSpiGuard.h"
 
-#include "platform/AccessibilityWatch.h"
+#include "platform/accessibility/AccessibilityWatch.h"
+#include "platform/accessibility/qt64/Qt64Faults.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -23,7 +24,8 @@ const QString TableInterface = QStringLiteral("org.a11y.atspi.Table");
 // A text the program shows is far shorter: a line edit holds at most 32767 characters.
 constexpr qint64 MaxTextSpan = 1 << 16;
 
-// The arguments the adaptor reads of each call it takes them from, by interface and member.
+// The arguments Qt 6.4's adaptor reads of each call it takes them from, by interface and member: a
+// copy of what its code reads, which it never checks against what was sent.
 const std::map<std::pair<QString, QString>, int>& ArgumentCounts() {
     static const std::map<std::pair<QString, QString>, int> counts = [] {
         std::map<std::pair<QString, QString>, int> table;
@@ -128,6 +130,7 @@ QString AtSpiRefusal(const QDBusMessage& call) {
     return {};
 }
 
+#if PTABLE_QT64_FAULTS
 namespace {
 
 class AdaptorGuard : public QDBusVirtualObject {
@@ -168,14 +171,17 @@ void InstallGuard() {
 }
 
 } // namespace
+#endif
 
 // The bridge switches accessibility on and then registers its adaptor: the guard follows after both.
 void GuardAtSpiBridge() {
+#if PTABLE_QT64_FAULTS
     static const bool watching = [] {
         WhenAccessibilityComesOn(&InstallGuard);
         return true;
     }();
     (void)watching;
+#endif
 }
 
 } // namespace ptable

@@ -1,58 +1,28 @@
-#include "platform/GuardedItemViewAccessible.h"
+#include "platform/accessibility/GuardedItemViewAccessible.h"
 
-#include "platform/CheckItemAccessible.h"
-#include "platform/ChildlessAccessible.h"
+#include "platform/accessibility/CheckItemAccessible.h"
+#include "platform/accessibility/ChildInterfaces.h"
+#include "platform/accessibility/qt64/NoCellAccessible.h"
+#include "platform/accessibility/qt64/Qt64Faults.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QAccessibleTableInterface>
-
-#include <vector>
+#include <QPersistentModelIndex>
 
 namespace ptable {
 
 namespace {
 
-// The cell answered for a position outside the table: no child of it, no area, never selected.
-class NoCellAccessible : public ChildlessAccessible, public QAccessibleTableCellInterface {
-public:
-    explicit NoCellAccessible(QAccessibleInterface* table)
-        : ChildlessAccessible(table) {}
-
-    QString text(QAccessible::Text) const override { return {}; }
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                       : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return -1; }
-    int rowIndex() const override { return -1; }
-    int columnExtent() const override { return 0; }
-    int rowExtent() const override { return 0; }
-    QAccessibleInterface* table() const override { return parent(); }
-};
-
 // Hands every call to Qt's interface of the view, `inner`, but for the cell of a position outside
-// and the items with a check box, which it gives as check boxes (platform/CheckItemAccessible.h).
+// and the items with a check box, which it gives as check boxes (CheckItemAccessible.h).
 class GuardedItemViewAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     GuardedItemViewAccessible(QAccessibleInterface* inner, QAccessible::Id innerId)
         : inner_(inner)
         , innerId_(innerId) {}
-    ~GuardedItemViewAccessible() override {
-        for (QAccessible::Id id : checkItemIds_)
-            QAccessible::deleteAccessibleInterface(id);
-        if (noCellId_ != 0)
-            QAccessible::deleteAccessibleInterface(noCellId_);
-        QAccessible::deleteAccessibleInterface(innerId_);
-    }
+    ~GuardedItemViewAccessible() override { QAccessible::deleteAccessibleInterface(innerId_); }
 
     bool isValid() const override { return inner_->isValid(); }
     QObject* object() const override { return inner_->object(); }
@@ -68,7 +38,7 @@ public:
     int childCount() const override { return inner_->childCount(); }
     // Qt's takes any cell of the view for one of its own and reads its fields.
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (noCellId_ != 0 && child == QAccessible::accessibleInterface(noCellId_))
+        if (child != nullptr && child == noCell_.Find(OutsidePosition))
             return -1;
         if (const auto* item = dynamic_cast<const CheckItemAccessible*>(child)) {
             QAccessibleInterface* cell = item->parent() == this ? item->Cell() : nullptr;
@@ -91,40 +61,80 @@ public:
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (QAccessibleInterface* cell = Table()->cellAt(row, column))
-            return AsItem(cell);
-        if (noCellId_ == 0)
-            noCellId_ = QAccessible::registerAccessibleInterface(
-                new NoCellAccessible(const_cast<GuardedItemViewAccessible*>(this)));
-        return QAccessible::accessibleInterface(noCellId_);
+        QAccessibleInterface* cell = Table()->cellAt(row, column);
+#if PTABLE_QT64_FAULTS
+        if (cell == nullptr)
+            return noCell_.Get(OutsidePosition, [this] {
+                return new NoCellAccessible(const_cast<GuardedItemViewAccessible*>(this));
+            });
+#endif
+        return AsItem(cell);
     }
-    QAccessibleInterface* caption() const override { return Table()->caption(); }
-    QAccessibleInterface* summary() const override { return Table()->summary(); }
-    int selectedCellCount() const override { return Table()->selectedCellCount(); }
+    QAccessibleInterface* caption() const override {
+        return Table()->caption();
+    }
+    QAccessibleInterface* summary() const override {
+        return Table()->summary();
+    }
+    int selectedCellCount() const override {
+        return Table()->selectedCellCount();
+    }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells = Table()->selectedCells();
         for (QAccessibleInterface*& cell : cells)
             cell = AsItem(cell);
         return cells;
     }
-    QString columnDescription(int column) const override { return Table()->columnDescription(column); }
-    QString rowDescription(int row) const override { return Table()->rowDescription(row); }
-    int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
-    int selectedRowCount() const override { return Table()->selectedRowCount(); }
-    int columnCount() const override { return Table()->columnCount(); }
-    int rowCount() const override { return Table()->rowCount(); }
-    QList<int> selectedColumns() const override { return Table()->selectedColumns(); }
-    QList<int> selectedRows() const override { return Table()->selectedRows(); }
-    bool isColumnSelected(int column) const override { return Table()->isColumnSelected(column); }
-    bool isRowSelected(int row) const override { return Table()->isRowSelected(row); }
-    bool selectRow(int row) override { return Table()->selectRow(row); }
-    bool selectColumn(int column) override { return Table()->selectColumn(column); }
-    bool unselectRow(int row) override { return Table()->unselectRow(row); }
-    bool unselectColumn(int column) override { return Table()->unselectColumn(column); }
-    void modelChange(QAccessibleTableModelChangeEvent* event) override { Table()->modelChange(event); }
+    QString columnDescription(int column) const override {
+        return Table()->columnDescription(column);
+    }
+    QString rowDescription(int row) const override {
+        return Table()->rowDescription(row);
+    }
+    int selectedColumnCount() const override {
+        return Table()->selectedColumnCount();
+    }
+    int selectedRowCount() const override {
+        return Table()->selectedRowCount();
+    }
+    int columnCount() const override {
+        return Table()->columnCount();
+    }
+    int rowCount() const override {
+        return Table()->rowCount();
+    }
+    QList<int> selectedColumns() const override {
+        return Table()->selectedColumns();
+    }
+    QList<int> selectedRows() const override {
+        return Table()->selectedRows();
+    }
+    bool isColumnSelected(int column) const override {
+        return Table()->isColumnSelected(column);
+    }
+    bool isRowSelected(int row) const override {
+        return Table()->isRowSelected(row);
+    }
+    bool selectRow(int row) override {
+        return Table()->selectRow(row);
+    }
+    bool selectColumn(int column) override {
+        return Table()->selectColumn(column);
+    }
+    bool unselectRow(int row) override {
+        return Table()->unselectRow(row);
+    }
+    bool unselectColumn(int column) override {
+        return Table()->unselectColumn(column);
+    }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override {
+        Table()->modelChange(event);
+    }
 
 private:
-    QAccessibleTableInterface* Table() const { return inner_->tableInterface(); }
+    QAccessibleTableInterface* Table() const {
+        return inner_->tableInterface();
+    }
 
     // The check box of Qt's cell when its item has one, made once per item; else the cell itself.
     // Trees are left to Qt: their cells are not found by row and column.
@@ -139,27 +149,19 @@ private:
         if (!IsCheckItem(index))
             return cell;
         // Items of rows removed since are dropped on the way.
-        std::erase_if(checkItemIds_, [&](QAccessible::Id id) {
-            auto* item = static_cast<CheckItemAccessible*>(QAccessible::accessibleInterface(id));
-            if (item != nullptr && item->Index().isValid())
-                return false;
-            QAccessible::deleteAccessibleInterface(id);
-            return true;
+        checkItems_.Drop([](const QPersistentModelIndex& item) { return !item.isValid(); });
+        return checkItems_.Get(index, [&] {
+            return new CheckItemAccessible(const_cast<GuardedItemViewAccessible*>(this), Table(), index);
         });
-        for (QAccessible::Id id : checkItemIds_) {
-            QAccessibleInterface* item = QAccessible::accessibleInterface(id);
-            if (static_cast<CheckItemAccessible*>(item)->Index() == index)
-                return item;
-        }
-        auto* item = new CheckItemAccessible(const_cast<GuardedItemViewAccessible*>(this), Table(), index);
-        checkItemIds_.push_back(QAccessible::registerAccessibleInterface(item));
-        return item;
     }
+
+    // The key of the one cell outside the view.
+    static constexpr int OutsidePosition = -1;
 
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
-    mutable QAccessible::Id noCellId_ = 0;
-    mutable std::vector<QAccessible::Id> checkItemIds_;
+    mutable ChildInterfaces<int> noCell_;
+    mutable ChildInterfaces<QPersistentModelIndex> checkItems_;
 };
 
 // True while Qt's own interface of a view is made, for the guard to hold.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ElementTable.h"
+#include "platform/accessibility/ChildInterfaces.h"
 #include "properties/ClassRule.h"
 #include "properties/DisplayState.h"
 #include "view/ShortTableGeometry.h"
@@ -10,28 +11,25 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 
 namespace ptable {
 
-class TableView;
+class ElementGridWidget;
 
 // What a screen reader sees of the table's picture: a grouping with the table interface whose
 // first 9 x 18 children are the cells of its grid (view/SpokenTable.h) row by row, the elements
 // and, in the gaps, empty cells, followed by the legend's title and captions as static texts. Each
 // cell names its period and its group as its row and column headers. A child's index is its row
 // times the column count plus its column, the arithmetic Qt's AT-SPI bridge applies to table indexes.
-// Every position asked for gets a cell, one outside the grid included, since the bridge uses the
-// cell it is given without checking it. The children are made when first asked for and live as
-// long as this interface.
+// On Qt 6.4 every position asked for gets a cell, one outside the grid included
+// (qt64/NoCellAccessible.h). The children are made when first asked for and live as long as this
+// interface.
 class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TableAccessible(TableView* view);
-    ~TableAccessible() override;
+    explicit TableAccessible(ElementGridWidget* view);
 
-    TableView* View() const;
+    ElementGridWidget* View() const;
     // The index of element n among the children of the long form's table, and of either form's.
     static int ChildIndexOf(int n);
     static int ChildIndexOf(TableLayout layout, int n);
@@ -84,37 +82,19 @@ public:
 private:
     QAccessibleInterface* HeaderCell(bool column, int place) const;
     QAccessibleInterface* Child(int index) const;
-    QAccessibleInterface* Registered(QAccessible::Id& id, int index) const;
-    QAccessibleInterface* Header(std::size_t slot, QAccessible::Role role, const std::u16string& name) const;
     void TellChanges();
 
-    // The legend has a title and at most one caption per colour class.
-    static constexpr int LegendSlotCount = 1 + ColourClassCount;
-    mutable std::array<QAccessible::Id, std::max(GridCellCount, ShortGridCellCount) + LegendSlotCount>
-        childIds_{};
-    // The cell answered for a position outside the grid.
-    mutable QAccessible::Id outsideId_ = 0;
-    // The column headers, then the row headers, made when first asked for; the short form's grid is
-    // the larger.
+    // The children by index and, at OutsideGrid, the cell answered for a position outside the grid.
+    static constexpr int OutsideGrid = -1;
+    mutable ChildInterfaces<int> children_;
+    // The column headers by column, then the row headers by the short form's column count plus row;
+    // the short form's grid is the larger.
     static_assert(GridColumnCount <= ShortGridColumnCount && GridRowCount <= ShortGridRowCount);
-    mutable std::array<QAccessible::Id, ShortGridColumnCount + ShortGridRowCount> headerIds_{};
+    mutable ChildInterfaces<int> headers_;
     // The state whose descriptions assistive technology was last told or read.
     DisplayState toldState_;
     // Runs while the changes rest; it goes with this interface, and with it what was not told yet.
     QTimer tellTimer_;
 };
-
-// Registers the factory that gives the table, the chart and the spin edits their interfaces when
-// assistive technology asks; once per program, later calls do nothing.
-void InstallAccessibleViews();
-
-// Tells assistive technology of the elements' descriptions and the legend's texts that changed:
-// after a change of property, filter, year or temperature. They are told a little later
-// (TableAccessible::Changed), after what the handler that changed them says itself.
-void NotifyTableChanged(TableView* view);
-// Tells assistive technology that element n has the keyboard focus.
-void NotifyElementFocused(TableView* view, int n);
-// Marks element n as the selected one and tells assistive technology.
-void NotifyElementSelected(TableView* view, int n);
 
 } // namespace ptable

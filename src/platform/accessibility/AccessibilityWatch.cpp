@@ -1,7 +1,11 @@
-#include "platform/AccessibilityWatch.h"
+#include "platform/accessibility/AccessibilityWatch.h"
+
+#include "platform/accessibility/Announcer.h"
+#include "platform/accessibility/ElementGridWidget.h"
+#include "platform/accessibility/TableAccessible.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 
 #include <vector>
@@ -34,6 +38,15 @@ private:
     std::vector<void (*)()> actions_;
 };
 
+void RetellFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return;
+    Announcer::TellFocus(focus);
+    if (auto* grid = qobject_cast<ElementGridWidget*>(focus))
+        Announcer::TellFocus(grid, TableAccessible::ChildIndexOf(grid->Layout(), grid->FocusedElement()));
+}
+
 } // namespace
 
 void WhenAccessibilityComesOn(void (*action)()) {
@@ -41,6 +54,14 @@ void WhenAccessibilityComesOn(void (*action)()) {
     // list goes at exit.
     static ActivationWatch watch;
     watch.Add(action);
+}
+
+void RetellFocusWhenAccessibilityComesOn() {
+    static const bool watching = [] {
+        WhenAccessibilityComesOn(&RetellFocus);
+        return true;
+    }();
+    (void)watching;
 }
 
 } // namespace ptable

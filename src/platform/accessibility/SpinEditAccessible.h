@@ -30,10 +30,6 @@ private:
     SpinEdit* Edit() const;
 };
 
-// The interface of a spin edit or of its text field (platform/SpinEditFieldAccessible.h), for a
-// factory of accessible interfaces; null for any other object.
-QAccessibleInterface* CreateSpinEditAccessible(QObject* object);
-
 // Gives the edit and its text field the name a sighted user reads beside them, makes `label` the
 // edit's label and tells assistive technology of every change of its value.
 void NameSpinEdit(SpinEdit* edit, QLabel* label, const QString& name);

@@ -1,4 +1,4 @@
-#include "platform/CheckItemAccessible.h"
+#include "platform/accessibility/CheckItemAccessible.h"
 
 #include <QAbstractItemModel>
 #include <QAccessibleTableInterface>

@@ -1,4 +1,4 @@
-#include "platform/SpokenNames.h"
+#include "platform/accessibility/SpokenNames.h"
 
 #include "data/SpokenForm.h"
 

@@ -1,61 +1,18 @@
-#include "platform/SpinEditFieldAccessible.h"
+#include "platform/accessibility/SpinEditFieldAccessible.h"
 
-#include "data/TextItems.h"
+#include "platform/accessibility/qt64/TextBoundaries.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace ptable {
 
 namespace {
 
-// The offsets AT-SPI gives a meaning of their own: the caret and the end of the text.
-constexpr int CaretOffset = -2;
-constexpr int EndOffset = -1;
-
 // A line edit lays its text out this many pixels inside its text margins.
 constexpr int FieldTextIndent = 2;
-
-enum class ItemSide : std::uint8_t { Before, At, After };
-
-std::optional<TextSpan> ItemBeside(std::u16string_view text, int offset, QAccessible::TextBoundaryType type,
-                                   ItemSide side) {
-    TextItemKind kind = TextItemKind::Whole;
-    if (type == QAccessible::CharBoundary)
-        kind = TextItemKind::Character;
-    else if (type == QAccessible::WordBoundary)
-        kind = TextItemKind::Word;
-    switch (side) {
-    case ItemSide::Before:
-        return TextItemBefore(text, offset, kind);
-    case ItemSide::At:
-        return TextItemAt(text, offset, kind);
-    case ItemSide::After:
-        break;
-    }
-    return TextItemAfter(text, offset, kind);
-}
-
-// The item beside offset and its span, or an empty text and -1, -1 when there is none.
-QString ItemText(const QLineEdit* field, int offset, QAccessible::TextBoundaryType type, ItemSide side,
-                 int* startOffset, int* endOffset) {
-    const QString text = field->text();
-    if (offset == CaretOffset)
-        offset = field->cursorPosition();
-    else if (offset == EndOffset)
-        offset = static_cast<int>(text.size());
-    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
-                                    static_cast<std::size_t>(text.size()));
-    const std::optional<TextSpan> item = ItemBeside(units, offset, type, side);
-    *startOffset = item ? item->start : -1;
-    *endOffset = item ? item->end : -1;
-    return item ? text.mid(item->start, item->end - item->start) : QString();
-}
 
 } // namespace
 
@@ -140,20 +97,22 @@ QString SpinEditFieldAccessible::text(int startOffset, int endOffset) const {
     return start < end ? Field()->text().mid(start, end - start) : QString();
 }
 
+#if PTABLE_QT64_FAULTS
 QString SpinEditFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                   int* startOffset, int* endOffset) const {
-    return ItemText(Field(), offset, boundaryType, ItemSide::Before, startOffset, endOffset);
+    return TextBeside(Field(), offset, boundaryType, TextSide::Before, startOffset, endOffset);
 }
 
 QString SpinEditFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                  int* startOffset, int* endOffset) const {
-    return ItemText(Field(), offset, boundaryType, ItemSide::After, startOffset, endOffset);
+    return TextBeside(Field(), offset, boundaryType, TextSide::After, startOffset, endOffset);
 }
 
 QString SpinEditFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                               int* startOffset, int* endOffset) const {
-    return ItemText(Field(), offset, boundaryType, ItemSide::At, startOffset, endOffset);
+    return TextBeside(Field(), offset, boundaryType, TextSide::At, startOffset, endOffset);
 }
+#endif
 
 int SpinEditFieldAccessible::characterCount() const {
     return static_cast<int>(Field()->text().size());

@@ -1,29 +1,22 @@
-#include "app/TableAccessible.h"
+#include "platform/accessibility/TableAccessible.h"
 
-#include "app/ChartView.h"
-#include "app/TableView.h"
 #include "data/SpokenForm.h"
-#include "platform/AccessibilityWatch.h"
-#include "platform/AtSpiGuard.h"
-#include "platform/ChildlessAccessible.h"
-#include "platform/GroupLayer.h"
-#include "platform/GuardedItemViewAccessible.h"
-#include "platform/MenuButtonAccessible.h"
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
-#include "platform/SpinEditAccessible.h"
-#include "platform/SpokenNotice.h"
+#include "platform/accessibility/Announcer.h"
+#include "platform/accessibility/ChildlessAccessible.h"
+#include "platform/accessibility/ElementGridWidget.h"
+#include "platform/accessibility/qt64/NoCellAccessible.h"
+#include "platform/accessibility/qt64/Qt64Faults.h"
 #include "properties/ColourClasses.h"
 #include "view/HitTest.h"
 #include "view/Legend.h"
 #include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -107,9 +100,8 @@ public:
     }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
-    // The cell outside the grid covers nothing.
-    int columnExtent() const override { return index_ < 0 ? 0 : 1; }
-    int rowExtent() const override { return index_ < 0 ? 0 : 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return table_; }
 
 private:
@@ -219,35 +211,13 @@ private:
     std::size_t Slot() const { return static_cast<std::size_t>(index_ - table_->CellCount()); }
 };
 
-// Qt's accessibility cache owns what a factory gives.
-QAccessibleInterface* CreateAccessibleView(const QString&, QObject* object) {
-    if (auto* table = qobject_cast<TableView*>(object))
-        return new TableAccessible(table);
-    if (auto* chart = qobject_cast<ChartView*>(object))
-        return new QAccessibleWidget(chart, QAccessible::Chart);
-    if (QAccessibleInterface* list = CreateGuardedItemViewAccessible(object))
-        return list;
-    if (QAccessibleInterface* notice = CreateSpokenNoticeAccessible(object))
-        return notice;
-    if (QAccessibleInterface* button = CreateMenuButtonAccessible(object))
-        return button;
-    if (QAccessibleInterface* layer = CreateGroupLayerAccessible(object))
-        return layer;
-    return CreateSpinEditAccessible(object);
-}
-
-void Notify(QAccessibleEvent&& event, int child) {
-    event.setChild(child);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 // Assistive technology reads the table as it first asks for it: it is told what changes after.
 // Orca reads the whole row of a desktop table as the focus enters another row ("table" and its
 // kin by role): the grid is a grouping of cells with the table interface, so that a move speaks
 // the one element, and each cell names its group and its period as headers for "where am I".
-TableAccessible::TableAccessible(TableView* view)
+TableAccessible::TableAccessible(ElementGridWidget* view)
     : QAccessibleWidget(view, QAccessible::Grouping)
     , toldState_(view->State()) {
     tellTimer_.setSingleShot(true);
@@ -271,32 +241,21 @@ void TableAccessible::Changed() {
 }
 
 void TableAccessible::TellChanges() {
-    TableView* view = View();
+    ElementGridWidget* view = View();
     const DisplayState& state = view->State();
     for (int n = 1; n <= ElementCount; ++n)
         if (DescriptionUnder(state, n) != DescriptionUnder(toldState_, n))
-            Notify(QAccessibleEvent(view, QAccessible::DescriptionChanged), ChildIndexOf(view->Layout(), n));
+            Announcer::TellDescriptionChanged(view, ChildIndexOf(view->Layout(), n));
     const std::vector<QString> legend = SpokenLegendTexts(state);
     const std::vector<QString> toldLegend = SpokenLegendTexts(toldState_);
     for (std::size_t i = 0; i < legend.size(); ++i)
         if (i >= toldLegend.size() || legend[i] != toldLegend[i])
-            Notify(QAccessibleEvent(view, QAccessible::NameChanged), CellCount() + static_cast<int>(i));
+            Announcer::TellNameChanged(view, CellCount() + static_cast<int>(i));
     toldState_ = state;
 }
 
-TableAccessible::~TableAccessible() {
-    for (QAccessible::Id id : childIds_)
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
-    if (outsideId_ != 0)
-        QAccessible::deleteAccessibleInterface(outsideId_);
-    for (QAccessible::Id id : headerIds_)
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
-}
-
-TableView* TableAccessible::View() const {
-    return static_cast<TableView*>(widget());
+ElementGridWidget* TableAccessible::View() const {
+    return static_cast<ElementGridWidget*>(widget());
 }
 
 int TableAccessible::ChildIndexOf(int n) {
@@ -331,29 +290,18 @@ int TableAccessible::childCount() const {
     return CellCount() + static_cast<int>(LegendTexts(View()->State()).size());
 }
 
-QAccessibleInterface* TableAccessible::Registered(QAccessible::Id& id, int index) const {
-    if (id == 0) {
+QAccessibleInterface* TableAccessible::Child(int index) const {
+    return children_.Get(index, [this, index]() -> QAccessibleInterface* {
         auto* self = const_cast<TableAccessible*>(this);
         const TableLayout layout = View()->Layout();
         const int row = index / GridColumns(layout);
         const int column = index % GridColumns(layout);
-        QAccessibleInterface* part = nullptr;
-        if (index < 0)
-            part = new CellAccessible(self, index, -1, -1);
-        else if (index >= CellCount())
-            part = new LegendTextAccessible(self, index);
-        else if (const int n = ElementInGrid(layout, row, column); n != 0)
-            part = new ElementAccessible(self, n);
-        else
-            part = new CellAccessible(self, index, row, column);
-        // Registered parts belong to Qt's cache until the destructor deletes them.
-        id = QAccessible::registerAccessibleInterface(part);
-    }
-    return QAccessible::accessibleInterface(id);
-}
-
-QAccessibleInterface* TableAccessible::Child(int index) const {
-    return Registered(childIds_[static_cast<std::size_t>(index)], index);
+        if (index >= CellCount())
+            return new LegendTextAccessible(self, index);
+        if (const int n = ElementInGrid(layout, row, column); n != 0)
+            return new ElementAccessible(self, n);
+        return new CellAccessible(self, index, row, column);
+    });
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
@@ -392,8 +340,14 @@ QAccessibleInterface* TableAccessible::summary() const {
 
 QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     const TableLayout layout = View()->Layout();
-    if (row < 0 || row >= GridRows(layout) || column < 0 || column >= GridColumns(layout))
-        return Registered(outsideId_, -1);
+    if (row < 0 || row >= GridRows(layout) || column < 0 || column >= GridColumns(layout)) {
+#if PTABLE_QT64_FAULTS
+        return children_.Get(OutsideGrid,
+                             [this] { return new NoCellAccessible(const_cast<TableAccessible*>(this)); });
+#else
+        return nullptr;
+#endif
+    }
     return Child(row * GridColumns(layout) + column);
 }
 
@@ -424,12 +378,10 @@ QAccessibleInterface* TableAccessible::HeaderCell(bool column, int place) const 
     const QString text = ToQString(column ? ColumnHeader(layout, place) : RowHeader(layout, place));
     if (text.isEmpty())
         return nullptr;
-    QAccessible::Id& id = headerIds_[static_cast<std::size_t>(column ? place : ShortGridColumnCount + place)];
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new HeaderAccessible(const_cast<TableAccessible*>(this),
-                                 column ? QAccessible::ColumnHeader : QAccessible::RowHeader, text));
-    return QAccessible::accessibleInterface(id);
+    return headers_.Get(column ? place : ShortGridColumnCount + place, [&] {
+        return new HeaderAccessible(const_cast<TableAccessible*>(this),
+                                    column ? QAccessible::ColumnHeader : QAccessible::RowHeader, text);
+    });
 }
 
 QString TableAccessible::columnDescription(int column) const {
@@ -490,56 +442,5 @@ bool TableAccessible::unselectColumn(int) {
 }
 
 void TableAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
-
-namespace {
-
-// Accessibility comes on once the AT-SPI bus has answered, which may be after the window took the
-// focus: a screen reader then heard of no focus and said nothing until a key moved it. The focus,
-// and in the table its element, is told again as accessibility comes on.
-void RetellFocus() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-    if (auto* table = qobject_cast<TableView*>(focus))
-        NotifyElementFocused(table, table->FocusedElement());
-}
-
-} // namespace
-
-void InstallAccessibleViews() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessibleView);
-        GuardAtSpiBridge();
-        WhenAccessibilityComesOn(&RetellFocus);
-        return true;
-    }();
-    (void)installed;
-}
-
-void NotifyTableChanged(TableView* view) {
-    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view)))
-        table->Changed();
-}
-
-void NotifyElementFocused(TableView* view, int n) {
-    if (QAccessible::isActive())
-        Notify(QAccessibleEvent(view, QAccessible::Focus), TableAccessible::ChildIndexOf(view->Layout(), n));
-}
-
-void NotifyElementSelected(TableView* view, int n) {
-    const int previous = view->SelectedElement();
-    view->SetSelectedElement(n);
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::State selection;
-    selection.selected = true;
-    if (previous != 0 && previous != n)
-        Notify(QAccessibleStateChangeEvent(view, selection),
-               TableAccessible::ChildIndexOf(view->Layout(), previous));
-    Notify(QAccessibleStateChangeEvent(view, selection), TableAccessible::ChildIndexOf(view->Layout(), n));
-    Notify(QAccessibleEvent(view, QAccessible::Selection), TableAccessible::ChildIndexOf(view->Layout(), n));
-}
 
 } // namespace ptable

@@ -1,4 +1,4 @@
-#include "platform/MenuButtonAccessible.h"
+#include "platform/accessibility/MenuButtonAccessible.h"
 
 #include <QTimer>
 
@@ -41,11 +41,6 @@ void MenuButtonAccessible::doAction(const QString& actionName) {
     if (widget()->isEnabled())
         // After the call has returned: the menu's own loop runs from the event loop.
         QTimer::singleShot(0, Button(), &QPushButton::showMenu);
-}
-
-QAccessibleInterface* CreateMenuButtonAccessible(QObject* object) {
-    auto* button = qobject_cast<MenuButton*>(object);
-    return button != nullptr ? new MenuButtonAccessible(button) : nullptr;
 }
 
 } // namespace ptable

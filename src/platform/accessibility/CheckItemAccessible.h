@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ChildlessAccessible.h"
+#include "platform/accessibility/ChildlessAccessible.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleTableCellInterface>
@@ -21,7 +21,6 @@ public:
     CheckItemAccessible(QAccessibleInterface* list, QAccessibleTableInterface* cells,
                         const QModelIndex& index);
 
-    const QPersistentModelIndex& Index() const { return index_; }
     // Qt's cell of the item, or null once the item is gone.
     QAccessibleInterface* Cell() const;
 

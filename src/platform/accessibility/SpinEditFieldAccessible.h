@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/accessibility/qt64/Qt64Faults.h"
+
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
@@ -10,9 +12,8 @@ namespace ptable {
 
 // What a screen reader sees of a spin edit's text field: an editable text with a caret and a
 // selection. Offsets from assistive technology are limited to the text before they reach the
-// field, and the characters, words and line around an offset are cut by data/TextItems.h:
-// Qt's own answer runs its boundary finder in a loop that never ends at some offsets (the end of
-// the text, by word or sentence).
+// field; on Qt 6.4 the characters, words and line around an offset are cut by
+// qt64/TextBoundaries.h.
 class SpinEditFieldAccessible : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
@@ -32,12 +33,14 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
+#if PTABLE_QT64_FAULTS
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                             int* endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override;
+#endif
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
