@@ -6,7 +6,6 @@
 #include "app/SeriesWindow.h"
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
 #include "atom/StructureCaptions.h"
@@ -38,7 +37,6 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <string_view>
 
 namespace ptable {
@@ -202,7 +200,7 @@ void WindowCommands::StartAtFirstItem(QMenu* menu) {
 // A widget's context menu holds its actions, each in a copy of its own: Qt's accessibility keeps
 // one interface per action, and an action shown in two menus left the command button's menu mute
 // once the context menu had shown it. A copy triggers its action and shows its shortcut (bound to
-// the copy alone, so it is no second binding of the keys) and its tick.
+// the copy alone, so it is no second binding of the keys), its tick and whether it is enabled.
 void WindowCommands::GiveContextMenu(QWidget* widget) {
     auto* menu = new QMenu(widget);
     menu->setFont(window_->font());
@@ -213,6 +211,7 @@ void WindowCommands::GiveContextMenu(QWidget* widget) {
         copy->setCheckable(action->isCheckable());
         copy->setChecked(action->isChecked());
         connect(action, &QAction::toggled, copy, &QAction::setChecked);
+        connect(action, &QAction::enabledChanged, copy, &QAction::setEnabled);
         connect(copy, &QAction::triggered, action, [action] { action->trigger(); });
         menu->addAction(copy);
     }
@@ -243,41 +242,54 @@ QAction* WindowCommands::Action(Command command) const {
     return actions_[static_cast<std::size_t>(command)];
 }
 
-bool WindowCommands::SaveTable(const QString& path) {
+void WindowCommands::SaveTable(const QString& path) {
     const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
     if (!format) {
         ReportSaveFailure(
             SavedThing::Table, path,
             ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions()));
-        return false;
+        emit SaveFinished(false);
+        return;
     }
     exporttool::PictureOptions options;
     options.format = *format;
     const TableView* table = ActiveTable();
-    return Save(SavedThing::Table, path,
-                [&] { return exporttool::WriteTable(path, options, table->State(), table->Layout()); });
-}
-
-bool WindowCommands::SaveHandout(const QString& path) {
-    const TableView* table = ActiveTable();
-    return Save(SavedThing::Handout, path, [&] {
-        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table->State().palette,
-                                        table->State().temperature, table->Layout());
+    Save(SavedThing::Table, path, [path, options, state = table->State(), layout = table->Layout()] {
+        return exporttool::WriteTable(path, options, state, layout);
     });
 }
 
-bool WindowCommands::Save(SavedThing thing, const QString& path, const std::function<bool()>& write) {
-    // The writers' reasons are kept for the message, not printed as the export tool's.
-    exporttool::KeptWriteFailure kept;
-    try {
-        if (write())
-            return true;
-    } catch (const std::bad_alloc&) {
-        // The file being written is dropped on the way out; the window goes on.
-        kept.Keep({.fault = exporttool::WriteFault::OutOfMemory, .path = path});
+void WindowCommands::SaveHandout(const QString& path) {
+    const TableView* table = ActiveTable();
+    Save(SavedThing::Handout, path,
+         [path, palette = table->State().palette, temperature = table->State().temperature,
+          layout = table->Layout()] {
+             return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, palette, temperature,
+                                             layout);
+         });
+}
+
+void WindowCommands::Save(SavedThing thing, const QString& path, std::function<bool()> write) {
+    // One at a time: the commands are disabled meanwhile, but a caller may still ask.
+    if (saving_.Running()) {
+        ReportSaveFailure(thing, path,
+                          ToQString(u"ещё не закончено сохранение в файл «%1»")
+                              .arg(QDir::toNativeSeparators(saving_.Path())));
+        emit SaveFinished(false);
+        return;
     }
-    ReportSaveFailure(thing, path, kept.Failure() ? SaveFailureReason(*kept.Failure()) : QString());
-    return false;
+    EnableSaving(false);
+    saving_.Start(path, std::move(write), [this, thing, path](const BackgroundSave::Outcome& outcome) {
+        EnableSaving(true);
+        if (!outcome.saved)
+            ReportSaveFailure(thing, path, outcome.failure ? SaveFailureReason(*outcome.failure) : QString());
+        emit SaveFinished(outcome.saved);
+    });
+}
+
+void WindowCommands::EnableSaving(bool enabled) {
+    for (const Command command : {Command::SaveTable, Command::SaveHandout})
+        Action(command)->setEnabled(enabled);
 }
 
 void WindowCommands::ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason) {

@@ -7,6 +7,8 @@
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in WindowCommands.cpp and one enumerator here.
 
+#include "app/BackgroundSave.h"
+
 #include <QObject>
 #include <QString>
 
@@ -65,8 +67,12 @@ public:
 
     // The work behind the commands, once their dialogs have been answered. A failure is told to
     // the user in a message box.
-    bool SaveTable(const QString& path);
-    bool SaveHandout(const QString& path);
+    // A save paints what the table shows as it is asked for and writes it on a thread of its own,
+    // so that a slow file never holds the window up; meanwhile the save commands are disabled and
+    // a save asked for all the same is refused with a message. SaveFinished tells each one's end.
+    void SaveTable(const QString& path);
+    void SaveHandout(const QString& path);
+    bool Saving() const { return saving_.Running(); }
     // Prints the table and, when `withElement` and an element is selected, its sheet and chart on
     // a second page and the structure of its atom on a third.
     bool Print(QPrinter& printer, bool withElement);
@@ -99,10 +105,16 @@ public:
     SolubilityWindow* SolubilityTableWindow() const { return solubility_; }
     SeriesWindow* SeriesWindowOf(bool activity) const { return activity ? activity_ : electronegativity_; }
 
+signals:
+    // Once a save of SaveTable or SaveHandout has ended, or been refused: whether the file was written.
+    void SaveFinished(bool saved);
+
 private:
     enum class SavedThing : std::uint8_t { Table, Handout };
-    // Runs `write` and tells the user why it failed, whatever it was (memory running out too).
-    bool Save(SavedThing thing, const QString& path, const std::function<bool()>& write);
+    // Starts `write` on the save's thread and tells the user why it failed, whatever it was (memory
+    // running out too). `write` holds its own copy of what it paints.
+    void Save(SavedThing thing, const QString& path, std::function<bool()> write);
+    void EnableSaving(bool enabled);
     void ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason);
     void ReportFailure(const QString& message);
     // The table the commands act on: the short form's while its window is the active one.
@@ -125,6 +137,8 @@ private:
     SolubilityWindow* solubility_ = nullptr;
     SeriesWindow* activity_ = nullptr;
     SeriesWindow* electronegativity_ = nullptr;
+    // Last: destroyed first, it waits for a save still running while the rest is whole.
+    BackgroundSave saving_;
 };
 
 } // namespace ptable
