@@ -6,6 +6,7 @@
 #include "app/SeriesWindow.h"
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
+#include "app/WindowSave.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
 #include "atom/StructureCaptions.h"
@@ -24,7 +25,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -135,7 +135,8 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , table_(table)
     , heading_(heading)
     , sheet_(sheet)
-    , menu_(new QMenu(window)) {
+    , menu_(new QMenu(window))
+    , saving_(new WindowSave(window, [this](bool enabled) { EnableSaving(enabled); })) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
     QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
@@ -245,61 +246,37 @@ QAction* WindowCommands::Action(Command command) const {
 void WindowCommands::SaveTable(const QString& path) {
     const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
     if (!format) {
-        ReportSaveFailure(
-            SavedThing::Table, path,
-            ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions()));
-        emit SaveFinished(false);
+        saving_->Refuse(SaveFailed(SavedThing::Table, path), NoPictureExtensionReason());
         return;
     }
     exporttool::PictureOptions options;
     options.format = *format;
     const TableView* table = ActiveTable();
-    Save(SavedThing::Table, path, [path, options, state = table->State(), layout = table->Layout()] {
-        return exporttool::WriteTable(path, options, state, layout);
-    });
+    saving_->Start(path, SaveFailed(SavedThing::Table, path),
+                   [path, options, state = table->State(), layout = table->Layout()] {
+                       return exporttool::WriteTable(path, options, state, layout);
+                   });
 }
 
 void WindowCommands::SaveHandout(const QString& path) {
     const TableView* table = ActiveTable();
-    Save(SavedThing::Handout, path,
-         [path, palette = table->State().palette, temperature = table->State().temperature,
-          layout = table->Layout()] {
-             return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, palette, temperature,
-                                             layout);
-         });
+    saving_->Start(path, SaveFailed(SavedThing::Handout, path),
+                   [path, palette = table->State().palette, temperature = table->State().temperature,
+                    layout = table->Layout()] {
+                       return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, palette,
+                                                       temperature, layout);
+                   });
 }
 
-void WindowCommands::Save(SavedThing thing, const QString& path, std::function<bool()> write) {
-    // One at a time: the commands are disabled meanwhile, but a caller may still ask.
-    if (saving_.Running()) {
-        ReportSaveFailure(thing, path,
-                          ToQString(u"ещё не закончено сохранение в файл «%1»")
-                              .arg(QDir::toNativeSeparators(saving_.Path())));
-        emit SaveFinished(false);
-        return;
-    }
-    EnableSaving(false);
-    saving_.Start(path, std::move(write), [this, thing, path](const BackgroundSave::Outcome& outcome) {
-        EnableSaving(true);
-        if (!outcome.saved)
-            ReportSaveFailure(thing, path, outcome.failure ? SaveFailureReason(*outcome.failure) : QString());
-        emit SaveFinished(outcome.saved);
-    });
+QString WindowCommands::SaveFailed(SavedThing thing, const QString& path) {
+    const QString what =
+        thing == SavedThing::Table ? ToQString(u"таблицу") : ToQString(u"раздаточный материал");
+    return ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
 }
 
 void WindowCommands::EnableSaving(bool enabled) {
     for (const Command command : {Command::SaveTable, Command::SaveHandout})
         Action(command)->setEnabled(enabled);
-}
-
-void WindowCommands::ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason) {
-    const QString what =
-        thing == SavedThing::Table ? ToQString(u"таблицу") : ToQString(u"раздаточный материал");
-    QString message =
-        ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
-    if (!reason.isEmpty())
-        message += QStringLiteral(": ") + reason;
-    ReportFailure(message + QLatin1Char('.'));
 }
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
@@ -406,15 +383,8 @@ void WindowCommands::SaveHandoutWithDialog() {
         SaveHandout(path);
 }
 
-// Asked of the file the save will write, once its extension is added: the dialog only knew the
-// name as typed.
 bool WindowCommands::MayReplace(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return true;
-    return QMessageBox::question(
-               window_, window_->windowTitle(),
-               ToQString(u"Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return saving_->MayReplace(path);
 }
 
 void WindowCommands::ShowMolarMass() {

@@ -7,8 +7,6 @@
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in WindowCommands.cpp and one enumerator here.
 
-#include "app/BackgroundSave.h"
-
 #include <QObject>
 #include <QString>
 
@@ -29,6 +27,7 @@ class SeriesWindow;
 class SolubilityWindow;
 class TabbedListBox;
 class TableView;
+class WindowSave;
 
 enum class Command : std::uint8_t {
     Print,
@@ -68,11 +67,10 @@ public:
     // The work behind the commands, once their dialogs have been answered. A failure is told to
     // the user in a message box.
     // A save paints what the table shows as it is asked for and writes it on a thread of its own,
-    // so that a slow file never holds the window up; meanwhile the save commands are disabled and
-    // a save asked for all the same is refused with a message. SaveFinished tells each one's end.
+    // so that a slow file never holds the window up (WindowSave); its end is told by Saving().
     void SaveTable(const QString& path);
     void SaveHandout(const QString& path);
-    bool Saving() const { return saving_.Running(); }
+    WindowSave* Saving() const { return saving_; }
     // Prints the table and, when `withElement` and an element is selected, its sheet and chart on
     // a second page and the structure of its atom on a third.
     bool Print(QPrinter& printer, bool withElement);
@@ -105,17 +103,11 @@ public:
     SolubilityWindow* SolubilityTableWindow() const { return solubility_; }
     SeriesWindow* SeriesWindowOf(bool activity) const { return activity ? activity_ : electronegativity_; }
 
-signals:
-    // Once a save of SaveTable or SaveHandout has ended, or been refused: whether the file was written.
-    void SaveFinished(bool saved);
-
 private:
     enum class SavedThing : std::uint8_t { Table, Handout };
-    // Starts `write` on the save's thread and tells the user why it failed, whatever it was (memory
-    // running out too). `write` holds its own copy of what it paints.
-    void Save(SavedThing thing, const QString& path, std::function<bool()> write);
+    // The beginning of the message of a failed save.
+    static QString SaveFailed(SavedThing thing, const QString& path);
     void EnableSaving(bool enabled);
-    void ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason);
     void ReportFailure(const QString& message);
     // The table the commands act on: the short form's while its window is the active one.
     TableView* ActiveTable() const;
@@ -137,8 +129,7 @@ private:
     SolubilityWindow* solubility_ = nullptr;
     SeriesWindow* activity_ = nullptr;
     SeriesWindow* electronegativity_ = nullptr;
-    // Last: destroyed first, it waits for a save still running while the rest is whole.
-    BackgroundSave saving_;
+    WindowSave* saving_;
 };
 
 } // namespace ptable

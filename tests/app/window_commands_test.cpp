@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
+#include "app/WindowSave.h"
 #include "platform/TabbedListBox.h"
 #include "support/FinishedSave.h"
 
@@ -96,7 +97,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
     for (const char* extension : {"png", "svg", "pdf"}) {
         const QString saved = Path(QStringLiteral("window.%1").arg(QLatin1String(extension)));
         const QString exported = Path(QStringLiteral("tool.%1").arg(QLatin1String(extension)));
-        ASSERT_TRUE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, saved)) << extension;
+        ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); })) << extension;
         ASSERT_TRUE(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}))
             << extension;
         const QByteArray content = Content(saved);
@@ -108,7 +109,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
 TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
     const QString saved = Path(QStringLiteral("handout.pdf"));
     const QString exported = Path(QStringLiteral("tool.pdf"));
-    ASSERT_TRUE(fixtures::Saved(Commands(), &WindowCommands::SaveHandout, saved));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveHandout(saved); }));
     ASSERT_TRUE(Export({"handout", "--output", exported}));
     EXPECT_FALSE(Content(saved).isEmpty());
     // Fonts the window's process has used before may be embedded under other object names, so
@@ -120,7 +121,7 @@ TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
 
 TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     const QString existing = Path(QStringLiteral("kept.png"));
-    ASSERT_TRUE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, existing));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(existing); }));
     const QByteArray before = Content(existing);
     window.PropertyButton(5)->click();
     const struct {
@@ -133,15 +134,16 @@ TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
         {Path(QString(300, u'x') + QStringLiteral(".png")), u"слишком длинное имя файла"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, c.path)) << c.path.toStdString();
+        EXPECT_FALSE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(c.path); }))
+            << c.path.toStdString();
         const auto* box = window.findChild<QMessageBox*>();
         ASSERT_NE(box, nullptr) << c.path.toStdString();
         EXPECT_EQ(box->text(), QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
                                    .arg(QDir::toNativeSeparators(c.path), QString::fromUtf16(c.reason)));
         delete box;
     }
-    EXPECT_FALSE(fixtures::Saved(Commands(), &WindowCommands::SaveHandout,
-                                 Path(QStringLiteral("missing/handout.pdf"))));
+    EXPECT_FALSE(fixtures::Saved(
+        *Commands().Saving(), [&] { Commands().SaveHandout(Path(QStringLiteral("missing/handout.pdf"))); }));
     const auto* box = window.findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить раздаточный материал")));
@@ -157,7 +159,7 @@ TEST_F(WindowCommandsTest, SavingToAFifoWithoutReaderFailsAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, fifo));
+    EXPECT_FALSE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(fifo); }));
     EXPECT_LT(timer.elapsed(), 5000);
     const auto* box = window.findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
@@ -197,7 +199,7 @@ TEST_F(WindowCommandsTest, AStalledReaderHoldsUpOnlyTheSave) {
         pollfd hangUp{.fd = fifo.reader, .events = 0, .revents = 0};
         return ::ioctl(fifo.reader, FIONREAD, &queued) == 0 && queued > 0 && ::poll(&hangUp, 1, 0) == 0;
     };
-    QSignalSpy ended(&Commands(), &WindowCommands::SaveFinished);
+    QSignalSpy ended(Commands().Saving(), &WindowSave::Finished);
     const QString handout = Path(QStringLiteral("handout.pdf"));
     int turnsWhileWriterWaits = 0;
     bool handledWhileSaving = false;
@@ -210,13 +212,14 @@ TEST_F(WindowCommandsTest, AStalledReaderHoldsUpOnlyTheSave) {
         if (turnsWhileWriterWaits++ == 0) {
             window.PropertyButton(5)->click();
             Commands().SaveHandout(handout);
-            handledWhileSaving = Commands().Saving() && window.State().property == Property::Density;
+            handledWhileSaving =
+                Commands().Saving()->Running() && window.State().property == Property::Density;
         }
     });
     turns.start();
 
     Commands().SaveTable(path);
-    EXPECT_TRUE(Commands().Saving());
+    EXPECT_TRUE(Commands().Saving()->Running());
     for (const Command command : {Command::SaveTable, Command::SaveHandout})
         EXPECT_FALSE(Commands().Action(command)->isEnabled());
     while (ended.size() < 2 && ended.wait(60000)) {
@@ -276,12 +279,12 @@ TEST_F(WindowCommandsTest, ASlowReaderGetsTheWholeTable) {
     QTimer turns;
     turns.setInterval(0);
     QObject::connect(&turns, &QTimer::timeout, [&] {
-        turnsWhileSaving += Commands().Saving() ? 1 : 0;
+        turnsWhileSaving += Commands().Saving()->Running() ? 1 : 0;
         turn.release();
     });
     turns.start();
 
-    const bool saved = fixtures::Saved(Commands(), &WindowCommands::SaveTable, path);
+    const bool saved = fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(path); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return allRead.load(); }, 60000));
     reading.join();
     EXPECT_TRUE(saved);
@@ -311,13 +314,14 @@ TEST(WindowClosingTest, ASaveRunningAsTheWindowGoesIsFinished) {
     {
         MainWindow window;
         window.show();
-        ASSERT_TRUE(fixtures::Saved(*window.Commands(), &WindowCommands::SaveTable, expected));
+        ASSERT_TRUE(
+            fixtures::Saved(*window.Commands()->Saving(), [&] { window.Commands()->SaveTable(expected); }));
     }
     {
         MainWindow window;
         window.show();
         window.Commands()->SaveTable(path);
-        ASSERT_TRUE(window.Commands()->Saving());
+        ASSERT_TRUE(window.Commands()->Saving()->Running());
         window.close();
     }
     EXPECT_EQ(Content(path), Content(expected));
@@ -353,7 +357,7 @@ TEST(BackgroundSaveTest, RunningOutOfMemoryIsAFailureAndKeepsTheFile) {
 // The save asks before it replaces the file it will write, whatever name the dialog was given.
 TEST_F(WindowCommandsTest, ReplacingAFileIsAskedFirst) {
     const QString existing = Path(QStringLiteral("plain.png"));
-    ASSERT_TRUE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, existing));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(existing); }));
     EXPECT_TRUE(Commands().MayReplace(Path(QStringLiteral("new.png"))));
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         QString asked;
@@ -495,7 +499,7 @@ TEST_F(WindowCommandsTest, CtrlKSwitchesThePaletteUntilPressedAgain) {
     window.PropertyButton(13)->click();
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
-    ASSERT_TRUE(fixtures::Saved(Commands(), &WindowCommands::SaveTable, saved));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); }));
     ASSERT_TRUE(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}));
     EXPECT_EQ(QImage(saved), QImage(exported));
 
