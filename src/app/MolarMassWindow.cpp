@@ -274,7 +274,7 @@ void MolarMassWindow::PrintWithDialog() {
     printer.setDocName(ToQString(MolarMassLine(*result_)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(ToQString(u"Печать"));
-    if (dialog.exec() == QDialog::Accepted && !Print(printer))
+    if (dialog.exec() == QDialog::Accepted && !saving_->Print(printer, [&] { return Print(printer); }))
         QMessageBox::warning(this, windowTitle(), ToQString(u"Не удалось напечатать результат."));
 }
 

@@ -72,7 +72,8 @@ void ReferenceWindow::SetPalette(ColourPalette palette) {
 }
 
 bool ReferenceWindow::Print(QPrinter& printer) {
-    if (!PrintPicture(printer, PictureWidth(), PictureHeight(), Picture())) {
+    if (!saving_->Print(printer,
+                        [&] { return PrintPicture(printer, PictureWidth(), PictureHeight(), Picture()); })) {
         ReportFailure(QStringLiteral("Не удалось напечатать: %1.").arg(windowTitle()));
         return false;
     }

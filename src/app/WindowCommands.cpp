@@ -281,7 +281,10 @@ void WindowCommands::EnableSaving(bool enabled) {
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
     const TableView* table = ActiveTable();
-    if (!PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0, table->Layout())) {
+    if (!saving_->Print(printer, [&] {
+            return PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0,
+                              table->Layout());
+        })) {
         ReportFailure(QStringLiteral("Не удалось напечатать таблицу."));
         return false;
     }

@@ -4,8 +4,11 @@
 #include "platform/QtConversions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <utility>
@@ -45,6 +48,28 @@ void WindowSave::Start(const QString& path, const QString& failed, std::function
 void WindowSave::Refuse(const QString& failed, const QString& reason) {
     Report(failed, reason);
     emit Finished(false);
+}
+
+bool WindowSave::Print(QPrinter& printer, const std::function<bool()>& print) {
+    const QString target = printer.outputFileName();
+    const QFileInfo file(target);
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty() || !file.exists() || file.isFile())
+        return print();
+    const QTemporaryDir aside;
+    const QString pagesPath = aside.filePath(QStringLiteral("pages.pdf"));
+    printer.setOutputFileName(pagesPath);
+    const bool printed = aside.isValid() && print();
+    printer.setOutputFileName(target);
+    QFile pages(pagesPath);
+    if (!printed || !pages.open(QIODevice::ReadOnly))
+        return false;
+    Start(target, ToQString(u"Не удалось напечатать в файл «%1»").arg(QDir::toNativeSeparators(target)),
+          [target, bytes = pages.readAll()] {
+              return exporttool::WriteFileAtomically(
+                  target, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); },
+                  exporttool::FileContent::Text);
+          });
+    return true;
 }
 
 // Told in a message box that does not hold up the caller.

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace ptable {
@@ -34,6 +35,13 @@ public:
     void Start(const QString& path, const QString& failed, std::function<bool()> write);
     // A save that cannot start: says why and ends it.
     void Refuse(const QString& failed, const QString& reason);
+
+    // Runs `print`, which prints on `printer`. Qt's PDF engine opens the file the print dialog named
+    // on this thread and would wait for ever on a FIFO that nobody reads: a file that is not a
+    // regular one (a FIFO, a device) is printed into a temporary file first, whose bytes are then
+    // written to it as a save writes, on the save's thread, a failure told as a save's. False when
+    // `print` fails.
+    bool Print(QPrinter& printer, const std::function<bool()>& print);
 
 signals:
     // Once a save has ended, or been refused: whether the file was written.

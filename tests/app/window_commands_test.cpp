@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -294,6 +295,43 @@ TEST_F(WindowCommandsTest, ASlowReaderGetsTheWholeTable) {
     EXPECT_EQ(received, Content(exported));
     // All but the pipe's last fill was read while the save ran, a piece at most each turn.
     EXPECT_GE(turnsWhileSaving, (received.size() - fifo.capacity) / static_cast<int>(PieceSize));
+}
+
+// Printing to a FIFO, which Qt's PDF engine would open on the GUI thread and wait on, returns at
+// once: the pages go to the FIFO on the save's thread, which the reader takes only afterwards.
+TEST_F(WindowCommandsTest, PrintingToAFifoReturnsBeforeItsReaderReads) {
+    const QString path = Path(QStringLiteral("printed.pdf"));
+    OpenFifo fifo;
+    ASSERT_NO_FATAL_FAILURE(OpenForReading(path, fifo));
+    ASSERT_EQ(::fcntl(fifo.reader, F_SETFL, 0), 0);
+    std::binary_semaphore mayRead(0);
+    QByteArray received;
+    std::thread reading([&] {
+        mayRead.acquire();
+        std::array<char, 4096> piece{};
+        pollfd first{.fd = fifo.reader, .events = POLLIN, .revents = 0};
+        if (::poll(&first, 1, 60000) != 1)
+            return;
+        for (ssize_t n = 0; (n = ::read(fifo.reader, piece.data(), piece.size())) > 0;)
+            received.append(piece.data(), n);
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QSignalSpy ended(Commands().Saving(), &WindowSave::Finished);
+    const bool printed = Commands().Print(printer, false);
+    const bool stillWriting = Commands().Saving()->Running();
+    mayRead.release();
+    EXPECT_TRUE(ended.wait(60000));
+    reading.join();
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(stillWriting);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_TRUE(ended.first().first().toBool());
+    EXPECT_EQ(printer.outputFileName(), path);
+    EXPECT_TRUE(received.startsWith("%PDF-"));
+    EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(window.findChild<QMessageBox*>(), nullptr);
 }
 
 // A file that was there before the save.
