@@ -1,5 +1,7 @@
 #include "app/MolarMassWindow.h"
 
+#include "app/SaveFailureText.h"
+#include "app/WindowSave.h"
 #include "app/export/PageLayout.h"
 #include "app/export/PictureFormats.h"
 #include "data/ElementTable.h"
@@ -153,6 +155,8 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     connect(print, &QAction::triggered, this, &MolarMassWindow::PrintWithDialog);
     connect(printButton_, &QPushButton::clicked, this, &MolarMassWindow::PrintWithDialog);
     connect(saveButton_, &QPushButton::clicked, this, &MolarMassWindow::SaveWithDialog);
+    saving_ = new WindowSave(
+        this, [this](bool enabled) { saveButton_->setEnabled(enabled && result_.has_value()); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     sayTimer_.setSingleShot(true);
     sayTimer_.setInterval(SayPause);
@@ -180,7 +184,7 @@ void MolarMassWindow::Recalculate() {
         ShowError(std::get<FormulaError>(calculated));
     copyButton_->setEnabled(result_.has_value());
     printButton_->setEnabled(result_.has_value());
-    saveButton_->setEnabled(result_.has_value());
+    saveButton_->setEnabled(result_.has_value() && !saving_->Running());
     sayTimer_.start();
 }
 
@@ -270,37 +274,41 @@ void MolarMassWindow::PrintWithDialog() {
     printer.setDocName(ToQString(MolarMassLine(*result_)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(ToQString(u"Печать"));
-    if (dialog.exec() == QDialog::Accepted && !Print(printer))
+    if (dialog.exec() == QDialog::Accepted && !saving_->Print(printer, [&] { return Print(printer); }))
         QMessageBox::warning(this, windowTitle(), ToQString(u"Не удалось напечатать результат."));
 }
 
-bool MolarMassWindow::Save(const QString& path) const {
+void MolarMassWindow::Save(const QString& path) {
+    const QString failed =
+        ToQString(u"Не удалось сохранить результат в файл «%1»").arg(QDir::toNativeSeparators(path));
     const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
-    if (!result_ || !format)
-        return false;
+    // Without a result there is nothing to say but the failure: the dialog is not offered then.
+    if (!result_ || !format) {
+        saving_->Refuse(failed, result_ ? NoPictureExtensionReason() : QString());
+        return;
+    }
     exporttool::PictureOptions options;
     options.format = *format;
-    const MassPictureSize size = MassPictureSizeOf(*result_);
-    const MolarMass& result = *result_;
-    return exporttool::WritePicture(path, options, size.width, size.height,
-                                    [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+    saving_->Start(path, failed, [path, options, result = *result_] {
+        const MassPictureSize size = MassPictureSizeOf(result);
+        return exporttool::WritePicture(path, options, size.width, size.height,
+                                        [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+    });
 }
 
 void MolarMassWindow::SaveWithDialog() {
     if (!result_)
         return;
-    QString path = QFileDialog::getSaveFileName(this, ToQString(u"Сохранить результат"),
-                                                QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
-                                                QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, ToQString(u"Сохранить результат"), QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
+        QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions is a PNG.
     if (!exporttool::FormatOfPath(path))
         path += QStringLiteral(".png");
-    if (!Save(path))
-        QMessageBox::warning(
-            this, windowTitle(),
-            ToQString(u"Не удалось сохранить результат в файл «%1».").arg(QDir::toNativeSeparators(path)));
+    if (saving_->MayReplace(path))
+        Save(path);
 }
 
 } // namespace ptable

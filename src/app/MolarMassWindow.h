@@ -22,6 +22,7 @@ class QTableWidget;
 namespace ptable {
 
 class Announcer;
+class WindowSave;
 
 class MolarMassWindow : public QWidget {
     Q_OBJECT
@@ -46,9 +47,12 @@ public:
     bool Print(QPrinter& printer) const;
     void PrintWithDialog();
     // Writes the result's table to the file, PNG, SVG or PDF by its extension, as the export tool's
-    // mass --picture does; false when there is none or it cannot be written.
-    bool Save(const QString& path) const;
+    // mass --picture does, on a thread of its own (WindowSave), which tells its end; a failure is
+    // told in a message box.
+    void Save(const QString& path);
     void SaveWithDialog();
+    WindowSave* Saving() const { return saving_; }
+    QPushButton* SaveButton() const { return saveButton_; }
 
 private:
     void Recalculate();
@@ -64,6 +68,7 @@ private:
     QPushButton* copyButton_;
     QPushButton* printButton_;
     QPushButton* saveButton_;
+    WindowSave* saving_;
     Announcer* announcer_;
     QTimer sayTimer_; // what changed is said once the typing pauses
     std::optional<MolarMass> result_;

@@ -1,6 +1,8 @@
 #include "app/ReferenceWindow.h"
 
 #include "app/PrintedPages.h"
+#include "app/SaveFailureText.h"
+#include "app/WindowSave.h"
 #include "app/export/PictureFormats.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
@@ -60,6 +62,7 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const QString& title, const QS
     layout->addLayout(buttons);
     connect(printButton_, &QPushButton::clicked, this, &ReferenceWindow::PrintWithDialog);
     connect(saveButton_, &QPushButton::clicked, this, &ReferenceWindow::SaveWithDialog);
+    saving_ = new WindowSave(this, [this](bool enabled) { saveButton_->setEnabled(enabled); });
     connect(copyButton_, &QPushButton::clicked, this, &ReferenceWindow::Copy);
 }
 
@@ -69,32 +72,33 @@ void ReferenceWindow::SetPalette(ColourPalette palette) {
 }
 
 bool ReferenceWindow::Print(QPrinter& printer) {
-    if (!PrintPicture(printer, PictureWidth(), PictureHeight(),
-                      [this](Canvas& canvas) { PaintPicture(canvas); })) {
+    if (!saving_->Print(printer,
+                        [&] { return PrintPicture(printer, PictureWidth(), PictureHeight(), Picture()); })) {
         ReportFailure(QStringLiteral("Не удалось напечатать: %1.").arg(windowTitle()));
         return false;
     }
     return true;
 }
 
-bool ReferenceWindow::Save(const QString& path) {
+void ReferenceWindow::Save(const QString& path) {
+    const QString failed =
+        QStringLiteral("Не удалось сохранить в файл «%1»").arg(QDir::toNativeSeparators(path));
     const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
-    exporttool::PictureOptions options;
-    if (format)
-        options.format = *format;
-    if (!format || !exporttool::WritePicture(path, options, PictureWidth(), PictureHeight(),
-                                             [this](Canvas& canvas) { PaintPicture(canvas); })) {
-        ReportFailure(
-            QStringLiteral("Не удалось сохранить в файл «%1».").arg(QDir::toNativeSeparators(path)));
-        return false;
+    if (!format) {
+        saving_->Refuse(failed, NoPictureExtensionReason());
+        return;
     }
-    return true;
+    exporttool::PictureOptions options;
+    options.format = *format;
+    saving_->Start(path, failed,
+                   [path, options, width = PictureWidth(), height = PictureHeight(), picture = Picture()] {
+                       return exporttool::WritePicture(path, options, width, height, picture);
+                   });
 }
 
 void ReferenceWindow::Copy() {
     auto* data = new QMimeData; // the clipboard takes it over
-    data->setImageData(PaintScaledPicture(PictureWidth(), PictureHeight(), devicePixelRatioF(),
-                                          [this](Canvas& canvas) { PaintPicture(canvas); }));
+    data->setImageData(PaintScaledPicture(PictureWidth(), PictureHeight(), devicePixelRatioF(), Picture()));
     data->setText(Text());
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -140,15 +144,16 @@ void ReferenceWindow::SaveWithDialog() {
     if (!QDir(documents).exists())
         documents = QDir::homePath();
     QString chosen = filters.front();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить"),
-                                                QDir(documents).filePath(fileName_ + QStringLiteral(".png")),
-                                                filters.join(QStringLiteral(";;")), &chosen);
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить"), QDir(documents).filePath(fileName_ + QStringLiteral(".png")),
+        filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen filter's.
     if (!exporttool::FormatOfPath(path))
         path += chosen.mid(1);
-    Save(path);
+    if (saving_->MayReplace(path))
+        Save(path);
 }
 
 // Told in a message box that does not hold up the caller.

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace ptable {
+
+class WindowSave;
 
 class ReferenceWindow : public QWidget {
     Q_OBJECT
@@ -27,9 +30,10 @@ public:
     ColourPalette Palette() const { return palette_; }
 
     // The work behind the buttons, once their dialogs have been answered. A failure is told in a
-    // message box.
+    // message box. A save writes on a thread of its own (WindowSave), which tells its end.
     bool Print(QPrinter& printer);
-    bool Save(const QString& path);
+    void Save(const QString& path);
+    WindowSave* Saving() const { return saving_; }
     // The picture and the text (TAB-separated lines) to the clipboard.
     void Copy();
 
@@ -40,7 +44,8 @@ public:
     // The picture as the core draws it, and the text that is copied with it.
     virtual int PictureWidth() const = 0;
     virtual int PictureHeight() const = 0;
-    virtual void PaintPicture(Canvas& canvas) const = 0;
+    // As it is now, holding by value what it paints: a save paints it on another thread.
+    virtual std::function<void(Canvas&)> Picture() const = 0;
     virtual QString Text() const = 0;
 
 protected:
@@ -69,6 +74,7 @@ private:
     QPushButton* printButton_;
     QPushButton* saveButton_;
     QPushButton* copyButton_;
+    WindowSave* saving_;
 };
 
 } // namespace ptable

@@ -1,5 +1,6 @@
 #include "app/SaveFailureText.h"
 
+#include "app/export/PictureFormats.h"
 #include "platform/QtConversions.h"
 
 #include <QDir>
@@ -84,6 +85,10 @@ QString SaveFailureReason(const exporttool::WriteFailure& failure) {
         break;
     }
     return ReasonOfSystem(failure.error);
+}
+
+QString NoPictureExtensionReason() {
+    return ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions());
 }
 
 } // namespace ptable

@@ -63,8 +63,8 @@ int SeriesWindow::PictureHeight() const {
     return SeriesHeight();
 }
 
-void SeriesWindow::PaintPicture(Canvas& canvas) const {
-    PaintSeries(canvas, series_);
+std::function<void(Canvas&)> SeriesWindow::Picture() const {
+    return [series = series_](Canvas& canvas) { PaintSeries(canvas, series); };
 }
 
 QString SeriesWindow::Text() const {

@@ -22,7 +22,7 @@ public:
 
     int PictureWidth() const override;
     int PictureHeight() const override;
-    void PaintPicture(Canvas& canvas) const override;
+    std::function<void(Canvas&)> Picture() const override;
     QString Text() const override;
 
 private:

@@ -126,8 +126,12 @@ int SolubilityWindow::PictureHeight() const {
     return SolubilityHeight(Table());
 }
 
-void SolubilityWindow::PaintPicture(Canvas& canvas) const {
-    PaintSolubility(canvas, Table(), Palette(), {std::nullopt, std::nullopt, selectedRow_, selectedColumn_});
+std::function<void(Canvas&)> SolubilityWindow::Picture() const {
+    // The built-in table lasts as long as the program.
+    return [&table = Table(), palette = Palette(), row = selectedRow_,
+            column = selectedColumn_](Canvas& canvas) {
+        PaintSolubility(canvas, table, palette, {std::nullopt, std::nullopt, row, column});
+    };
 }
 
 QString SolubilityWindow::Text() const {

@@ -6,7 +6,7 @@
 #include "app/SeriesWindow.h"
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
-#include "app/export/OutputFile.h"
+#include "app/WindowSave.h"
 #include "app/export/PictureFormats.h"
 #include "app/export/Writers.h"
 #include "atom/StructureSheet.h"
@@ -24,7 +24,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -37,7 +36,6 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <string_view>
 
 namespace ptable {
@@ -132,7 +130,8 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , table_(table)
     , heading_(heading)
     , sheet_(sheet)
-    , menu_(new QMenu(window)) {
+    , menu_(new QMenu(window))
+    , saving_(new WindowSave(window, [this](bool enabled) { EnableSaving(enabled); })) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
     QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
@@ -197,7 +196,7 @@ void WindowCommands::StartAtFirstItem(QMenu* menu) {
 // A widget's context menu holds its actions, each in a copy of its own: Qt's accessibility keeps
 // one interface per action, and an action shown in two menus left the command button's menu mute
 // once the context menu had shown it. A copy triggers its action and shows its shortcut (bound to
-// the copy alone, so it is no second binding of the keys) and its tick.
+// the copy alone, so it is no second binding of the keys), its tick and whether it is enabled.
 void WindowCommands::GiveContextMenu(QWidget* widget) {
     auto* menu = new QMenu(widget);
     menu->setFont(window_->font());
@@ -208,6 +207,7 @@ void WindowCommands::GiveContextMenu(QWidget* widget) {
         copy->setCheckable(action->isCheckable());
         copy->setChecked(action->isChecked());
         connect(action, &QAction::toggled, copy, &QAction::setChecked);
+        connect(action, &QAction::enabledChanged, copy, &QAction::setEnabled);
         connect(copy, &QAction::triggered, action, [action] { action->trigger(); });
         menu->addAction(copy);
     }
@@ -238,56 +238,48 @@ QAction* WindowCommands::Action(Command command) const {
     return actions_[static_cast<std::size_t>(command)];
 }
 
-bool WindowCommands::SaveTable(const QString& path) {
+void WindowCommands::SaveTable(const QString& path) {
     const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
     if (!format) {
-        ReportSaveFailure(
-            SavedThing::Table, path,
-            ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions()));
-        return false;
+        saving_->Refuse(SaveFailed(SavedThing::Table, path), NoPictureExtensionReason());
+        return;
     }
     exporttool::PictureOptions options;
     options.format = *format;
     const TableView* table = ActiveTable();
-    return Save(SavedThing::Table, path,
-                [&] { return exporttool::WriteTable(path, options, table->State(), table->Layout()); });
+    saving_->Start(path, SaveFailed(SavedThing::Table, path),
+                   [path, options, state = table->State(), layout = table->Layout()] {
+                       return exporttool::WriteTable(path, options, state, layout);
+                   });
 }
 
-bool WindowCommands::SaveHandout(const QString& path) {
+void WindowCommands::SaveHandout(const QString& path) {
     const TableView* table = ActiveTable();
-    return Save(SavedThing::Handout, path, [&] {
-        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table->State().palette,
-                                        table->State().temperature, table->Layout());
-    });
+    saving_->Start(path, SaveFailed(SavedThing::Handout, path),
+                   [path, palette = table->State().palette, temperature = table->State().temperature,
+                    layout = table->Layout()] {
+                       return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, palette,
+                                                       temperature, layout);
+                   });
 }
 
-bool WindowCommands::Save(SavedThing thing, const QString& path, const std::function<bool()>& write) {
-    // The writers' reasons are kept for the message, not printed as the export tool's.
-    exporttool::KeptWriteFailure kept;
-    try {
-        if (write())
-            return true;
-    } catch (const std::bad_alloc&) {
-        // The file being written is dropped on the way out; the window goes on.
-        kept.Keep({.fault = exporttool::WriteFault::OutOfMemory, .path = path});
-    }
-    ReportSaveFailure(thing, path, kept.Failure() ? SaveFailureReason(*kept.Failure()) : QString());
-    return false;
-}
-
-void WindowCommands::ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason) {
+QString WindowCommands::SaveFailed(SavedThing thing, const QString& path) {
     const QString what =
         thing == SavedThing::Table ? ToQString(u"таблицу") : ToQString(u"раздаточный материал");
-    QString message =
-        ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
-    if (!reason.isEmpty())
-        message += QStringLiteral(": ") + reason;
-    ReportFailure(message + QLatin1Char('.'));
+    return ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
+}
+
+void WindowCommands::EnableSaving(bool enabled) {
+    for (const Command command : {Command::SaveTable, Command::SaveHandout})
+        Action(command)->setEnabled(enabled);
 }
 
 bool WindowCommands::Print(QPrinter& printer, bool withElement) {
     const TableView* table = ActiveTable();
-    if (!PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0, table->Layout())) {
+    if (!saving_->Print(printer, [&] {
+            return PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0,
+                              table->Layout());
+        })) {
         ReportFailure(QStringLiteral("Не удалось напечатать таблицу."));
         return false;
     }
@@ -389,15 +381,8 @@ void WindowCommands::SaveHandoutWithDialog() {
         SaveHandout(path);
 }
 
-// Asked of the file the save will write, once its extension is added: the dialog only knew the
-// name as typed.
 bool WindowCommands::MayReplace(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return true;
-    return QMessageBox::question(
-               window_, window_->windowTitle(),
-               ToQString(u"Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return saving_->MayReplace(path);
 }
 
 void WindowCommands::ShowMolarMass() {

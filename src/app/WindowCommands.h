@@ -30,6 +30,7 @@ class SeriesWindow;
 class SolubilityWindow;
 class TabbedListBox;
 class TableView;
+class WindowSave;
 
 class WindowCommands : public QObject {
     Q_OBJECT
@@ -52,8 +53,11 @@ public:
 
     // The work behind the commands, once their dialogs have been answered. A failure is told to
     // the user in a message box.
-    bool SaveTable(const QString& path);
-    bool SaveHandout(const QString& path);
+    // A save paints what the table shows as it is asked for and writes it on a thread of its own,
+    // so that a slow file never holds the window up (WindowSave); its end is told by Saving().
+    void SaveTable(const QString& path);
+    void SaveHandout(const QString& path);
+    WindowSave* Saving() const { return saving_; }
     // Prints the table and, when `withElement` and an element is selected, its sheet and chart on
     // a second page and the structure of its atom on a third.
     bool Print(QPrinter& printer, bool withElement);
@@ -88,9 +92,9 @@ public:
 
 private:
     enum class SavedThing : std::uint8_t { Table, Handout };
-    // Runs `write` and tells the user why it failed, whatever it was (memory running out too).
-    bool Save(SavedThing thing, const QString& path, const std::function<bool()>& write);
-    void ReportSaveFailure(SavedThing thing, const QString& path, const QString& reason);
+    // The beginning of the message of a failed save.
+    static QString SaveFailed(SavedThing thing, const QString& path);
+    void EnableSaving(bool enabled);
     void ReportFailure(const QString& message);
     // The table the commands act on: the short form's while its window is the active one.
     TableView* ActiveTable() const;
@@ -112,6 +116,7 @@ private:
     SolubilityWindow* solubility_ = nullptr;
     SeriesWindow* activity_ = nullptr;
     SeriesWindow* electronegativity_ = nullptr;
+    WindowSave* saving_;
 };
 
 } // namespace ptable

@@ -6,6 +6,7 @@
 #include "app/MolarMassWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
+#include "support/FinishedSave.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -129,13 +130,14 @@ TEST_F(MolarMassWindowTest, SaveWritesTheExportToolsPicture) {
     QTemporaryDir scratch;
     const QString saved = scratch.filePath(QStringLiteral("window.png"));
     const QString exported = scratch.filePath(QStringLiteral("tool.png"));
-    ASSERT_TRUE(tool->Save(saved));
+    ASSERT_TRUE(fixtures::Saved(*tool->Saving(), [&] { tool->Save(saved); }));
     QProcess exportRun;
     exportRun.start(QStringLiteral(PTABLE_EXPORT_TOOL), {"mass", "K4[Fe(CN)6]", "--picture", exported});
     ASSERT_TRUE(exportRun.waitForFinished(60000));
     EXPECT_EQ(QImage(saved), QImage(exported));
     EXPECT_FALSE(QImage(saved).isNull());
-    EXPECT_FALSE(tool->Save(scratch.filePath(QStringLiteral("result.gif"))));
+    EXPECT_FALSE(fixtures::Saved(*tool->Saving(),
+                                 [&] { tool->Save(scratch.filePath(QStringLiteral("result.gif"))); }));
 }
 
 TEST_F(MolarMassWindowTest, EveryFieldIsLabelledAndTheResultIsATable) {

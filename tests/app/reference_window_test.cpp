@@ -3,27 +3,37 @@
 // table's selection highlights; and printing, saving and copying what the export tool writes.
 
 #include "app/MainWindow.h"
+#include "app/MolarMassWindow.h"
 #include "app/SeriesWindow.h"
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
+#include "app/WindowSave.h"
+#include "support/FinishedSave.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ptable {
 namespace {
@@ -52,6 +62,50 @@ protected:
     MainWindow window;
     QTemporaryDir dir;
 };
+
+// The tool windows save as the table does: on the save's thread with their save button disabled
+// meanwhile, and a failure says why in the window's message.
+TEST_F(ReferenceWindowTest, EveryToolWindowsFailedSaveSaysWhy) {
+    Commands().ShowActivitySeries();
+    Commands().ShowMolarMass();
+    QTest::keyClicks(Commands().MolarMassTool()->FormulaEdit(), QStringLiteral("H2O"));
+    struct ToolWindow {
+        QWidget* window;
+        WindowSave* saving;
+        QPushButton* saveButton;
+        std::function<void(const QString&)> save;
+        QString failed; // the message's beginning, before the file's name
+    };
+    SolubilityWindow* solubility = OpenSolubility();
+    SeriesWindow* series = Commands().SeriesWindowOf(true);
+    MolarMassWindow* mass = Commands().MolarMassTool();
+    const ToolWindow windows[] = {
+        {solubility, solubility->Saving(), solubility->SaveButton(),
+         [solubility](const QString& path) { solubility->Save(path); },
+         QStringLiteral("Не удалось сохранить в файл")},
+        {series, series->Saving(), series->SaveButton(),
+         [series](const QString& path) { series->Save(path); },
+         QStringLiteral("Не удалось сохранить в файл")},
+        {mass, mass->Saving(), mass->SaveButton(), [mass](const QString& path) { mass->Save(path); },
+         QStringLiteral("Не удалось сохранить результат в файл")},
+    };
+    const QString path = QDir::toNativeSeparators(Path(QStringLiteral("missing/picture.png")));
+    for (const ToolWindow& tool : windows) {
+        const QString title = tool.window->windowTitle();
+        ASSERT_TRUE(tool.saveButton->isEnabled()) << title.toStdString();
+        QSignalSpy ended(tool.saving, &WindowSave::Finished);
+        tool.save(path);
+        EXPECT_TRUE(tool.saving->Running());
+        EXPECT_FALSE(tool.saveButton->isEnabled()) << title.toStdString();
+        ASSERT_TRUE(ended.wait(60000)) << title.toStdString();
+        EXPECT_FALSE(ended.first().first().toBool());
+        EXPECT_TRUE(tool.saveButton->isEnabled()) << title.toStdString();
+        const auto* box = tool.window->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr) << title.toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("%1 «%2»: его папки не существует.").arg(tool.failed, path));
+        delete box;
+    }
+}
 
 TEST_F(ReferenceWindowTest, ShortcutsOpenEachWindowWithItsTitle) {
     SolubilityWindow* solubility = OpenSolubility();
@@ -148,7 +202,7 @@ TEST_F(ReferenceWindowTest, SavedCopiedAndPrintedLikeTheTable) {
     EXPECT_EQ(solubility->Palette(), ColourPalette::Contrast);
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
-    ASSERT_TRUE(solubility->Save(saved));
+    ASSERT_TRUE(fixtures::Saved(*solubility->Saving(), [&] { solubility->Save(saved); }));
     ASSERT_TRUE(Export({"solubility", "--palette", "contrast", "--output", exported}));
     EXPECT_EQ(QImage(saved), QImage(exported));
 
@@ -166,7 +220,7 @@ TEST_F(ReferenceWindowTest, SavedCopiedAndPrintedLikeTheTable) {
     Commands().ShowActivitySeries();
     series = Commands().SeriesWindowOf(true);
     const QString seriesSaved = Path(QStringLiteral("series.svg"));
-    ASSERT_TRUE(series->Save(seriesSaved));
+    ASSERT_TRUE(fixtures::Saved(*series->Saving(), [&] { series->Save(seriesSaved); }));
     EXPECT_GT(QFileInfo(seriesSaved).size(), 0);
     EXPECT_EQ(series->Members()->count(), 23);
     EXPECT_EQ(series->Members()->item(9)->data(Qt::AccessibleTextRole).toString(),

@@ -7,6 +7,7 @@
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/accessibility/TableAccessible.h"
+#include "support/FinishedSave.h"
 #include "view/ShortTableGeometry.h"
 
 #include <QAbstractButton>
@@ -61,12 +62,12 @@ TEST_F(ShortTableTest, CtrlTShowsTheShortFormAsTheExportToolWritesIt) {
     // Saved from its window, the table is the short form; from the main window the long one.
     QApplication::setActiveWindow(Short());
     const QString saved = dir.filePath(QStringLiteral("saved.png"));
-    ASSERT_TRUE(window.Commands()->SaveTable(saved));
+    ASSERT_TRUE(fixtures::Saved(*window.Commands()->Saving(), [&] { window.Commands()->SaveTable(saved); }));
     EXPECT_EQ(QImage(saved), QImage(exported));
     EXPECT_TRUE(View()->actions().contains(window.Commands()->Action(Command::Print)));
     EXPECT_TRUE(View()->actions().contains(window.Commands()->Action(Command::SaveHandout)));
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(window.Commands()->SaveTable(saved));
+    ASSERT_TRUE(fixtures::Saved(*window.Commands()->Saving(), [&] { window.Commands()->SaveTable(saved); }));
     EXPECT_EQ(QImage(saved).size(), QSize(889, 410));
 
     // The main window keeps its pixels: the long table is what it was.

@@ -2,12 +2,15 @@
 // its code; the menu holds every command with its shortcut; copying gives the table's picture and
 // the sheet's text to the clipboard.
 
+#include "app/BackgroundSave.h"
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/QtConversions.h"
+#include "app/WindowSave.h"
 #include "platform/TabbedListBox.h"
+#include "support/FinishedSave.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,16 +26,26 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <new>
+#include <poll.h>
+#include <semaphore>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace ptable {
 namespace {
@@ -87,7 +100,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
     for (const char* extension : {"png", "svg", "pdf"}) {
         const QString saved = Path(QStringLiteral("window.%1").arg(QLatin1String(extension)));
         const QString exported = Path(QStringLiteral("tool.%1").arg(QLatin1String(extension)));
-        ASSERT_TRUE(Commands().SaveTable(saved)) << extension;
+        ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); })) << extension;
         ASSERT_TRUE(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}))
             << extension;
         const QByteArray content = Content(saved);
@@ -99,7 +112,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
 TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
     const QString saved = Path(QStringLiteral("handout.pdf"));
     const QString exported = Path(QStringLiteral("tool.pdf"));
-    ASSERT_TRUE(Commands().SaveHandout(saved));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveHandout(saved); }));
     ASSERT_TRUE(Export({"handout", "--output", exported}));
     EXPECT_FALSE(Content(saved).isEmpty());
     // Fonts the window's process has used before may be embedded under other object names, so
@@ -111,7 +124,7 @@ TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
 
 TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
     const QString existing = Path(QStringLiteral("kept.png"));
-    ASSERT_TRUE(Commands().SaveTable(existing));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(existing); }));
     const QByteArray before = Content(existing);
     window.PropertyButton(5)->click();
     const struct {
@@ -124,14 +137,16 @@ TEST_F(WindowCommandsTest, AFailedSaveSaysWhyAndLeavesNoFile) {
         {Path(QString(300, u'x') + QStringLiteral(".png")), u"слишком длинное имя файла"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(Commands().SaveTable(c.path)) << c.path.toStdString();
+        EXPECT_FALSE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(c.path); }))
+            << c.path.toStdString();
         const auto* box = window.findChild<QMessageBox*>();
         ASSERT_NE(box, nullptr) << c.path.toStdString();
         EXPECT_EQ(box->text(), QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
                                    .arg(QDir::toNativeSeparators(c.path), QString::fromUtf16(c.reason)));
         delete box;
     }
-    EXPECT_FALSE(Commands().SaveHandout(Path(QStringLiteral("missing/handout.pdf"))));
+    EXPECT_FALSE(fixtures::Saved(
+        *Commands().Saving(), [&] { Commands().SaveHandout(Path(QStringLiteral("missing/handout.pdf"))); }));
     const auto* box = window.findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("Не удалось сохранить раздаточный материал")));
@@ -147,7 +162,7 @@ TEST_F(WindowCommandsTest, SavingToAFifoWithoutReaderFailsAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(Commands().SaveTable(fifo));
+    EXPECT_FALSE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(fifo); }));
     EXPECT_LT(timer.elapsed(), 5000);
     const auto* box = window.findChild<QMessageBox*>();
     ASSERT_NE(box, nullptr);
@@ -155,10 +170,234 @@ TEST_F(WindowCommandsTest, SavingToAFifoWithoutReaderFailsAtOnce) {
     delete box;
 }
 
+// A FIFO in the test's folder with its reading end open here, in a pipe as small as the system
+// allows, so that no picture fits into it whole; `capacity` is what it holds.
+struct OpenFifo {
+    int reader = -1;
+    int capacity = 0;
+    ~OpenFifo() {
+        if (reader >= 0)
+            ::close(reader);
+    }
+};
+
+void OpenForReading(const QString& path, OpenFifo& fifo) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    fifo.reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fifo.reader, 0);
+    fifo.capacity = ::fcntl(fifo.reader, F_SETPIPE_SZ, 4096);
+    ASSERT_GT(fifo.capacity, 0);
+}
+
+// A reader that has the FIFO open and never reads holds up the save's thread alone: the window's
+// event loop keeps turning, what the user does meanwhile is handled (a second save refused with
+// a message), and the failure comes once the writer gives up on the reader.
+TEST_F(WindowCommandsTest, AStalledReaderHoldsUpOnlyTheSave) {
+    const QString path = Path(QStringLiteral("table.png"));
+    OpenFifo fifo;
+    ASSERT_NO_FATAL_FAILURE(OpenForReading(path, fifo));
+    // The save's thread has written into the pipe and has not closed its end: it waits on the reader.
+    const auto writerWaits = [&fifo] {
+        int queued = 0;
+        pollfd hangUp{.fd = fifo.reader, .events = 0, .revents = 0};
+        return ::ioctl(fifo.reader, FIONREAD, &queued) == 0 && queued > 0 && ::poll(&hangUp, 1, 0) == 0;
+    };
+    QSignalSpy ended(Commands().Saving(), &WindowSave::Finished);
+    const QString handout = Path(QStringLiteral("handout.pdf"));
+    int turnsWhileWriterWaits = 0;
+    bool handledWhileSaving = false;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        if (!writerWaits())
+            return;
+        // What the user does meanwhile: choose a property, save again.
+        if (turnsWhileWriterWaits++ == 0) {
+            window.PropertyButton(5)->click();
+            Commands().SaveHandout(handout);
+            handledWhileSaving =
+                Commands().Saving()->Running() && window.State().property == Property::Density;
+        }
+    });
+    turns.start();
+
+    Commands().SaveTable(path);
+    EXPECT_TRUE(Commands().Saving()->Running());
+    for (const Command command : {Command::SaveTable, Command::SaveHandout})
+        EXPECT_FALSE(Commands().Action(command)->isEnabled());
+    while (ended.size() < 2 && ended.wait(60000)) {
+    }
+    ASSERT_EQ(ended.size(), 2);
+    EXPECT_TRUE(handledWhileSaving);
+    EXPECT_GT(turnsWhileWriterWaits, 10);
+    EXPECT_FALSE(ended[0][0].toBool());
+    EXPECT_FALSE(ended[1][0].toBool());
+    for (const Command command : {Command::SaveTable, Command::SaveHandout})
+        EXPECT_TRUE(Commands().Action(command)->isEnabled());
+    EXPECT_FALSE(QFile::exists(handout));
+
+    QStringList messages;
+    for (const QMessageBox* box : window.findChildren<QMessageBox*>())
+        messages.append(box->text());
+    const QString table = QDir::toNativeSeparators(path);
+    EXPECT_EQ(messages, QStringList({
+                            QStringLiteral("Не удалось сохранить раздаточный материал в файл «%1»: ещё не "
+                                           "закончено сохранение в файл «%2».")
+                                .arg(QDir::toNativeSeparators(handout), table),
+                            QStringLiteral("Не удалось сохранить таблицу в файл «%1»: читающая программа "
+                                           "перестала принимать данные.")
+                                .arg(table),
+                        }));
+    qDeleteAll(window.findChildren<QMessageBox*>());
+}
+
+// A reader that takes the picture slowly, a piece each time the window's event loop turns, gets
+// all of it: the save ends in success with what the export tool writes for the same state.
+TEST_F(WindowCommandsTest, ASlowReaderGetsTheWholeTable) {
+    window.PropertyButton(9)->click();
+    const QString path = Path(QStringLiteral("table.png"));
+    OpenFifo fifo;
+    ASSERT_NO_FATAL_FAILURE(OpenForReading(path, fifo));
+    ASSERT_EQ(::fcntl(fifo.reader, F_SETFL, 0), 0); // reads wait for the writer from now on
+
+    constexpr std::size_t PieceSize = 4096;
+    std::counting_semaphore<> turn(0);
+    std::atomic<bool> allRead = false;
+    QByteArray received;
+    std::thread reading([&] {
+        pollfd first{.fd = fifo.reader, .events = POLLIN, .revents = 0};
+        if (::poll(&first, 1, 60000) == 1) { // the writer's first bytes; a minute guards a hang only
+            std::array<char, PieceSize> piece{};
+            for (;;) {
+                turn.acquire();
+                const ssize_t n = ::read(fifo.reader, piece.data(), piece.size());
+                if (n <= 0)
+                    break;
+                received.append(piece.data(), n);
+            }
+        }
+        allRead = true;
+    });
+    int turnsWhileSaving = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        turnsWhileSaving += Commands().Saving()->Running() ? 1 : 0;
+        turn.release();
+    });
+    turns.start();
+
+    const bool saved = fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(path); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allRead.load(); }, 60000));
+    reading.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(window.findChild<QMessageBox*>(), nullptr);
+    const QString exported = Path(QStringLiteral("tool.png"));
+    ASSERT_TRUE(Export({"table", "--property", "9", "--output", exported}));
+    EXPECT_EQ(received, Content(exported));
+    // All but the pipe's last fill was read while the save ran, a piece at most each turn.
+    EXPECT_GE(turnsWhileSaving, (received.size() - fifo.capacity) / static_cast<int>(PieceSize));
+}
+
+// Printing to a FIFO, which Qt's PDF engine would open on the GUI thread and wait on, returns at
+// once: the pages go to the FIFO on the save's thread, which the reader takes only afterwards.
+TEST_F(WindowCommandsTest, PrintingToAFifoReturnsBeforeItsReaderReads) {
+    const QString path = Path(QStringLiteral("printed.pdf"));
+    OpenFifo fifo;
+    ASSERT_NO_FATAL_FAILURE(OpenForReading(path, fifo));
+    ASSERT_EQ(::fcntl(fifo.reader, F_SETFL, 0), 0);
+    std::binary_semaphore mayRead(0);
+    QByteArray received;
+    std::thread reading([&] {
+        mayRead.acquire();
+        std::array<char, 4096> piece{};
+        pollfd first{.fd = fifo.reader, .events = POLLIN, .revents = 0};
+        if (::poll(&first, 1, 60000) != 1)
+            return;
+        for (ssize_t n = 0; (n = ::read(fifo.reader, piece.data(), piece.size())) > 0;)
+            received.append(piece.data(), n);
+    });
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QSignalSpy ended(Commands().Saving(), &WindowSave::Finished);
+    const bool printed = Commands().Print(printer, false);
+    const bool stillWriting = Commands().Saving()->Running();
+    mayRead.release();
+    EXPECT_TRUE(ended.wait(60000));
+    reading.join();
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(stillWriting);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_TRUE(ended.first().first().toBool());
+    EXPECT_EQ(printer.outputFileName(), path);
+    EXPECT_TRUE(received.startsWith("%PDF-"));
+    EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(window.findChild<QMessageBox*>(), nullptr);
+}
+
+// A file that was there before the save.
+void PutOldFile(const QString& path, const QByteArray& content) {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write(content), content.size());
+}
+
+// Closing the window while a save runs waits for it: the file is then in place, whole, where an
+// older one was; nothing crashes on the way out.
+TEST(WindowClosingTest, ASaveRunningAsTheWindowGoesIsFinished) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("table.png"));
+    ASSERT_NO_FATAL_FAILURE(PutOldFile(path, "the old table"));
+    const QString expected = dir.filePath(QStringLiteral("expected.png"));
+    {
+        MainWindow window;
+        window.show();
+        ASSERT_TRUE(
+            fixtures::Saved(*window.Commands()->Saving(), [&] { window.Commands()->SaveTable(expected); }));
+    }
+    {
+        MainWindow window;
+        window.show();
+        window.Commands()->SaveTable(path);
+        ASSERT_TRUE(window.Commands()->Saving()->Running());
+        window.close();
+    }
+    EXPECT_EQ(Content(path), Content(expected));
+}
+
+// Memory running out while the save's thread writes is a failure like another, told by its
+// reason; the old file stays.
+TEST(BackgroundSaveTest, RunningOutOfMemoryIsAFailureAndKeepsTheFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kept.png"));
+    ASSERT_NO_FATAL_FAILURE(PutOldFile(path, "kept"));
+    BackgroundSave save;
+    std::optional<BackgroundSave::Outcome> outcome;
+    save.Start(
+        path,
+        [path] {
+            return exporttool::WriteFileAtomically(path, [](QIODevice& file) -> bool {
+                file.write("half");
+                throw std::bad_alloc();
+            });
+        },
+        [&](const BackgroundSave::Outcome& ended) { outcome = ended; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 60000));
+    EXPECT_FALSE(save.Running());
+    EXPECT_FALSE(outcome->saved);
+    ASSERT_TRUE(outcome->failure.has_value());
+    EXPECT_EQ(outcome->failure->fault, exporttool::WriteFault::OutOfMemory);
+    EXPECT_EQ(Content(path), QByteArray("kept"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.png")}));
+}
+
 // The save asks before it replaces the file it will write, whatever name the dialog was given.
 TEST_F(WindowCommandsTest, ReplacingAFileIsAskedFirst) {
     const QString existing = Path(QStringLiteral("plain.png"));
-    ASSERT_TRUE(Commands().SaveTable(existing));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(existing); }));
     EXPECT_TRUE(Commands().MayReplace(Path(QStringLiteral("new.png"))));
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         QString asked;
@@ -283,7 +522,7 @@ TEST_F(WindowCommandsTest, CtrlKSwitchesThePaletteUntilPressedAgain) {
     window.PropertyButton(13)->click();
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
-    ASSERT_TRUE(Commands().SaveTable(saved));
+    ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); }));
     ASSERT_TRUE(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}));
     EXPECT_EQ(QImage(saved), QImage(exported));
 

@@ -27,8 +27,9 @@ namespace {
 // never reads must not hold up the tool, or the window's Save, for ever.
 constexpr int StallMilliseconds = 10000;
 
-KeptWriteFailure* keeper = nullptr;
-FileBatch* batch = nullptr;
+// Per thread: the window's Save writes on a worker thread of its own.
+thread_local KeptWriteFailure* keeper = nullptr;
+thread_local FileBatch* batch = nullptr;
 
 void Report(const WriteFailure& failure) {
     if (keeper != nullptr)

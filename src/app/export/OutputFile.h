@@ -57,8 +57,8 @@ QString FailureText(const WriteFailure& failure);
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
                          FileContent content = FileContent::Picture);
 
-// While one lives, a failure of WriteFileAtomically is kept here instead of printed: the window
-// tells the user in its own words.
+// While one lives, a failure of WriteFileAtomically on its thread is kept here instead of printed:
+// the window tells the user in its own words.
 class KeptWriteFailure {
 public:
     KeptWriteFailure();
@@ -74,9 +74,9 @@ private:
     std::optional<WriteFailure> failure_;
 };
 
-// Several files written as one: while a batch lives, WriteFileAtomically only prepares each file
-// (its temporary file written in full); Commit puts them all in place, or none of them when one
-// fails. A batch dropped without Commit leaves nothing behind.
+// Several files written as one: while a batch lives, WriteFileAtomically on its thread only prepares each
+// file (its temporary file written in full); Commit puts them all in place, or none of them when one fails. A
+// batch dropped without Commit leaves nothing behind.
 class FileBatch {
 public:
     FileBatch();
