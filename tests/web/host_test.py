@@ -65,7 +65,7 @@ class HostFolderTest(unittest.TestCase):
         self.assertEqual(browser.evaluate("document.title"), browser.evaluate("page.texts.title"))
         # The WebAssembly comes as a file of its own, streamed, not as base64 in the page.
         with open(os.path.join(FOLDER, "index.html"), encoding="utf-8") as f:
-            self.assertNotIn("application/wasm-base64\"", f.read())
+            self.assertNotIn('id="core-binary"', f.read())
         self.assertTrue(browser.evaluate(
             "performance.getEntriesByType('resource').some((r) => r.name.endsWith('/periodic-table.wasm'))"))
 

@@ -8,6 +8,7 @@ the sizes an installed app asks for.
 """
 
 import base64
+import gzip
 import hashlib
 import os
 import re
@@ -20,7 +21,7 @@ LINKS = ('<link rel="manifest" href="manifest.webmanifest">\n'
          '<link rel="icon" href="icon.svg" type="image/svg+xml">\n'
          '<link rel="apple-touch-icon" href="icon-192.png">')
 # The one-file page's block that holds the WebAssembly (src/web/assemble_page.py).
-CORE_BLOCK = re.compile(r'<script type="application/wasm-base64" id="core-binary">([A-Za-z0-9+/=]*)</script>')
+CORE_BLOCK = re.compile(r'<script type="application/wasm\+gzip;base64" id="core-binary">([A-Za-z0-9+/=]*)</script>')
 
 
 def main():
@@ -34,7 +35,7 @@ def main():
     blocks = CORE_BLOCK.findall(html)
     if len(blocks) != 1:
         sys.exit(f"{page} holds {len(blocks)} blocks of WebAssembly, not one")
-    core = base64.b64decode(blocks[0])
+    core = gzip.decompress(base64.b64decode(blocks[0]))
     html = CORE_BLOCK.sub("", html)
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
         f.write(html)
