@@ -1,6 +1,6 @@
 // Speed and size of the PNG encoding that `table --property all` spends most of its time in: the
 // twenty properties' tables encoded by Qt's own writer at quality 60 (zlib level 3, libpng's
-// adaptive filter choice) beside the tool's encoder (no filter, level 3). Each
+// adaptive filter choice) beside the tool's encoder (the "up" filter, level 3). Each
 // iteration encodes all twenty pictures; the bytes written are a counter.
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so that the two share the

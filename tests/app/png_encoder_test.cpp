@@ -89,8 +89,8 @@ TEST(PngEncoderTest, DecodesToThePixelsAndResolutionItWasGiven) {
     }
 }
 
-// The speed is bought with the filter choice, not with bytes: the tables take no more than a
-// tenth more room than Qt's own encoding of them at the level the tool used before.
+// The speed is bought with the filter choice, not with bytes: the tables, at one and at three
+// device pixels a pixel, take no more than a tenth more room than Qt's own encoding at level 3.
 TEST(PngEncoderTest, TablesTakeAboutTheRoomQtsEncodingTakes) {
     for (const PictureCase& c : Pictures()) {
         if (c.name.rfind("table", 0) != 0)

@@ -40,7 +40,7 @@ bool WriteRows(png_structp png, png_infop info, const QImage& rows) {
     if (rows.dotsPerMeterX() > 0 || rows.dotsPerMeterY() > 0)
         png_set_pHYs(png, info, static_cast<png_uint_32>(rows.dotsPerMeterX()),
                      static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, ZlibLevel);
     png_write_info(png, info);
     for (int y = 0; y < rows.height(); ++y)
