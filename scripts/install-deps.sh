@@ -6,6 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev     # Qt 6.4 widgets; Qt's CMake package looks for the OpenGL headers
     qt6-svg-dev                # the export tool's SVG output; the tests read it back
+    libpng-dev                 # the export tool's PNG encoder, which picks libpng's filter and zlib level
     poppler-utils              # the tests render the PDF output with an independent reader
     libfast-float-dev libfmt-dev  # the core's exact double parsing and formatting (header-only)
     libgtest-dev libbenchmark-dev

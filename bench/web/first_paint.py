@@ -1,16 +1,21 @@
 #!/usr/bin/python3
-"""Time from navigation to the first complete table of the web edition, against a floor page.
+"""Time from navigation to the first complete table of the web edition, against two floor pages.
 
     bench/web/first_paint.py build-web/periodic-table.html [RUNS]
 
-The floor is a page of the same size that only draws one white canvas of the table's size and as
-many coloured rectangles on it as the table's paint fills: its bytes are an inert text block. Both are opened from disk, with the cache off, in one headless
-Chromium, alternately; each marks "table-complete" in the first animation frame after its
-drawing, and the Performance API gives that mark's time from the start of navigation. The page's
-further marks show where its time goes: "script-start" (its HTML read, its script begun),
-"runtime-ready" (its WebAssembly decoded, compiled and started), "controls-built", "table-painted".
+Both floors are pages of the page's size, their bytes an inert text block. The rectangles floor
+only draws one white canvas of the table's size and as many coloured rectangles on it as the
+table's paint fills. The canvas floor is a plain script that draws the very canvas the page
+draws: the table's drawing calls, recorded from the page itself at the same density and replayed
+in order with their fonts and colours (the texts' positions written in, so it measures none). All
+three are opened from disk, with the cache off, in one headless Chromium, in turn; each marks
+"table-complete" in the first animation frame after its drawing, and the Performance API gives
+that mark's time from the start of navigation. The page's further marks show where its time
+goes: "script-start" (its HTML read, its script begun), "runtime-ready" (its WebAssembly decoded,
+compiled and started), "controls-built", "table-painted".
 """
 
+import json
 import os
 import statistics
 import sys
@@ -39,15 +44,80 @@ requestAnimationFrame(() => { performance.mark("table-complete"); document.body.
 """
 
 
-def floor_page(size, folder):
-    empty = len(FLOOR.replace("{padding}", "").encode())
+CANVAS_FLOOR = """<!doctype html><html><head><meta charset="utf-8"></head><body>
+<canvas id="table" width="{width}" height="{height}" style="width: {css_width}px; height: {css_height}px"></canvas>
+<script>
+const context = document.getElementById("table").getContext("2d");
+context.setTransform({density}, 0, 0, {density}, 0, 0);
+context.fillStyle = "white";
+context.fillRect(0, 0, {css_width}, {css_height});
+// The page's drawing calls in order: [name, arguments] for a call, ["=name", value] for a setting.
+for (const [name, value] of {calls}) {
+  if (name[0] === "=") context[name.slice(1)] = value;
+  else context[name](...value);
+}
+requestAnimationFrame(() => { performance.mark("table-complete"); document.body.dataset.ready = "1"; });
+</script>
+<script type="text/plain">{padding}</script></body></html>
+"""
+
+# Wraps the table's context in a recorder while the page paints its table once more, as it does
+# at its start, and gives the canvas's size, the density and the calls.
+RECORD = """(() => {
+  const calls = [];
+  const recorded = (context) => new Proxy(context, {
+    get(target, name) {
+      const value = target[name];
+      if (typeof value !== "function") return value;
+      return (...args) => {
+        if (name !== "measureText") calls.push([name, args]);
+        return value.apply(target, args);
+      };
+    },
+    set(target, name, value) {
+      if (name !== "lastFont") calls.push(["=" + name, value]);
+      target[name] = value;
+      return true;
+    },
+  });
+  const prepare = prepareSurface;
+  prepareSurface = (canvas, surface, width, height, scale) => {
+    prepare(canvas, surface, width, height, scale);
+    Module.surfaces[surface] = recorded(Module.surfaces[surface]);
+  };
+  try { paintTable(tableDensity()); } finally { prepareSurface = prepare; }
+  const canvas = byId("table");
+  return JSON.stringify({width: canvas.width, height: canvas.height, density: tableDensity(),
+                         cssWidth: page.texts.tableWidth, cssHeight: page.texts.tableHeight, calls});
+})()"""
+
+
+def padded(text, size):
+    empty = len(text.replace("{padding}", "").encode())
     # Base64-like text, as the page's WebAssembly is, so that the floor reads as many bytes.
     alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
-    padding = "".join(alphabet[(i * 7919) % 64] for i in range(max(size - empty, 0)))
+    return text.replace("{padding}", "".join(alphabet[(i * 7919) % 64] for i in range(max(size - empty, 0))))
+
+
+def floor_page(size, folder):
     path = os.path.join(folder, "floor.html")
     with open(path, "w") as f:
-        f.write(FLOOR.replace("{padding}", padding))
+        f.write(padded(FLOOR, size))
     return path
+
+
+def canvas_floor_page(browser, page, size, folder):
+    browser.open("file://" + page, READY)
+    drawn = json.loads(browser.evaluate(RECORD))
+    text = CANVAS_FLOOR
+    for key, value in (("{width}", drawn["width"]), ("{height}", drawn["height"]),
+                       ("{css_width}", drawn["cssWidth"]), ("{css_height}", drawn["cssHeight"]),
+                       ("{density}", drawn["density"]), ("{calls}", json.dumps(drawn["calls"], ensure_ascii=False))):
+        text = text.replace(key, str(value))
+    path = os.path.join(folder, "canvas-floor.html")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(padded(text, size))
+    return path, len(drawn["calls"])
 
 
 def marks(browser, path):
@@ -60,25 +130,28 @@ def main():
     page = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
     with tempfile.TemporaryDirectory() as folder:
-        floor = floor_page(os.path.getsize(page), folder)
-        floor_size = os.path.getsize(floor)
         browser = Browser()
         try:
             browser.call("Network.setCacheDisabled", cacheDisabled=True)
-            pages, floors = [], []
+            floor = floor_page(os.path.getsize(page), folder)
+            canvas_floor, call_count = canvas_floor_page(browser, page, os.path.getsize(page), folder)
+            sizes = [os.path.getsize(p) for p in (page, floor, canvas_floor)]
+            pages, floors, canvas_floors = [], [], []
             for _ in range(runs):
                 pages.append(marks(browser, page))
                 floors.append(marks(browser, floor))
+                canvas_floors.append(marks(browser, canvas_floor))
         finally:
             browser.close()
-    print(f"{runs} runs each, page {os.path.getsize(page)} bytes, floor {floor_size} bytes")
-    floor_median = statistics.median(m["table-complete"] for m in floors)
-    print(f"floor: table-complete {floor_median:.1f} ms")
+    print(f"{runs} runs each; page {sizes[0]} bytes, rectangles floor {sizes[1]}, "
+          f"canvas floor {sizes[2]} ({call_count} drawing calls)")
+    page_median = statistics.median(m["table-complete"] for m in pages)
     for name in MARKS:
         median = statistics.median(m[name] for m in pages)
         print(f"page: {name} {median:.1f} ms")
-    page_median = statistics.median(m["table-complete"] for m in pages)
-    print(f"ratio: {page_median / floor_median:.2f}x the floor")
+    for name, runs_of_floor in (("rectangles floor", floors), ("canvas floor", canvas_floors)):
+        floor_median = statistics.median(m["table-complete"] for m in runs_of_floor)
+        print(f"{name}: table-complete {floor_median:.1f} ms; the page at {page_median / floor_median:.2f}x")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,9 @@
 #include <emscripten/emscripten.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 // Colours arrive as the core's $00BBGGRR numbers, -1 for none; figures are filled, then outlined
 // along the pixel centres of their outermost pixels, as a one-pixel pen draws them.
@@ -51,32 +54,61 @@ EM_JS(void, StrokeLine, (int surface, int x1, int y1, int x2, int y2, int colour
     context.stroke();
 });
 
-// Glyphs are black whatever the pen; under a solid brush the text's box is filled first.
+// Glyphs are black whatever the pen; under a solid brush the text's box is filled first. Each
+// text is converted and measured once for its font (Module.keptTexts[kept], `text` and `font`
+// read only then): every later draw of it only sets the font and fills.
 EM_JS(int, WriteText,
-      (int surface, int x, int y, const char16_t* text, int length, const char16_t* font, int fontLength,
-       int points, int brush),
+      (int surface, int x, int y, int kept, const char16_t* text, int length, const char16_t* font,
+       int fontLength, int points, int brush),
       {
           const context = Module.surfaces[surface];
-          // Setting a font parses it, so only a change of font is set.
-          const wanted =
-              points + 'pt "' + UTF16ToString(font, 2 * fontLength) + '", "DejaVu Sans", sans-serif';
-          if (context.lastFont != wanted) {
-              context.font = wanted;
-              context.lastFont = wanted;
+          const keptTexts = Module.keptTexts || (Module.keptTexts = []);
+          let shown = keptTexts[kept];
+          const fresh = !shown;
+          if (fresh) {
+              shown = {
+                  string : UTF16ToString(text, 2 * length),
+                  font : points + 'pt "' + UTF16ToString(font, 2 * fontLength) +
+                      '", "DejaVu Sans", sans-serif',
+              };
+              keptTexts[kept] = shown;
           }
-          const string = UTF16ToString(text, 2 * length);
-          const metrics = context.measureText(string);
-          const advance = Math.round(metrics.width);
-          const ascent = Math.round(metrics.fontBoundingBoxAscent);
+          // Setting a font parses it, so only a change of font is set.
+          if (context.lastFont != shown.font) {
+              context.font = shown.font;
+              context.lastFont = shown.font;
+          }
+          if (fresh) {
+              const metrics = context.measureText(shown.string);
+              shown.advance = Math.round(metrics.width);
+              shown.ascent = Math.round(metrics.fontBoundingBoxAscent);
+              shown.height = shown.ascent + Math.round(metrics.fontBoundingBoxDescent);
+          }
           if (brush >= 0) {
               context.fillStyle = Module.cssColour(brush);
-              context.fillRect(x, y, advance, ascent + Math.round(metrics.fontBoundingBoxDescent));
+              context.fillRect(x, y, shown.advance, shown.height);
           }
           context.fillStyle = 'black';
           context.textBaseline = 'alphabetic';
-          context.fillText(string, x, y + ascent);
-          return advance;
+          context.fillText(shown.string, x, y + shown.ascent);
+          return shown.advance;
       });
+
+namespace {
+
+// The number under which the page keeps a text of a font: the font's name, its size and the text,
+// each given its number the first time it is drawn.
+int KeptTextNumber(std::u16string_view font, int points, std::u16string_view text) {
+    static std::unordered_map<std::u16string, int> numbers;
+    std::u16string key;
+    key.reserve(font.size() + text.size() + 2);
+    key.append(font).push_back(u'\0');
+    key.push_back(static_cast<char16_t>(points));
+    key.append(text);
+    return numbers.try_emplace(std::move(key), static_cast<int>(numbers.size())).first->second;
+}
+
+} // namespace
 
 namespace ptable {
 
@@ -143,8 +175,9 @@ void HtmlCanvas::DrawLine(Point from, Point to) {
 
 int HtmlCanvas::DrawText(int x, int y, std::u16string_view text) {
     const std::u16string& font = GetFontName();
-    return WriteText(surface_, x, y, text.data(), static_cast<int>(text.size()), font.data(),
-                     static_cast<int>(font.size()), GetFontSize(), BrushOrNone());
+    return WriteText(surface_, x, y, KeptTextNumber(font, GetFontSize(), text), text.data(),
+                     static_cast<int>(text.size()), font.data(), static_cast<int>(font.size()), GetFontSize(),
+                     BrushOrNone());
 }
 
 } // namespace ptable

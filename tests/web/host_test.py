@@ -63,6 +63,11 @@ class HostFolderTest(unittest.TestCase):
         browser.wait_for("navigator.serviceWorker.controller !== null")
         self.assertEqual(browser.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
         self.assertEqual(browser.evaluate("document.title"), browser.evaluate("page.texts.title"))
+        # The WebAssembly comes as a file of its own, streamed, not as base64 in the page.
+        with open(os.path.join(FOLDER, "index.html"), encoding="utf-8") as f:
+            self.assertNotIn('id="core-binary"', f.read())
+        self.assertTrue(browser.evaluate(
+            "performance.getEntriesByType('resource').some((r) => r.name.endsWith('/periodic-table.wasm'))"))
 
         self.server.stop()
         self.server = None

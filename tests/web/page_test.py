@@ -132,6 +132,26 @@ class PageTest(PageTestCase):
                 self.assertEqual(cell_colours(page, cells), expected)
                 self.assertGreater(len(set(expected.values())), 1)
 
+    def test_each_text_is_measured_once_for_its_font(self):
+        self.browser.open("file://" + PAGE, READY)
+        first = self.page_picture()
+        # The texts measured while the steps run, counted on every canvas.
+        measured = """(steps) => {
+            let count = 0;
+            const measure = CanvasRenderingContext2D.prototype.measureText;
+            CanvasRenderingContext2D.prototype.measureText = function (text) {
+                ++count;
+                return measure.call(this, text);
+            };
+            try { steps(); } finally { CanvasRenderingContext2D.prototype.measureText = measure; }
+            return count;
+        }"""
+        self.assertEqual(self.browser.evaluate(f"({measured})(() => repaint())"), 0)
+        self.assertEqual(self.page_picture(), first)
+        # Another property's legend has texts of its own, measured as they first come.
+        self.assertGreater(self.browser.evaluate(
+            f"({measured})(() => document.querySelectorAll('#properties input')[5].click())"), 0)
+
     def test_clicking_iron_shows_the_desktops_sheet_and_chart(self):
         box = self.browser.evaluate("""(() => {
             const r = document.querySelector('[data-number="26"]').getBoundingClientRect();

@@ -1,8 +1,9 @@
 "use strict";
-// Keeps the page and its icons for offline use after the first visit. The build writes the page's
-// hash into the cache's name, so that a new page replaces the old one's cache on its next visit.
+// Keeps the page, its WebAssembly and its icons for offline use after the first visit. The build
+// writes the hash of the page and its WebAssembly into the cache's name, so that a new page
+// replaces the old one's cache on its next visit.
 const Cache = "periodic-table-@PAGE_HASH@";
-const Files = ["./", "index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const Files = ["./", "index.html", "periodic-table.wasm", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
