@@ -4,6 +4,7 @@
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
 #include "platform/QtConversions.h"
+#include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
+    // The program speaks Russian whatever the system's locale: so do the dialogs Qt draws for it.
+    ptable::InstallQtTranslations(app, ptable::DefaultLanguage);
     // Without a font every text of the window is a row of boxes: the user is told once, and the
     // window, whose colours still hold, opens all the same.
     if (!ptable::HasUsableFont())
