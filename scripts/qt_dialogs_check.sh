@@ -3,6 +3,7 @@
 # are in Russian whatever the system's locale: under each of the locales given (C, English and German
 # by default), in a session of its own with a window manager (scripts/accessibility_session.sh,
 # openbox), starts the program and reads their buttons over AT-SPI (scripts/qt_dialogs_check.py).
+# The run changes no choice of the user's, and so leaves no settings file of the program's.
 # Usage: qt_dialogs_check.sh PATH/TO/periodic-table [LOCALE...]
 set -euo pipefail
 program=$(realpath "$1")
@@ -43,5 +44,12 @@ for locale in "${locales[@]}"; do
         echo "qt_dialogs_check.py failed under $locale ($status); the program said:" >&2
         cat "$SESSION_SCRATCH/program-$locale.log" >&2
         exit "$status"
+    fi
+    # No choice was changed: the program kept nothing (Qt's file dialog keeps its own history in
+    # QtProject.conf beside it).
+    if [ -e "$home/.config/io.github.ptable" ]; then
+        echo "a run that changed no choice wrote settings:" >&2
+        find "$home/.config" >&2
+        exit 1
     fi
 done

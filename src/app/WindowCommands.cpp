@@ -15,6 +15,7 @@
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
 #include "reference/ReferenceLists.h"
+#include "text/Catalogue.h"
 #include "view/ControlCaptions.h"
 #include "view/TableLayout.h"
 
@@ -61,7 +62,7 @@ struct CommandRow {
 constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-const std::array<CommandRow, 13> CommandRows = {{
+const std::array<CommandRow, 14> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, &WindowCommands::PrintWithDialog, true, true, false},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, &WindowCommands::PreviewPrint, false,
      false, false},
@@ -71,6 +72,8 @@ const std::array<CommandRow, 13> CommandRows = {{
      &WindowCommands::SaveHandoutWithDialog, false, false, false},
     {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, &WindowCommands::CopyTable, true, false, false},
     {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, nullptr, true, false, false},
+    {Command::ForgetChoices, Template(Message::ForgetChoicesCaption), NoShortcut, nullptr, false, false,
+     false},
     {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, &WindowCommands::ShowMolarMass, false,
      false, true},
     {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, nullptr, false, false, true},

@@ -35,6 +35,7 @@ enum class Command : std::uint8_t {
     SaveHandout,
     Copy,
     ContrastPalette,
+    ForgetChoices, // the window acts on it: forgets the choices kept between runs
     MolarMass,
     ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
     SolubilityTable,

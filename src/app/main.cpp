@@ -3,6 +3,7 @@
 #include "app/MissingDisplay.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
+#include "app/RememberedChoices.h"
 #include "platform/QtConversions.h"
 #include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
         QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle),
                              QStringLiteral("Не найден ни один пригодный шрифт: буквы и цифры будут "
                                             "показаны квадратами."));
+    ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
     ptable::MainWindow window;
+    window.KeepChoicesIn(choices);
     ptable::UseThemeIconAfterFirstFrame(window);
     window.show();
     return app.exec();

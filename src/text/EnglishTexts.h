@@ -11,6 +11,7 @@
 namespace ptable {
 
 inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
+    {Message::ForgetChoicesCaption, u"Forget the remembered settings"},
     {Message::FormulaEmpty, u"The formula is empty: type one, for example H2SO4"},
     {Message::FormulaTooLong, u"The formula is longer than {1} characters: the rest from position {2}"},
     {Message::FormulaNothingBeforeCharge, u"There is no substance before the charge"},

@@ -10,6 +10,8 @@
 namespace ptable {
 
 enum class Message : std::uint16_t {
+    // The window's commands.
+    ForgetChoicesCaption,
     // The molar mass tool: the formula's mistakes, each with its place in the formula.
     FormulaEmpty,
     FormulaTooLong,

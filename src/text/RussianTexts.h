@@ -10,6 +10,7 @@
 namespace ptable {
 
 inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
+    {Message::ForgetChoicesCaption, u"Забыть запомненные настройки"},
     {Message::FormulaEmpty, u"Формула пуста: введите, например, H2SO4"},
     {Message::FormulaTooLong, u"Формула длиннее {1} знаков: лишнее с позиции {2}"},
     {Message::FormulaNothingBeforeCharge, u"Перед зарядом нет вещества"},

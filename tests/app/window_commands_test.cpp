@@ -209,6 +209,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
         {Command::SaveHandout, u"Сохранить раздаточный материал…", QKeySequence()},
         {Command::Copy, u"Копировать", QKeySequence(QStringLiteral("Ctrl+C"))},
         {Command::ContrastPalette, u"Контрастные цвета", QKeySequence(QStringLiteral("Ctrl+K"))},
+        {Command::ForgetChoices, u"Забыть запомненные настройки", QKeySequence()},
         {Command::MolarMass, u"Молярная масса…", QKeySequence(QStringLiteral("Ctrl+M"))},
         {Command::ShortTable, u"Короткая форма таблицы", QKeySequence(QStringLiteral("Ctrl+T"))},
         {Command::SolubilityTable, u"Таблица растворимости…", QKeySequence(QStringLiteral("Ctrl+R"))},
