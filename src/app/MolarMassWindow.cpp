@@ -7,6 +7,7 @@
 #include "formula/MassTablePainter.h"
 #include "platform/QtConversions.h"
 #include "platform/SpokenNotice.h"
+#include "text/Catalogue.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -69,8 +70,8 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , resultTable_(new QTableWidget(0, static_cast<int>(MassColumnCaptions.size()), this))
     , notes_(new QLabel(this))
     , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
-    , printButton_(new QPushButton(ToQString(u"&Печать…"), this))
-    , saveButton_(new QPushButton(ToQString(u"С&охранить…"), this))
+    , printButton_(new QPushButton(ToQString(Template(Message::PrintButton)), this))
+    , saveButton_(new QPushButton(ToQString(Template(Message::SaveButton)), this))
     , notice_(new SpokenNotice(this)) {
     setWindowTitle(ToQString(MolarMassTitle));
     setFont(owner->font());
@@ -106,9 +107,9 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     resultTable_->horizontalHeader()->setStretchLastSection(true);
     notes_->setWordWrap(true);
     notes_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    notes_->setAccessibleName(ToQString(u"Примечания"));
+    notes_->setAccessibleName(ToQString(Template(Message::NotesName)));
 
-    auto* closeButton = new QPushButton(ToQString(u"&Закрыть"), this);
+    auto* closeButton = new QPushButton(ToQString(Template(Message::CloseButton)), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {copyButton_, printButton_, saveButton_, closeButton})
@@ -269,9 +270,9 @@ void MolarMassWindow::PrintWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQString(MolarMassLine(*result_)));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(ToQString(u"Печать"));
+    dialog.setWindowTitle(ToQString(Template(Message::PrintDialogTitle)));
     if (dialog.exec() == QDialog::Accepted && !Print(printer))
-        QMessageBox::warning(this, windowTitle(), ToQString(u"Не удалось напечатать результат."));
+        QMessageBox::warning(this, windowTitle(), ToQString(Template(Message::ResultPrintFailed)));
 }
 
 bool MolarMassWindow::Save(const QString& path) const {
@@ -289,7 +290,7 @@ bool MolarMassWindow::Save(const QString& path) const {
 void MolarMassWindow::SaveWithDialog() {
     if (!result_)
         return;
-    QString path = QFileDialog::getSaveFileName(this, ToQString(u"Сохранить результат"),
+    QString path = QFileDialog::getSaveFileName(this, ToQString(Template(Message::SaveResultTitle)),
                                                 QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
                                                 QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"));
     if (path.isEmpty())
@@ -300,7 +301,7 @@ void MolarMassWindow::SaveWithDialog() {
     if (!Save(path))
         QMessageBox::warning(
             this, windowTitle(),
-            ToQString(u"Не удалось сохранить результат в файл «%1».").arg(QDir::toNativeSeparators(path)));
+            ToQString(Text(Message::ResultSaveFailed, {QDir::toNativeSeparators(path).toStdU16String()})));
 }
 
 } // namespace ptable

@@ -12,6 +12,26 @@ namespace ptable {
 enum class Message : std::uint16_t {
     // The window's commands.
     ForgetChoicesCaption,
+    // The tools' windows.
+    PrintButton,
+    SaveButton,
+    CloseButton,
+    NotesName,
+    PrintDialogTitle,
+    SaveDialogTitle,
+    ResultPrintFailed,
+    SaveResultTitle,
+    ResultSaveFailed,
+    SolubilityWindowTitle,
+    SolubilityFileName,
+    ActivityWindowTitle,
+    ActivityFileName,
+    ElectronegativityWindowTitle,
+    ElectronegativityFileName,
+    ReferencePrintButton,
+    ReferenceSaveButton,
+    ReferencePrintFailed,
+    ReferenceSaveFailed,
     // The molar mass tool: the formula's mistakes, each with its place in the formula.
     FormulaEmpty,
     FormulaTooLong,
