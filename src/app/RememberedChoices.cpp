@@ -51,8 +51,14 @@ QString RememberedChoices::UserFile() {
 
 RememberedChoices::RememberedChoices(QString path)
     : path_(std::move(path)) {
-    if (!QFileInfo::exists(path_))
+    const QFileInfo file(path_);
+    if (!file.exists())
         return;
+    // A folder or a pipe in the file's place: reading a pipe would wait for a writer for ever.
+    if (!file.isFile()) {
+        Warn(path_, "is not a file");
+        return;
+    }
     const QSettings settings(path_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         Warn(path_, settings.status() == QSettings::AccessError ? "cannot be read" : "is damaged");

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -104,13 +106,29 @@ TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
     }
 }
 
-TEST_F(RememberedChoicesTest, AFolderInThePlaceOfTheFileGivesTheDefaults) {
-    QDir().mkpath(File());
+TEST_F(RememberedChoicesTest, AFolderOrAPipeInThePlaceOfTheFileGivesTheDefaultsAtOnce) {
+    QDir().mkpath(File() + QStringLiteral(".d"));
+    QDir().mkpath(QFileInfo(File()).path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(File() + QStringLiteral(".fifo")).constData(), 0600), 0);
+    for (const QString& path : {File() + QStringLiteral(".d"), File() + QStringLiteral(".fifo")}) {
+        testing::internal::CaptureStderr();
+        RememberedChoices choices(path);
+        const std::string warned = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(choices.Palette(), ColourPalette::Default) << path.toStdString();
+        EXPECT_NE(warned.find(path.toStdString()), std::string::npos) << warned;
+    }
+}
+
+TEST_F(RememberedChoicesTest, AChoiceThatCannotBeKeptIsToldAndTheWindowGoesOn) {
+    Write("in the folder's place"); // the settings file's folder is a file
+    const QString inside = File() + QStringLiteral("/choices.conf");
+    RememberedChoices choices(inside);
     testing::internal::CaptureStderr();
-    RememberedChoices choices(File());
+    KeepingWindow shown(choices);
+    shown.Command(Command::ContrastPalette)->trigger();
     const std::string warned = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(choices.Palette(), ColourPalette::Default);
-    EXPECT_NE(warned.find(File().toStdString()), std::string::npos) << warned;
+    EXPECT_EQ(shown.window.State().palette, ColourPalette::Contrast);
+    EXPECT_NE(warned.find(inside.toStdString()), std::string::npos) << warned;
 }
 
 } // namespace
