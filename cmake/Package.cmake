@@ -16,9 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PTABLE_HOMEPAGE})
 # The libraries come from dpkg-shlibdeps; the font is the window's, which asks for Verdana and
-# gets DejaVu Sans from fontconfig.
+# gets DejaVu Sans from fontconfig; Qt's translations put the dialogs Qt draws into Russian.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table of the chemical elements")
 # CPack writes the summary as the first line and indents the rest itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -16,6 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export SESSION_SCRATCH=$scratch
+# The program's settings of this session only: no choice an earlier run kept is read, none is left.
+export XDG_CONFIG_HOME=$scratch/config
 fail() {
     echo "accessibility_session: $1; it said:" >&2
     cat "$2" >&2 2>/dev/null || true

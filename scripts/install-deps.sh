@@ -11,6 +11,7 @@ packages=(
     libfast-float-dev libfmt-dev  # the core's exact double parsing and formatting (header-only)
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core          # the stand-in fontconfig picks for the window's Verdana
+    qt6-translations-l10n      # qtbase_ru.qm: the file, print and message dialogs Qt draws, in Russian
     librsvg2-bin               # renders the icon's PNG sizes; the tests read the SVG output back
     desktop-file-utils appstream  # validate the desktop entry and the AppStream metadata
     xvfb dbus-x11 at-spi2-core python3-pyatspi   # the screen reader's end-to-end check

@@ -8,6 +8,8 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# The program's settings of this check only: no choice an earlier run kept is read, none is left.
+export XDG_CONFIG_HOME=$scratch/config
 
 start_display() {
     # Xvfb takes a free display number and writes it once it accepts connections.

@@ -11,5 +11,6 @@ xvfb=$!
 runtime=$(mktemp -d)
 trap 'kill $xvfb; rm -rf "$runtime"' EXIT
 read -r -t 10 display <&"$displayfd"
-DISPLAY=:$display XDG_RUNTIME_DIR=$runtime "$build/bench/map_watch" "$runs" \
+# Its settings there too, so that every run starts from the defaults.
+DISPLAY=:$display XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime "$build/bench/map_watch" "$runs" \
     "$build/bench/start_floor_empty" "$build/bench/start_floor_text" "$build/periodic-table"

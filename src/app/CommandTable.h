@@ -6,6 +6,7 @@
 // (tools/command_shortcuts.cpp), so that the documents and the window cannot disagree.
 
 #include "atom/StructureCaptions.h"
+#include "text/Catalogue.h"
 #include "view/ControlCaptions.h"
 #include "view/TableLayout.h"
 
@@ -24,6 +25,7 @@ enum class Command : std::uint8_t {
     SaveHandout,
     Copy,
     ContrastPalette,
+    ForgetChoices, // the window acts on it: forgets the choices kept between runs
     MolarMass,
     ShortTable, // shows or hides the short form's window (a check mark; the window acts on its toggle)
     SolubilityTable,
@@ -47,7 +49,7 @@ struct CommandRow {
 inline constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
-inline constexpr std::array<CommandRow, 13> CommandRows = {{
+inline constexpr std::array<CommandRow, 14> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, true, true, false, "print"},
     {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, false, false, false, "print-preview"},
     {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, true, false, false, "save-table"},
@@ -56,6 +58,8 @@ inline constexpr std::array<CommandRow, 13> CommandRows = {{
     {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, true, false, false, "copy"},
     {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, true, false, false,
      "contrast-palette"},
+    {Command::ForgetChoices, Template(Message::ForgetChoicesCaption), NoShortcut, false, false, false,
+     "forget-choices"},
     {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, false, false, true, "molar-mass"},
     {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, false, false, true, "short-table"},
     {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R, false, false, true,

@@ -4,6 +4,7 @@
 #include "app/HeadingLabel.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
+#include "app/RememberedChoices.h"
 #include "app/ShortTableWindow.h"
 #include "app/StructureWindow.h"
 #include "app/TableView.h"
@@ -404,6 +405,17 @@ void MainWindow::ApplyCheckList() {
         ticks[static_cast<std::size_t>(i)] = filterList_->item(i)->checkState() == Qt::Checked;
     state_ = ApplyFilterTicks(state_, ticks);
     RepaintTable();
+}
+
+void MainWindow::KeepChoicesIn(RememberedChoices& choices) {
+    QAction* contrast = commands_->Action(Command::ContrastPalette);
+    contrast->setChecked(choices.Palette() == ColourPalette::Contrast);
+    // Only what the user does is written: `triggered`, not the `toggled` of the line above.
+    connect(contrast, &QAction::triggered, this, [&choices](bool checked) {
+        choices.RememberPalette(checked ? ColourPalette::Contrast : ColourPalette::Default);
+    });
+    connect(commands_->Action(Command::ForgetChoices), &QAction::triggered, this,
+            [&choices] { choices.Forget(); });
 }
 
 void MainWindow::UseContrastPalette(bool contrast) {

@@ -25,6 +25,7 @@ class QScreen;
 namespace ptable {
 
 class ChartView;
+class RememberedChoices;
 class ShortTableWindow;
 class SpinEdit;
 class Announcer;
@@ -62,6 +63,10 @@ public:
     // The window of the selected atom's structure; none until it is first opened.
     StructureWindow* Structure() const { return structure_; }
 
+    // Starts from the choices the user made in an earlier run and keeps the ones made from now on
+    // in `choices`, which outlives the window; its command forgets them. Without it nothing is kept.
+    void KeepChoicesIn(RememberedChoices& choices);
+
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
     // shown and whenever another property is chosen.
@@ -73,7 +78,7 @@ public slots:
     // A mouse button went down over element n: the detail area shows that element.
     void SelectElement(int n);
     // The contrast palette's command was ticked or unticked: the table, and the selected element's
-    // chart, are drawn again in the palette. The choice lasts while the window is open.
+    // chart, are drawn again in the palette.
     void UseContrastPalette(bool contrast);
     // Opens the structure of the selected element's atom in its own window, or brings it to the front.
     void ShowStructure();

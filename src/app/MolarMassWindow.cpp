@@ -9,6 +9,7 @@
 #include "formula/MassTablePainter.h"
 #include "platform/QtConversions.h"
 #include "platform/accessibility/Announcer.h"
+#include "text/Catalogue.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -71,8 +72,8 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , resultTable_(new QTableWidget(0, static_cast<int>(MassColumnCaptions.size()), this))
     , notes_(new QLabel(this))
     , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
-    , printButton_(new QPushButton(ToQString(u"&Печать…"), this))
-    , saveButton_(new QPushButton(ToQString(u"С&охранить…"), this))
+    , printButton_(new QPushButton(ToQString(Template(Message::PrintButton)), this))
+    , saveButton_(new QPushButton(ToQString(Template(Message::SaveButton)), this))
     , announcer_(new Announcer(this)) {
     setWindowTitle(ToQString(MolarMassTitle));
     setFont(owner->font());
@@ -108,9 +109,9 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     resultTable_->horizontalHeader()->setStretchLastSection(true);
     notes_->setWordWrap(true);
     notes_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    notes_->setAccessibleName(ToQString(u"Примечания"));
+    notes_->setAccessibleName(ToQString(Template(Message::NotesName)));
 
-    auto* closeButton = new QPushButton(ToQString(u"&Закрыть"), this);
+    auto* closeButton = new QPushButton(ToQString(Template(Message::CloseButton)), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {copyButton_, printButton_, saveButton_, closeButton})
@@ -273,14 +274,14 @@ void MolarMassWindow::PrintWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQString(MolarMassLine(*result_)));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(ToQString(u"Печать"));
+    dialog.setWindowTitle(ToQString(Template(Message::PrintDialogTitle)));
     if (dialog.exec() == QDialog::Accepted && !saving_->Print(printer, [&] { return Print(printer); }))
-        QMessageBox::warning(this, windowTitle(), ToQString(u"Не удалось напечатать результат."));
+        QMessageBox::warning(this, windowTitle(), ToQString(Template(Message::ResultPrintFailed)));
 }
 
 void MolarMassWindow::Save(const QString& path) {
     const QString failed =
-        ToQString(u"Не удалось сохранить результат в файл «%1»").arg(QDir::toNativeSeparators(path));
+        ToQString(Text(Message::ResultSaveFailed, {QDir::toNativeSeparators(path).toStdU16String()}));
     const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
     // Without a result there is nothing to say but the failure: the dialog is not offered then.
     if (!result_ || !format) {
@@ -299,9 +300,10 @@ void MolarMassWindow::Save(const QString& path) {
 void MolarMassWindow::SaveWithDialog() {
     if (!result_)
         return;
-    QString path = QFileDialog::getSaveFileName(
-        this, ToQString(u"Сохранить результат"), QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
-        QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(this, ToQString(Template(Message::SaveResultTitle)),
+                                                QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
+                                                QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions is a PNG.

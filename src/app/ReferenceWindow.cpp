@@ -6,6 +6,7 @@
 #include "app/export/PictureFormats.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
+#include "text/Catalogue.h"
 #include "view/ProgramFont.h"
 
 #include <QAction>
@@ -53,12 +54,12 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const QString& title, const QS
     layout->addLayout(body_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    printButton_ =
-        CommandButton(this, buttons, QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    saveButton_ =
-        CommandButton(this, buttons, QStringLiteral("Сохранить…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    copyButton_ =
-        CommandButton(this, buttons, QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    printButton_ = CommandButton(this, buttons, ToQString(Template(Message::ReferencePrintButton)),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    saveButton_ = CommandButton(this, buttons, ToQString(Template(Message::ReferenceSaveButton)),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyButton_ = CommandButton(this, buttons, ToQString(Template(Message::CopyResultCaption)),
+                                QKeySequence(Qt::CTRL | Qt::Key_C));
     layout->addLayout(buttons);
     connect(printButton_, &QPushButton::clicked, this, &ReferenceWindow::PrintWithDialog);
     connect(saveButton_, &QPushButton::clicked, this, &ReferenceWindow::SaveWithDialog);
@@ -74,15 +75,16 @@ void ReferenceWindow::SetPalette(ColourPalette palette) {
 bool ReferenceWindow::Print(QPrinter& printer) {
     if (!saving_->Print(printer,
                         [&] { return PrintPicture(printer, PictureWidth(), PictureHeight(), Picture()); })) {
-        ReportFailure(QStringLiteral("Не удалось напечатать: %1.").arg(windowTitle()));
+        ReportFailure(
+            ToQString(ptable::Text(Message::ReferencePrintFailed, {windowTitle().toStdU16String()})));
         return false;
     }
     return true;
 }
 
 void ReferenceWindow::Save(const QString& path) {
-    const QString failed =
-        QStringLiteral("Не удалось сохранить в файл «%1»").arg(QDir::toNativeSeparators(path));
+    const QString failed = ToQString(
+        ptable::Text(Message::ReferenceSaveFailed, {QDir::toNativeSeparators(path).toStdU16String()}));
     const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
     if (!format) {
         saving_->Refuse(failed, NoPictureExtensionReason());
@@ -131,7 +133,7 @@ void ReferenceWindow::PrintWithDialog() {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(ToQString(Template(Message::PrintDialogTitle)));
     if (dialog.exec() == QDialog::Accepted)
         Print(printer);
 }
@@ -144,9 +146,10 @@ void ReferenceWindow::SaveWithDialog() {
     if (!QDir(documents).exists())
         documents = QDir::homePath();
     QString chosen = filters.front();
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить"), QDir(documents).filePath(fileName_ + QStringLiteral(".png")),
-        filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(this, ToQString(Template(Message::SaveDialogTitle)),
+                                                QDir(documents).filePath(fileName_ + QStringLiteral(".png")),
+                                                filters.join(QStringLiteral(";;")), &chosen,
+                                                QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen filter's.

@@ -4,6 +4,7 @@
 #include "reference/ReferencePainter.h"
 #include "reference/ReferenceText.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Catalogue.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,14 +13,14 @@
 namespace ptable {
 
 QString SeriesWindowTitle(Series series) {
-    return series == Series::Activity ? QStringLiteral("Ряд активности металлов")
-                                      : QStringLiteral("Ряд электроотрицательности");
+    return ToQString(Template(series == Series::Activity ? Message::ActivityWindowTitle
+                                                         : Message::ElectronegativityWindowTitle));
 }
 
 SeriesWindow::SeriesWindow(QWidget* parent, Series series)
     : ReferenceWindow(parent, SeriesWindowTitle(series),
-                      series == Series::Activity ? QStringLiteral("ряд активности")
-                                                 : QStringLiteral("ряд электроотрицательности"))
+                      ToQString(Template(series == Series::Activity ? Message::ActivityFileName
+                                                                    : Message::ElectronegativityFileName)))
     , series_(series)
     , members_(new QListWidget(this)) {
     const SeriesFacts& facts = FactsOf(series);

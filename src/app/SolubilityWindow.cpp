@@ -3,6 +3,7 @@
 #include "platform/QtConversions.h"
 #include "reference/ReferenceText.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Catalogue.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +34,8 @@ void ShowLook(QTableWidgetItem* item, CellLook look) {
 } // namespace
 
 SolubilityWindow::SolubilityWindow(QWidget* parent)
-    : ReferenceWindow(parent, QStringLiteral("Таблица растворимости"), QStringLiteral("растворимость"))
+    : ReferenceWindow(parent, ToQString(Template(Message::SolubilityWindowTitle)),
+                      ToQString(Template(Message::SolubilityFileName)))
     , grid_(new QTableWidget(Table().RowCount(), Table().ColumnCount(), this))
     , cellLine_(new QLabel(this)) {
     auto* title = new QLabel(ToQString(SolubilityTitle), this);

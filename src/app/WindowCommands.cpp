@@ -70,6 +70,7 @@ CommandFunction RunOf(Command command) {
     case Command::ElectronegativitySeries:
         return &WindowCommands::ShowElectronegativitySeries;
     case Command::ContrastPalette:
+    case Command::ForgetChoices:
     case Command::ShortTable:
     case Command::AtomStructure:
     case Command::Close:

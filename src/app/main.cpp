@@ -3,7 +3,9 @@
 #include "app/MissingDisplay.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
+#include "app/RememberedChoices.h"
 #include "platform/QtConversions.h"
+#include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
 
 #include <QApplication>
@@ -20,13 +22,17 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
+    // The program speaks Russian whatever the system's locale: so do the dialogs Qt draws for it.
+    ptable::InstallQtTranslations(app, ptable::DefaultLanguage);
     // Without a font every text of the window is a row of boxes: the user is told once, and the
     // window, whose colours still hold, opens all the same.
     if (!ptable::HasUsableFont())
         QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle),
                              QStringLiteral("Не найден ни один пригодный шрифт: буквы и цифры будут "
                                             "показаны квадратами."));
+    ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
     ptable::MainWindow window;
+    window.KeepChoicesIn(choices);
     ptable::UseThemeIconAfterFirstFrame(window);
     window.show();
     return app.exec();

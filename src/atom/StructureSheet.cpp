@@ -11,12 +11,12 @@ namespace ptable {
 
 namespace {
 
-constexpr std::u16string_view ChargeLabel = u"Заряд ядра";
-constexpr std::u16string_view LevelsLabel = u"Электроны по уровням";
-constexpr std::u16string_view FormulaLabel = u"Электронная формула";
-constexpr std::u16string_view ShortFormulaLabel = u"Краткая формула";
-constexpr std::u16string_view ValenceLabel = u"Валентные электроны";
-constexpr std::u16string_view OxidationLabel = u"Степени окисления";
+constexpr std::u16string_view ChargeLabel = Template(Message::NuclearChargeLabel);
+constexpr std::u16string_view LevelsLabel = Template(Message::LevelsLabel);
+constexpr std::u16string_view FormulaLabel = Template(Message::ElectronFormulaLabel);
+constexpr std::u16string_view ShortFormulaLabel = Template(Message::ShortFormulaLabel);
+constexpr std::u16string_view ValenceLabel = Template(Message::ValenceLabel);
+constexpr std::u16string_view OxidationLabel = Template(Message::OxidationLabel);
 
 std::u16string Line(std::u16string_view label, std::u16string_view value) {
     return std::u16string(label) + u'\t' + std::u16string(value);
@@ -65,43 +65,26 @@ std::u16string SpokenSigns(std::u16string_view text) {
         if (c == u']')
             spoken += u',';
         else if (c == u'+')
-            spoken += u"плюс ";
+            spoken += Template(Message::SpokenPlus);
         else if (c == u'−')
-            spoken += u"минус ";
+            spoken += Template(Message::SpokenMinus);
         else
             spoken += c;
     }
     return spoken;
 }
 
-// The counts a subshell can hold, 0 to 14, as words.
-constexpr std::array<std::u16string_view, 15> CountWords = {
-    u"ноль",   u"один",   u"два",    u"три",         u"четыре",     u"пять",       u"шесть",        u"семь",
-    u"восемь", u"девять", u"десять", u"одиннадцать", u"двенадцать", u"тринадцать", u"четырнадцать",
-};
-
-// Russian plural: one, a few (2–4) or many, by the number's last digits.
-std::u16string_view Plural(int count, std::u16string_view one, std::u16string_view few,
-                           std::u16string_view many) {
-    if (count % 100 >= 11 && count % 100 <= 14)
-        return many;
-    if (count % 10 == 1)
-        return one;
-    if (count % 10 >= 2 && count % 10 <= 4)
-        return few;
-    return many;
+// A count a subshell can hold, 0 to 14, as a word, counted by the plural choice of its place.
+Argument CountWord(int count) {
+    return {std::u16string(ListItem(Message::CountWords, static_cast<std::size_t>(count))), count};
 }
 
 std::u16string SpokenSubshell(const Subshell& subshell) {
-    const int electrons = subshell.electrons;
     const int unpaired = UnpairedElectrons(subshell);
-    std::u16string text = SubshellName(subshell) + u": " +
-                          std::u16string(CountWords[static_cast<std::size_t>(electrons)]) + u' ' +
-                          std::u16string(Plural(electrons, u"электрон", u"электрона", u"электронов")) + u", ";
-    if (unpaired == 0)
-        return text + u"неспаренных нет";
-    return text + std::u16string(CountWords[static_cast<std::size_t>(unpaired)]) + u' ' +
-           std::u16string(Plural(unpaired, u"неспаренный", u"неспаренных", u"неспаренных"));
+    const std::u16string unpairedText = unpaired == 0 ? std::u16string(Template(Message::SpokenNoUnpaired))
+                                                      : Text(Message::SpokenUnpaired, {CountWord(unpaired)});
+    return Text(Message::SpokenSubshell,
+                {SubshellName(subshell), CountWord(subshell.electrons), unpairedText});
 }
 
 } // namespace

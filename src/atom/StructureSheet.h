@@ -4,6 +4,7 @@
 // lines, and the same read aloud, where superscripts and signs are words a voice says as numbers.
 
 #include "atom/ElectronStructure.h"
+#include "text/Catalogue.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace ptable {
 
 // What the sheet and the picture show for a structure the occupancy does not give.
-inline constexpr std::u16string_view UnknownStructure = u"неизвестно";
+inline constexpr std::u16string_view UnknownStructure = Template(Message::UnknownStructure);
 
 struct StructureSheet {
     std::u16string heading; // as the detail sheet's

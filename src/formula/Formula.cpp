@@ -2,6 +2,7 @@
 
 #include "data/ElementTable.h"
 #include "data/TextHelpers.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <optional>
@@ -85,13 +86,6 @@ std::u16string FromCode(char32_t c) {
     return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
 }
 
-std::u16string Quoted(std::u16string_view text) {
-    return u"«" + std::u16string(text) + u"»";
-}
-std::u16string At(int position) {
-    return u" в позиции " + IntToText(position);
-}
-
 FormulaError Error(std::u16string message, int position, int length = 1) {
     return {std::move(message), position, length};
 }
@@ -125,7 +119,7 @@ public:
         if (!ReadCharge(formula.charge))
             return *error_;
         if (end_ == 0)
-            return Error(u"Перед зарядом нет вещества", characters_.front().position);
+            return Error(Text(Message::FormulaNothingBeforeCharge), characters_.front().position);
         std::optional<Atoms> atoms = ReadSubstances();
         if (!atoms)
             return *error_;
@@ -153,8 +147,8 @@ private:
         const std::optional<int> sign = SignOf(last.code);
         if (!sign) {
             if (SuperscriptDigit(last.code))
-                return Fail(Error(u"У заряда" + At(last.position) + u" нет знака: напишите, например, SO4^2-",
-                                  last.position));
+                return Fail(
+                    Error(Text(Message::FormulaChargeWithoutSign, {Count(last.position)}), last.position));
             return true;
         }
         std::size_t start = end_ - 1;
@@ -177,7 +171,7 @@ private:
         }
         if (magnitude < 1 || magnitude > MaxCharge) {
             const int position = characters_[start].position;
-            return Fail(Error(u"Заряд" + At(position) + u": заряд — от 1 до " + IntToText(MaxCharge),
+            return Fail(Error(Text(Message::FormulaChargeOutOfRange, {Count(position), Count(MaxCharge)}),
                               position, last.position - position + 1));
         }
         charge = static_cast<int>(magnitude) * *sign;
@@ -219,11 +213,11 @@ private:
                 return std::nullopt;
             if (i_ == substanceStart) {
                 if (i_ == end_)
-                    Fail(Error(u"Формула обрывается" + At(PositionHere()) + u": нет вещества", PositionHere(),
-                               0));
+                    Fail(Error(Text(Message::FormulaEndsWithoutSubstance, {Count(PositionHere())}),
+                               PositionHere(), 0));
                 else
-                    Fail(Error(u"Перед " + Quoted(FromCode(characters_[i_].code)) + At(PositionHere()) +
-                                   u" нет вещества",
+                    Fail(Error(Text(Message::FormulaNothingBefore,
+                                    {FromCode(characters_[i_].code), Count(PositionHere())}),
                                PositionHere()));
                 return std::nullopt;
             }
@@ -234,9 +228,9 @@ private:
             // ReadGroups stops only at a separator here.
             const Character separator = characters_[i_++];
             if (i_ == end_) {
-                Fail(Error(u"После " + Quoted(FromCode(separator.code)) + At(separator.position) +
-                               u" нет вещества",
-                           separator.position));
+                Fail(Error(
+                    Text(Message::FormulaNothingAfter, {FromCode(separator.code), Count(separator.position)}),
+                    separator.position));
                 return std::nullopt;
             }
         }
@@ -255,7 +249,7 @@ private:
                     symbol += FromCode(characters_[i_++].code);
                 const int element = ElementOfSymbol(symbol);
                 if (element == 0) {
-                    Fail(Error(u"Неизвестный элемент " + Quoted(symbol) + At(c.position), c.position,
+                    Fail(Error(Text(Message::FormulaUnknownElement, {symbol, Count(c.position)}), c.position,
                                static_cast<int>(symbol.size())));
                     return std::nullopt;
                 }
@@ -269,20 +263,20 @@ private:
                     return std::nullopt;
             } else if (IsClosing(c.code)) {
                 if (!opening) {
-                    Fail(Error(u"Закрывающая скобка " + Quoted(FromCode(c.code)) + At(c.position) +
-                                   u" без открывающей",
+                    Fail(Error(Text(Message::FormulaUnopenedBracket, {FromCode(c.code), Count(c.position)}),
                                c.position));
                     return std::nullopt;
                 }
                 if (c.code != ClosingOf(opening->code)) {
-                    Fail(Error(u"Скобка " + Quoted(FromCode(opening->code)) + At(opening->position) +
-                                   u" закрыта скобкой " + Quoted(FromCode(c.code)) + At(c.position),
+                    Fail(Error(Text(Message::FormulaMismatchedBracket,
+                                    {FromCode(opening->code), Count(opening->position), FromCode(c.code),
+                                     Count(c.position)}),
                                c.position));
                     return std::nullopt;
                 }
                 if (atoms.empty()) {
-                    Fail(Error(u"Пустые скобки" + At(opening->position), opening->position,
-                               c.position - opening->position + 1));
+                    Fail(Error(Text(Message::FormulaEmptyBrackets, {Count(opening->position)}),
+                               opening->position, c.position - opening->position + 1));
                     return std::nullopt;
                 }
                 ++i_;
@@ -295,32 +289,29 @@ private:
             }
         }
         if (opening) {
-            Fail(Error(u"Скобка " + Quoted(FromCode(opening->code)) + At(opening->position) + u" не закрыта",
-                       opening->position));
+            Fail(Error(
+                Text(Message::FormulaUnclosedBracket, {FromCode(opening->code), Count(opening->position)}),
+                opening->position));
             return std::nullopt;
         }
         return atoms;
     }
 
     FormulaError Unexpected(Character c, std::optional<Character> opening) const {
-        const std::u16string shown = Quoted(FromCode(c.code));
+        const std::u16string shown = FromCode(c.code);
         if (IsSeparator(c.code))
-            return Error(u"Скобка " + Quoted(FromCode(opening->code)) + At(opening->position) +
-                             u" не закрыта до " + shown + At(c.position),
+            return Error(Text(Message::FormulaBracketOpenAtSeparator,
+                              {FromCode(opening->code), Count(opening->position), shown, Count(c.position)}),
                          opening->position);
         if (IsLower(c.code))
-            return Error(u"Символ элемента начинается с заглавной буквы: " + shown + At(c.position),
-                         c.position);
+            return Error(Text(Message::FormulaLowercaseSymbol, {shown, Count(c.position)}), c.position);
         if (IsCyrillic(c.code))
-            return Error(shown + At(c.position) + u" — русская буква: символы элементов пишутся латинскими",
-                         c.position);
+            return Error(Text(Message::FormulaCyrillicLetter, {shown, Count(c.position)}), c.position);
         if (CountDigit(c.code))
-            return Error(u"Число" + At(c.position) +
-                             u" не на своём месте: число атомов пишется после символа или скобки",
-                         c.position);
+            return Error(Text(Message::FormulaMisplacedNumber, {Count(c.position)}), c.position);
         if (IsChargeMark(c.code))
-            return Error(u"Заряд пишется в конце формулы: " + shown + At(c.position), c.position);
-        return Error(u"Непонятный знак " + shown + At(c.position), c.position);
+            return Error(Text(Message::FormulaMisplacedCharge, {shown, Count(c.position)}), c.position);
+        return Error(Text(Message::FormulaUnknownSign, {shown, Count(c.position)}), c.position);
     }
 
     // Digits at the reading place, plain or subscript, as a count of 1 to MaxCount.
@@ -336,9 +327,9 @@ private:
             ++number.length;
         }
         if (number.value < 1 || number.value > MaxCount) {
-            Fail(Error(u"Число " + number.text + At(number.position) + u": число атомов — от 1 до " +
-                           IntToText(MaxCount),
-                       number.position, number.length));
+            Fail(Error(
+                Text(Message::FormulaCountOutOfRange, {number.text, Count(number.position), Count(MaxCount)}),
+                number.position, number.length));
             return std::nullopt;
         }
         return number;
@@ -353,8 +344,8 @@ private:
     }
 
     bool TooMany(const FormulaAtoms& atoms, int position) {
-        return Fail(Error(u"Больше " + IntToText(MaxAtoms) + u" атомов элемента " +
-                              std::u16string(Elements[atoms.element - 1].symbol) + u": число" + At(position),
+        return Fail(Error(Text(Message::FormulaTooManyAtoms,
+                               {Count(MaxAtoms), Elements[atoms.element - 1].symbol, Count(position)}),
                           position));
     }
 
@@ -402,14 +393,13 @@ std::variant<ParsedFormula, FormulaError> ParseFormula(std::u16string_view text)
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++k] - 0xDC00);
         ++position;
         if (position > MaxFormulaLength)
-            return Error(u"Формула длиннее " + IntToText(MaxFormulaLength) + u" знаков: лишнее с позиции " +
-                             IntToText(position),
-                         position, static_cast<int>(text.size() - k));
+            return Error(Text(Message::FormulaTooLong, {Count(MaxFormulaLength), Count(position)}), position,
+                         static_cast<int>(text.size() - k));
         if (!IsSpace(c))
             characters.push_back({c, position});
     }
     if (characters.empty())
-        return Error(u"Формула пуста: введите, например, H2SO4", 1, 0);
+        return Error(Text(Message::FormulaEmpty), 1, 0);
     return FormulaReader(std::move(characters), position + 1).Read();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ElementTable.h"
 #include "data/TextHelpers.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,13 +32,13 @@ MassRowCells MassCells(const ElementMass& element) {
 }
 
 std::u16string MolarMassLine(const MolarMass& result) {
-    return u"M(" + result.formula + u") = " + DecimalText(result.value) + u" г/моль";
+    return Text(Message::MolarMassLine, {result.formula, DecimalText(result.value)});
 }
 
 std::u16string ChargeLine(const MolarMass& result) {
     if (result.charge == 0)
         return {};
-    return u"Заряд: " + ChargeText(result.charge) + u" (масса электронов не учитывается)";
+    return Text(Message::ChargeLine, {ChargeText(result.charge)});
 }
 
 bool HasMassNumber(const MolarMass& result) {
@@ -49,11 +50,9 @@ std::vector<std::u16string> MassReportLines(const MolarMass& result) {
     std::vector<std::u16string> lines = {MolarMassLine(result)};
     for (const ElementMass& element : result.elements) {
         const MassRowCells cells = MassCells(element);
-        std::u16string line = cells[0] + u": " + cells[1] + u" × " + cells[2] + u" = " + cells[3] +
-                              u" г/моль, ω = " + cells[4] + u" %";
-        if (element.massNumber)
-            line += u" (массовое число: стандартной атомной массы нет)";
-        lines.push_back(std::move(line));
+        lines.push_back(
+            Text(element.massNumber ? Message::CompositionLineWithMassNumber : Message::CompositionLine,
+                 {cells[0], cells[1], cells[2], cells[3], cells[4]}));
     }
     if (result.charge != 0)
         lines.push_back(ChargeLine(result));
@@ -62,9 +61,9 @@ std::vector<std::u16string> MassReportLines(const MolarMass& result) {
 
 std::vector<std::u16string> MassCopyLines(const MolarMass& result) {
     std::vector<std::u16string> lines = {
-        u"Формула: " + result.formula,
-        u"Округление: " + std::u16string(RoundingNames[static_cast<std::size_t>(result.rounding)].caption),
-        u"Молярная масса: " + DecimalText(result.value) + u" г/моль"};
+        Text(Message::FormulaLine, {result.formula}),
+        Text(Message::RoundingLine, {RoundingNames[static_cast<std::size_t>(result.rounding)].caption}),
+        Text(Message::MolarMassValueLine, {DecimalText(result.value)})};
     if (result.charge != 0)
         lines.push_back(ChargeLine(result));
     std::vector<std::u16string> report = MassReportLines(result);

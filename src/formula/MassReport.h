@@ -5,6 +5,7 @@
 
 #include "data/DataRows.h"
 #include "formula/MolarMass.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <string>
@@ -14,21 +15,23 @@
 namespace ptable {
 
 // The tool's own captions, as the window and the page show them.
-inline constexpr std::u16string_view MolarMassTitle = u"Молярная масса";
-inline constexpr std::u16string_view FormulaLabel = u"Формула";
-inline constexpr std::u16string_view FormulaExample = u"например, CuSO4·5H2O";
-inline constexpr std::u16string_view RoundingTitle = u"Округление атомных масс";
-inline constexpr std::u16string_view CompositionName = u"Состав"; // the result table's
-inline constexpr std::u16string_view CopyResultCaption = u"Копировать";
+inline constexpr std::u16string_view MolarMassTitle = Template(Message::MolarMassTitle);
+inline constexpr std::u16string_view FormulaLabel = Template(Message::FormulaLabel);
+inline constexpr std::u16string_view FormulaExample = Template(Message::FormulaExample);
+inline constexpr std::u16string_view RoundingTitle = Template(Message::RoundingTitle);
+inline constexpr std::u16string_view CompositionName =
+    Template(Message::CompositionName); // the result table's
+inline constexpr std::u16string_view CopyResultCaption = Template(Message::CopyResultCaption);
 
 enum class MassColumn : std::uint8_t { Element, Count, AtomicWeight, Mass, MassFraction };
-inline constexpr std::array<std::u16string_view, 5> MassColumnCaptions = {u"Элемент", u"Число атомов", u"Ar",
-                                                                          u"Масса, г/моль", u"ω, %"};
+inline constexpr std::array<std::u16string_view, 5> MassColumnCaptions = {
+    Template(Message::ElementColumn), Template(Message::AtomCountColumn),
+    Template(Message::AtomicWeightColumn), Template(Message::MassColumn),
+    Template(Message::MassFractionColumn)};
 static_assert(MassColumnCaptions.size() == static_cast<std::size_t>(MassColumn::MassFraction) + 1);
 
 // What a mass number in brackets stands for, told under a result that has one.
-inline constexpr std::u16string_view MassNumberNote =
-    u"[ ] — массовое число: у элемента нет стандартной атомной массы";
+inline constexpr std::u16string_view MassNumberNote = Template(Message::MassNumberNote);
 
 using MassRowCells = std::array<std::u16string, MassColumnCaptions.size()>;
 

@@ -3,6 +3,7 @@
 #include "data/DoubleText.h"
 #include "data/ElementFacts.h"
 #include "data/TextHelpers.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,8 @@ std::variant<MolarMass, FormulaError> CalculateMolarMass(std::u16string_view for
     for (const FormulaAtoms& atoms : read.atoms) {
         const std::optional<Decimal> weight = AtomicWeightOf(atoms.element, rounding);
         if (!weight)
-            return FormulaError{u"Атомная масса элемента " +
-                                    std::u16string(Elements[atoms.element - 1].symbol) + u" в позиции " +
-                                    IntToText(atoms.position) + u" неизвестна",
+            return FormulaError{Text(Message::FormulaUnknownWeight,
+                                     {Elements[atoms.element - 1].symbol, Count(atoms.position)}),
                                 atoms.position, static_cast<int>(Elements[atoms.element - 1].symbol.size())};
         ElementMass share{.element = atoms.element,
                           .count = atoms.count,

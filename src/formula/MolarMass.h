@@ -6,6 +6,7 @@
 
 #include "data/ElementTable.h"
 #include "formula/Formula.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cstdint>
@@ -28,8 +29,8 @@ struct RoundingName {
     std::u16string_view caption; // as the window and the page offer it
 };
 inline constexpr std::array<RoundingName, 2> RoundingNames = {{
-    {Rounding::Exact, u"exact", u"Точные атомные массы"},
-    {Rounding::School, u"school", u"Школьное округление"},
+    {Rounding::Exact, u"exact", Template(Message::ExactRounding)},
+    {Rounding::School, u"school", Template(Message::SchoolRounding)},
 }};
 static_assert(RoundingNames[static_cast<std::size_t>(Rounding::School)].rounding == Rounding::School);
 

@@ -6,6 +6,7 @@
 // docs/reference-lists.md).
 
 #include "data/BuiltinLists.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cstdint>
@@ -33,12 +34,16 @@ struct SolubilityKind {
 };
 
 inline constexpr std::array<SolubilityKind, 5> SolubilityKinds = {{
-    {Solubility::Soluble, u"Р", u"растворим", u"растворимо (больше 1 г в 100 г воды)"},
-    {Solubility::Slightly, u"М", u"малорастворим", u"малорастворимо (от 0,01 до 1 г в 100 г воды)"},
-    {Solubility::Insoluble, u"Н", u"нерастворим", u"нерастворимо (меньше 0,01 г в 100 г воды)"},
-    {Solubility::NotInWater, u"—", u"не существует или разлагается водой",
-     u"не существует или разлагается водой"},
-    {Solubility::NoData, u"?", u"нет достоверных сведений", u"нет достоверных сведений"},
+    {Solubility::Soluble, Template(Message::SolubleLetter), Template(Message::SolubleWord),
+     Template(Message::SolubleLegend)},
+    {Solubility::Slightly, Template(Message::SlightlySolubleLetter), Template(Message::SlightlySolubleWord),
+     Template(Message::SlightlySolubleLegend)},
+    {Solubility::Insoluble, Template(Message::InsolubleLetter), Template(Message::InsolubleWord),
+     Template(Message::InsolubleLegend)},
+    {Solubility::NotInWater, Template(Message::NotInWaterLetter), Template(Message::NotInWaterWord),
+     Template(Message::NotInWaterLegend)},
+    {Solubility::NoData, Template(Message::NoDataLetter), Template(Message::NoDataWord),
+     Template(Message::NoDataLegend)},
 }};
 
 constexpr const SolubilityKind& KindOf(Solubility solubility) {
@@ -101,10 +106,10 @@ struct SeriesFacts {
 };
 
 inline constexpr std::array<SeriesFacts, 2> SeriesList = {{
-    {Series::Activity, u"Электрохимический ряд активности металлов",
-     u"стандартный электродный потенциал E°, В", u"activity"},
-    {Series::Electronegativity, u"Ряд электроотрицательности неметаллов",
-     u"электроотрицательность по Полингу", u"electronegativity"},
+    {Series::Activity, Template(Message::ActivitySeriesTitle), Template(Message::ActivitySeriesValue),
+     u"activity"},
+    {Series::Electronegativity, Template(Message::ElectronegativitySeriesTitle),
+     Template(Message::ElectronegativitySeriesValue), u"electronegativity"},
 }};
 
 constexpr const SeriesFacts& FactsOf(Series series) {
@@ -121,11 +126,10 @@ const std::vector<SeriesMember>& BuiltinSeries(Series series);
 // The value as a page shows it: the minus sign "−" and a decimal comma.
 std::u16string ShownValue(const SeriesMember& member);
 
-inline constexpr std::u16string_view SolubilityTitle = u"Растворимость кислот, оснований и солей в воде";
+inline constexpr std::u16string_view SolubilityTitle = Template(Message::SolubilityTitle);
 // The name the window's submenu and the page's panel give the set.
-inline constexpr std::u16string_view ReferenceSetTitle = u"Справочник";
+inline constexpr std::u16string_view ReferenceSetTitle = Template(Message::ReferenceSetTitle);
 // The periodic table's title where it is printed beside the other two.
-inline constexpr std::u16string_view PeriodicTableTitle =
-    u"Периодическая система химических элементов Д. И. Менделеева";
+inline constexpr std::u16string_view PeriodicTableTitle = Template(Message::PeriodicTableTitle);
 
 } // namespace ptable

@@ -3,6 +3,7 @@
 #include "data/ContrastPalette.h"
 #include "data/Palette.h"
 #include "data/ReadableText.h"
+#include "text/Catalogue.h"
 #include "view/ProgramFont.h"
 
 #include <array>
@@ -182,10 +183,8 @@ Colour SeriesCellFill(Series series, const SeriesMember& member) {
 }
 
 std::u16string_view SeriesRule(Series series) {
-    if (series == Series::Activity)
-        return u"Металлы левее водорода вытесняют его из кислот; металл вытесняет из растворов солей "
-               u"металлы, стоящие правее него.";
-    return u"Электроотрицательность убывает слева направо.";
+    return Template(series == Series::Activity ? Message::ActivitySeriesRule
+                                               : Message::ElectronegativitySeriesRule);
 }
 
 void PaintSeries(Canvas& canvas, Series series, std::optional<int> marked) {

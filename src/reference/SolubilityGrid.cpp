@@ -1,5 +1,7 @@
 #include "reference/SolubilityGrid.h"
 
+#include "text/Catalogue.h"
+
 #include <algorithm>
 
 namespace ptable {
@@ -38,23 +40,23 @@ GridCell StepInGrid(const SolubilityTable& table, GridCell from, Step step) {
 }
 
 std::u16string CellSentence(const SolubilityTable& table, GridCell cell) {
-    return table.Formula(cell.row, cell.column) + u": " +
-           std::u16string(KindOf(table.At(cell.row, cell.column)).word);
+    return Text(Message::SolubilityCellSentence,
+                {table.Formula(cell.row, cell.column), KindOf(table.At(cell.row, cell.column)).word});
 }
 
 std::u16string RowName(const SolubilityTable& table, int row) {
     const Ion& ion = table.cations[static_cast<std::size_t>(row)];
-    return IonText(ion, true) + u", " + ion.name;
+    return Text(Message::IonName, {IonText(ion, true), ion.name});
 }
 
 std::u16string ColumnName(const SolubilityTable& table, int column) {
     const Ion& ion = table.anions[static_cast<std::size_t>(column)];
-    return IonText(ion, false) + u", " + ion.name;
+    return Text(Message::IonName, {IonText(ion, false), ion.name});
 }
 
 std::u16string CellSpeech(const SolubilityTable& table, GridCell cell) {
-    return CellSentence(table, cell) + u"; катион " + RowName(table, cell.row) + u"; анион " +
-           ColumnName(table, cell.column);
+    return Text(Message::SolubilityCellSpeech,
+                {CellSentence(table, cell), RowName(table, cell.row), ColumnName(table, cell.column)});
 }
 
 int StepInSeries(int count, int from, Step step) {
@@ -80,10 +82,8 @@ int StepInSeries(int count, int from, Step step) {
 
 std::u16string MemberSpeech(Series series, int member) {
     const SeriesMember& m = BuiltinSeries(series)[static_cast<std::size_t>(member)];
-    std::u16string text = m.symbol + u": " + ShownValue(m);
-    if (series == Series::Activity)
-        text += u" В";
-    return text;
+    return Text(series == Series::Activity ? Message::ActivityMemberSpeech : Message::SeriesMemberSpeech,
+                {m.symbol, ShownValue(m)});
 }
 
 } // namespace ptable

@@ -5,6 +5,7 @@
 #include "properties/ClassLook.h"
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
+#include "text/Catalogue.h"
 #include "view/Canvas.h"
 #include "view/Legend.h"
 #include "view/ProgramFont.h"
@@ -77,11 +78,12 @@ void DrawHeadings(Canvas& canvas) {
     canvas.SetFontSize(SmallFontPoints);
     for (std::size_t g = 0; g < GroupNumerals.size(); ++g) {
         const int left = ShortTableLeft + static_cast<int>(g) * GroupWidth;
-        canvas.TextOut(left + TextInset, ShortBodyTop - 11, u"А");
-        canvas.TextOut(left + SubgroupShift + ShortCellWidth - 12, ShortBodyTop - 11, u"Б");
+        canvas.TextOut(left + TextInset, ShortBodyTop - 11, Template(Message::SubgroupA));
+        canvas.TextOut(left + SubgroupShift + ShortCellWidth - 12, ShortBodyTop - 11,
+                       Template(Message::SubgroupB));
     }
-    canvas.TextOut(60, ShortBodyTop - 11, u"Период");
-    canvas.TextOut(ShortTableLeft - 24, ShortBodyTop - 22, u"Ряд");
+    canvas.TextOut(60, ShortBodyTop - 11, Template(Message::PeriodHeading));
+    canvas.TextOut(ShortTableLeft - 24, ShortBodyTop - 22, Template(Message::RowHeading));
 
     for (int row = 0; row < BodyRowCount; ++row) {
         const int top = ShortBodyTop + row * ShortCellHeight;
@@ -93,16 +95,16 @@ void DrawHeadings(Canvas& canvas) {
         canvas.TextOut(72, top + (twoRows ? ShortCellHeight : 12), IntToText(BodyRowPeriod(row)));
     }
 
-    canvas.TextOut(TextInset, OxideRowTop + 5, u"Высшие оксиды");
-    canvas.TextOut(TextInset, HydrideRowTop + 1, u"Летучие водородные");
-    canvas.TextOut(TextInset, HydrideRowTop + 11, u"соединения");
+    canvas.TextOut(TextInset, OxideRowTop + 5, Template(Message::HigherOxides));
+    canvas.TextOut(TextInset, HydrideRowTop + 1, Template(Message::VolatileHydridesFirstLine));
+    canvas.TextOut(TextInset, HydrideRowTop + 11, Template(Message::VolatileHydridesSecondLine));
     for (std::size_t g = 0; g < GroupNumerals.size(); ++g) {
         const int x = ShortTableLeft + static_cast<int>(g) * GroupWidth + 2 * TextInset;
         canvas.TextOut(x, OxideRowTop + 5, HigherOxides[g]);
         canvas.TextOut(x, HydrideRowTop + 5, HydrogenCompounds[g]);
     }
-    canvas.TextOut(TextInset, LanthanoidRowTop + 12, std::u16string(LanthanoidMark) + u" Лантаноиды");
-    canvas.TextOut(TextInset, ActinoidRowTop + 12, std::u16string(ActinoidMark) + u" Актиноиды");
+    canvas.TextOut(TextInset, LanthanoidRowTop + 12, Text(Message::LanthanoidsFootnote, {LanthanoidMark}));
+    canvas.TextOut(TextInset, ActinoidRowTop + 12, Text(Message::ActinoidsFootnote, {ActinoidMark}));
 }
 
 // A cell's outline is one pixel wider and taller than its area, so neighbours share their edges.

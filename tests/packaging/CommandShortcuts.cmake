@@ -23,7 +23,7 @@ file(WRITE ${SCRATCH}/changed.md "${changed}")
 ExpectRefusal("row 6: it has [|] \"Контрастные цвета\" [|] Ctrl[+]L [|]" readme ${SCRATCH}/changed.md)
 string(REGEX REPLACE "\n[|] \"Выход\" [^\n]*" "" shorter "${readme}")
 file(WRITE ${SCRATCH}/shorter.md "${shorter}")
-ExpectRefusal("row 13: it has nothing" readme ${SCRATCH}/shorter.md)
+ExpectRefusal("it has nothing where the window.s rows give [|] \"Выход\"" readme ${SCRATCH}/shorter.md)
 ExpectRefusal("cannot read" readme ${SCRATCH}/missing.md)
 
 file(WRITE ${SCRATCH}/unknown.1.in ".TH X 1\n.\\\" COMMAND print\n.\\\" COMMAND undo\n")

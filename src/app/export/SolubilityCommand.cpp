@@ -4,6 +4,8 @@
 #include "app/export/PictureFormats.h"
 #include "app/export/ReferenceOutput.h"
 
+#include "platform/QtConversions.h"
+#include "reference/ReferenceLists.h"
 #include "reference/ReferencePainter.h"
 #include "reference/ReferenceText.h"
 
@@ -39,19 +41,26 @@ int RunSolubility(const QCommandLineParser& parser) {
 } // namespace
 
 Command SolubilityCommand() {
-    return {.name = QStringLiteral("solubility"),
-            .description = QStringLiteral(
+    return {
+        .name = QStringLiteral("solubility"),
+        .description =
+            QStringLiteral(
                 "Prints the solubility of acids, bases and salts in water at about 20 °C, as the school "
-                "table gives it: Р soluble (more than 1 g in 100 g of water), М slightly soluble (0.01 to "
-                "1 g), Н insoluble (less than 0.01 g), — does not exist or is decomposed by water, ? no "
+                "table gives it: %1 soluble (more than 1 g in 100 g of water), %2 slightly soluble (0.01 to "
+                "1 g), %3 insoluble (less than 0.01 g), %4 does not exist or is decomposed by water, %5 no "
                 "reliable data. Text: a header line of the anions, then one line a cation with its letters "
                 "in the anions' order; CSV and JSON: cation, anion, formula and letter of each compound. "
-                "With --output, writes the table's picture."),
-            .options = WithPictureOptions(
-                {ReferenceFormatOption(), ReferencePictureOption(), SolubilityPaletteOption()},
-                InUsage::WithPicture),
-            .run = &RunSolubility,
-            .drawing = Drawing::WithPictureOption};
+                "With --output, writes the table's picture.")
+                .arg(ToQString(KindOf(Solubility::Soluble).letter),
+                     ToQString(KindOf(Solubility::Slightly).letter),
+                     ToQString(KindOf(Solubility::Insoluble).letter),
+                     ToQString(KindOf(Solubility::NotInWater).letter),
+                     ToQString(KindOf(Solubility::NoData).letter)),
+        .options =
+            WithPictureOptions({ReferenceFormatOption(), ReferencePictureOption(), SolubilityPaletteOption()},
+                               InUsage::WithPicture),
+        .run = &RunSolubility,
+        .drawing = Drawing::WithPictureOption};
 }
 
 } // namespace ptable::exporttool

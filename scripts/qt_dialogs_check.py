@@ -1,0 +1,134 @@
+"""Reads the buttons of the dialogs Qt draws for the running program over AT-SPI, as a screen reader
+does: the save dialog's, the "replace?" question's and the print dialog's, each opened with its
+shortcut (xdotool), and checks that they are in Russian.
+
+Usage: qt_dialogs_check.py PID   (the program's process id; a file "таблица.png" waits in the
+folder the save dialog opens in, so that saving there asks whether to replace it).
+Exit status 0 when all holds."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = time.monotonic() + 60
+
+
+def find_application(pid):
+    while time.monotonic() < DEADLINE:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.2)
+    raise SystemExit("no application with process id %d on the accessibility bus" % pid)
+
+
+def walk(node, depth=0):
+    yield node
+    if depth > 14:
+        return
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing_window(app, title, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for window in app:
+            if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        time.sleep(0.2)
+    return None
+
+
+def find_window(app, title):
+    window = showing_window(app, title, DEADLINE - time.monotonic())
+    if window is None:
+        raise SystemExit("no window %r; the program shows %r" % (title, [w.name for w in app if w is not None]))
+    return window
+
+
+def buttons(window):
+    return {node.name for node in walk(window) if node.getRoleName() == "push button" and node.name}
+
+
+def press(window, name):
+    for node in walk(window):
+        if node.getRoleName() == "push button" and node.name == name:
+            action = node.queryAction()
+            action.doAction(0)
+            return
+    raise SystemExit("no button %r in %r" % (name, window.name))
+
+
+def gone(app, title):
+    while time.monotonic() < DEADLINE:
+        if not any(w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING) for w in app):
+            return
+        time.sleep(0.2)
+    raise SystemExit("the window %r did not close" % title)
+
+
+def expect(window, wanted):
+    shown = buttons(window)
+    print("%s: %s" % (window.name, sorted(shown)))
+    missing = set(wanted) - shown
+    if missing:
+        raise SystemExit("%r lacks the buttons %r; it shows %r" % (window.name, sorted(missing), sorted(shown)))
+
+
+def active_window():
+    named = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+    return named.stdout.strip()
+
+
+def wait_active(title):
+    """The keys go to the program's window once the window manager has made it the active one."""
+    while active_window() != title:
+        if time.monotonic() > DEADLINE:
+            raise SystemExit("the program's window %r did not become active (%r is)" % (title, active_window()))
+        time.sleep(0.2)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+
+
+def main():
+    app = find_application(int(sys.argv[1]))
+    title = next(w.name for w in app if w is not None)
+    wait_active(title)
+    key("ctrl+s")
+    save = find_window(app, "Сохранить таблицу")
+    expect(save, ["Сохранить", "Отмена"])
+    press(save, "Сохранить")
+    # The picture's name is taken as the dialog offers it: that file exists, and the question comes.
+    for _ in range(100):
+        question = [w for w in app if w is not None and w.getRoleName() in ("alert", "dialog") and
+                    w.name != save.name and w.getState().contains(pyatspi.STATE_SHOWING)]
+        if question:
+            break
+        time.sleep(0.2)
+    else:
+        raise SystemExit("the question whether to replace the file did not come")
+    expect(question[0], ["Да", "Нет"])
+    press(question[0], "Нет")
+    gone(app, save.name)
+    wait_active(title)
+
+    # Qt may take the first key after the question closed for the question's window: the shortcut
+    # is pressed again while no dialog shows (once the dialog is up, it takes no Ctrl+P).
+    printing = None
+    while printing is None and time.monotonic() < DEADLINE:
+        key("ctrl+p")
+        printing = showing_window(app, "Печать", 3)
+    if printing is None:
+        raise SystemExit("the print dialog did not open")
+    expect(printing, ["Печать", "Отмена"])
+    press(printing, "Отмена")
+    gone(app, "Печать")
+    print("Qt's dialogs are in Russian")
+
+
+main()

@@ -1,0 +1,94 @@
+#include "app/RememberedChoices.h"
+
+#include "app/AppIdentity.h"
+#include "app/export/PaletteOption.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace ptable {
+
+namespace {
+
+constexpr char PaletteKey[] = "palette";
+
+void Warn(const QString& path, const char* what) {
+    std::fprintf(stderr, "periodic-table: the settings file %s %s: the default choices are used\n",
+                 qPrintable(path), what);
+}
+
+std::optional<ColourPalette> PaletteNamed(const QString& name) {
+    for (const exporttool::PaletteName& palette : exporttool::PaletteNames)
+        if (name == QLatin1String(palette.name))
+            return palette.palette;
+    return std::nullopt;
+}
+
+const char* NameOf(ColourPalette palette) {
+    for (const exporttool::PaletteName& entry : exporttool::PaletteNames)
+        if (entry.palette == palette)
+            return entry.name;
+    return exporttool::PaletteNames.front().name;
+}
+
+} // namespace
+
+QString RememberedChoices::UserFile() {
+    // "io.github.ptable.periodic_table": the organisation is the id's domain, the application its
+    // last name.
+    const std::string_view id = ApplicationId;
+    const std::size_t dot = id.rfind('.');
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                             QString::fromLatin1(id.data(), static_cast<qsizetype>(dot)),
+                             QString::fromLatin1(id.substr(dot + 1).data()));
+    return settings.fileName();
+}
+
+RememberedChoices::RememberedChoices(QString path)
+    : path_(std::move(path)) {
+    const QFileInfo file(path_);
+    if (!file.exists())
+        return;
+    // A folder or a pipe in the file's place: reading a pipe would wait for a writer for ever.
+    if (!file.isFile()) {
+        Warn(path_, "is not a file");
+        return;
+    }
+    const QSettings settings(path_, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        Warn(path_, settings.status() == QSettings::AccessError ? "cannot be read" : "is damaged");
+        return;
+    }
+    // The program writes no file without a choice in it: one without is not its own, or was cut short.
+    if (!settings.contains(QLatin1String(PaletteKey))) {
+        Warn(path_, "holds no choice");
+        return;
+    }
+    const QString name = settings.value(QLatin1String(PaletteKey)).toString();
+    if (const std::optional<ColourPalette> palette = PaletteNamed(name))
+        palette_ = *palette;
+    else
+        Warn(path_, "names an unknown palette");
+}
+
+void RememberedChoices::RememberPalette(ColourPalette palette) {
+    palette_ = palette;
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.setValue(QLatin1String(PaletteKey), QLatin1String(NameOf(palette)));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::fprintf(stderr, "periodic-table: the choice could not be kept in %s\n", qPrintable(path_));
+}
+
+void RememberedChoices::Forget() {
+    if (QFileInfo::exists(path_) && !QFile::remove(path_))
+        std::fprintf(stderr, "periodic-table: the settings file %s could not be removed\n",
+                     qPrintable(path_));
+}
+
+} // namespace ptable
