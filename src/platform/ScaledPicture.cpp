@@ -1,7 +1,7 @@
 #include "platform/ScaledPicture.h"
 
 #include "platform/ImageCanvas.h"
-#include "platform/VectorCanvas.h"
+#include "platform/ScaledImageCanvas.h"
 
 #include <QPainter>
 
@@ -22,7 +22,7 @@ QImage PaintScaledPicture(int width, int height, qreal scale, const std::functio
     if (picture.isNull())
         return picture;
     QPainter painter(&picture);
-    VectorCanvas canvas(painter, width, height);
+    ScaledImageCanvas canvas(picture, painter, width, height);
     paint(canvas);
     return picture;
 }

@@ -11,7 +11,8 @@ namespace ptable {
 // The picture of `width` x `height` canvas pixels that `paint` draws, made for `scale` device
 // pixels per canvas pixel: at 1 exactly ImageCanvas's picture; above 1 an image of the size times
 // the scale (rounded up) with that device pixel ratio, drawn by the same code in the same canvas
-// coordinates through VectorCanvas, so that texts and curves are sharp on a high-density screen.
+// coordinates through VectorCanvas, so that texts and curves are sharp on a high-density screen,
+// with the areas it keeps (ScaledImageCanvas.h) copied from one picture to the next.
 QImage PaintScaledPicture(int width, int height, qreal scale, const std::function<void(Canvas&)>& paint);
 
 } // namespace ptable
