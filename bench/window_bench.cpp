@@ -135,24 +135,27 @@ BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
 
 // Every property chosen in turn through its selector item, with the event loop run until the
 // window has painted it, three times round. The first round draws every cell afresh; the child
-// prints the median and the slowest CPU time of a choice in the later rounds, and the slowest of
-// the first.
+// prints the median and the slowest CPU time of a choice in the later rounds, then those of the
+// first.
 void BM_ChoosePropertyScaled(benchmark::State& bench) {
     const QString scale = QString::number(static_cast<double>(bench.range(0)) / 100.0);
     double slowestMs = 0;
+    double firstMs = 0;
     double slowestFirstMs = 0;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     for (auto _ : bench) {
         const std::vector<double> times =
-            ChildTimes(bench, QStringLiteral("--choose-properties"), 3, environment);
+            ChildTimes(bench, QStringLiteral("--choose-properties"), 4, environment);
         if (times.empty())
             return;
         bench.SetIterationTime(times[0] / 1e3);
         slowestMs = std::max(slowestMs, times[1]);
-        slowestFirstMs = std::max(slowestFirstMs, times[2]);
+        firstMs += times[2];
+        slowestFirstMs = std::max(slowestFirstMs, times[3]);
     }
     bench.counters["slowest_cpu_ms"] = slowestMs;
+    bench.counters["first_round_cpu_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
     bench.counters["slowest_first_cpu_ms"] = slowestFirstMs;
 }
 BENCHMARK(BM_ChoosePropertyScaled)
@@ -175,20 +178,18 @@ bool RunAsChild(int argc, char** argv) {
     window.show();
     QApplication::processEvents();
     constexpr int Rounds = 3;
+    std::vector<double> firstMs;
     std::vector<double> laterMs;
-    double slowestFirstMs = 0;
     for (int round = 0; round < Rounds; ++round)
         for (int p = 0; p < PropertyCount; ++p) {
             const double cpuStart = ThreadCpuMilliseconds();
             window.PropertyButton(p)->click();
             QApplication::processEvents();
             const double ms = ThreadCpuMilliseconds() - cpuStart;
-            if (round == 0)
-                slowestFirstMs = std::max(slowestFirstMs, ms);
-            else
-                laterMs.push_back(ms);
+            (round == 0 ? firstMs : laterMs).push_back(ms);
         }
     const double slowestMs = *std::max_element(laterMs.begin(), laterMs.end());
-    std::printf("%f %f %f\n", Median(laterMs), slowestMs, slowestFirstMs);
+    const double slowestFirstMs = *std::max_element(firstMs.begin(), firstMs.end());
+    std::printf("%f %f %f %f\n", Median(laterMs), slowestMs, Median(firstMs), slowestFirstMs);
     return true;
 }
