@@ -15,8 +15,8 @@ namespace ptable {
 // device pixels alike, as it does at the place it was kept.
 class ScaledImageCanvas : public VectorCanvas, private KeptAreas {
 public:
-    // The painter is active on the picture, whose device pixel ratio is the scale; both outlive the
-    // canvas.
+    // The painter is active on the picture, whose device pixel ratio is the scale, with no transform
+    // of its own; both outlive the canvas.
     ScaledImageCanvas(QImage& picture, QPainter& painter, int width, int height);
 
     KeptAreas* Kept() override { return this; }
