@@ -1,14 +1,18 @@
 // Speed of one whole paint of the table into an off-screen picture, copied once as the view copies
 // it, for every property (and the short form for two), beside the floor every paint pays: filling a picture
-// of the table's size and copying it once. The first paint of a process, which lays out every text and draws
-// every cell afresh, is measured in a child process of its own; reading the element model, which that paint
-// does once, is measured on its own.
+// of the table's size and copying it once. On screens of 1.25, 1.5 and 2 device pixels per pixel the
+// paint and the floor are measured at that density, the picture of the view's size times the scale.
+// The first paint of a process, which lays out every text and draws every cell afresh, is measured in a
+// child process of its own; reading the element model, which that paint does once, is measured on its own.
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so that the floor and the
 // paints share the machine's load.
 
+#include "support/ChildTimes.h"
+
 #include "data/ElementFacts.h"
 #include "platform/ImageCanvas.h"
+#include "platform/ScaledPicture.h"
 #include "properties/DisplayRules.h"
 #include "view/ShortTableGeometry.h"
 #include "view/ShortTablePainter.h"
@@ -18,11 +22,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -44,17 +49,40 @@ void PaintAndCopy(const DisplayState& state, QImage& screen) {
     painter.drawImage(0, 0, canvas.Image());
 }
 
+// Screens of 100, 125, 150 and 200 % : the scale as the benchmark's argument, in percent.
+qreal ScaleOf(std::int64_t percent) {
+    return static_cast<qreal>(percent) / 100.0;
+}
+
+// A picture of the table's size at the scale, as the view's picture and the window's backing store are.
+QImage ScaledImage(qreal scale) {
+    QImage image(static_cast<int>(std::ceil(TableWidth * scale)),
+                 static_cast<int>(std::ceil(TableHeight * scale)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+// The floor at a scale: a picture of as many device pixels as the scaled table, filled and copied
+// once pixel for pixel.
 void BM_FillAndCopyFloor(benchmark::State& bench) {
-    QImage screen(TableWidth, TableHeight, QImage::Format_RGB32);
+    const qreal scale = ScaleOf(bench.range(0));
+    const QSize size = ScaledImage(scale).size();
+    QImage screen(size, QImage::Format_RGB32);
     for (auto _ : bench) {
-        QImage picture(TableWidth, TableHeight, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&screen);
         painter.drawImage(0, 0, picture);
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
-BENCHMARK(BM_FillAndCopyFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillAndCopyFloor)
+    ->ArgName("scale_percent")
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PaintTable(benchmark::State& bench) {
     const DisplayState state = ShownState(static_cast<Property>(bench.range(0)));
@@ -67,6 +95,29 @@ void BM_PaintTable(benchmark::State& bench) {
 BENCHMARK(BM_PaintTable)
     ->ArgName("property")
     ->DenseRange(0, PropertyCount - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The view's paint on a scaled screen: the picture at the screen's density (PaintScaledPicture, as
+// TableView::RenderTable makes it) copied once as the view copies it (DrawPicture): the first property,
+// density, the physical state (whose legend is drawn every time) and none (cells under a clear brush).
+void BM_PaintTableScaled(benchmark::State& bench) {
+    const qreal scale = ScaleOf(bench.range(0));
+    const DisplayState state = ShownState(static_cast<Property>(bench.range(1)));
+    QImage screen = ScaledImage(scale);
+    for (auto _ : bench) {
+        const QImage picture = PaintScaledPicture(TableWidth, TableHeight, scale,
+                                                  [&state](Canvas& canvas) { PaintTable(canvas, state); });
+        QPainter painter(&screen);
+        DrawPicture(painter, picture);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_PaintTableScaled)
+    ->ArgNames({"scale_percent", "property"})
+    ->ArgsProduct({{125, 150, 200},
+                   {static_cast<std::int64_t>(Property::Oxide), static_cast<std::int64_t>(Property::Density),
+                    static_cast<std::int64_t>(Property::PhysicalState),
+                    static_cast<std::int64_t>(Property::None)}})
     ->Unit(benchmark::kMicrosecond);
 
 // The short form's paint, which draws every cell with its four texts afresh, beside the long
@@ -106,20 +157,11 @@ double ProcessCpuMilliseconds() {
 void BM_FirstPaintInProcess(benchmark::State& bench) {
     double cpuMs = 0;
     for (auto _ : bench) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-paint")});
-        if (!child.waitForFinished(60000)) {
-            bench.SkipWithError("the child did not finish");
+        const std::vector<double> times = ChildTimes(bench, QStringLiteral("--first-paint"), 2);
+        if (times.empty())
             return;
-        }
-        double wallMs = 0;
-        double childCpuMs = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf", &wallMs, &childCpuMs) != 2) {
-            bench.SkipWithError("the child printed no times");
-            return;
-        }
-        bench.SetIterationTime(wallMs / 1e3);
-        cpuMs += childCpuMs;
+        bench.SetIterationTime(times[0] / 1e3);
+        cpuMs += times[1];
     }
     bench.counters["child_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }

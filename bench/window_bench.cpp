@@ -1,6 +1,10 @@
 // Speed of what the user waits for in the window: starting it (building every control, showing it
-// and painting the table once) and selecting an element (the sheet's text and the isotope chart),
-// one element directly and every element by a press through the event loop.
+// and painting the table once), selecting an element (the sheet's text and the isotope chart),
+// one element directly and every element by a press through the event loop, and choosing a
+// property on screens of 1, 1.25, 1.5 and 2 device pixels per pixel (each in a child process, as
+// Qt takes the scale when the application starts).
+
+#include "support/ChildTimes.h"
 
 #include "app/MainWindow.h"
 #include "app/TableView.h"
@@ -8,8 +12,10 @@
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"
+#include "properties/Property.h"
 #include "view/TableGeometry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -22,6 +28,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -125,4 +133,63 @@ void BM_PressEveryElement(benchmark::State& bench) {
 }
 BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
 
+// Every property chosen in turn through its selector item, with the event loop run until the
+// window has painted it, three times round. The first round draws every cell afresh; the child
+// prints the median and the slowest CPU time of a choice in the later rounds, then those of the
+// first.
+void BM_ChoosePropertyScaled(benchmark::State& bench) {
+    const QString scale = QString::number(static_cast<double>(bench.range(0)) / 100.0);
+    double slowestMs = 0;
+    double firstMs = 0;
+    double slowestFirstMs = 0;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    for (auto _ : bench) {
+        const std::vector<double> times =
+            ChildTimes(bench, QStringLiteral("--choose-properties"), 4, environment);
+        if (times.empty())
+            return;
+        bench.SetIterationTime(times[0] / 1e3);
+        slowestMs = std::max(slowestMs, times[1]);
+        firstMs += times[2];
+        slowestFirstMs = std::max(slowestFirstMs, times[3]);
+    }
+    bench.counters["slowest_cpu_ms"] = slowestMs;
+    bench.counters["first_round_cpu_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
+    bench.counters["slowest_first_cpu_ms"] = slowestFirstMs;
+}
+BENCHMARK(BM_ChoosePropertyScaled)
+    ->ArgName("scale_percent")
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+// In the child: the property choices, timed in CPU, then the process ends.
+bool RunAsChild(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], "--choose-properties") != 0)
+        return false;
+    MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    constexpr int Rounds = 3;
+    std::vector<double> firstMs;
+    std::vector<double> laterMs;
+    for (int round = 0; round < Rounds; ++round)
+        for (int p = 0; p < PropertyCount; ++p) {
+            const double cpuStart = ThreadCpuMilliseconds();
+            window.PropertyButton(p)->click();
+            QApplication::processEvents();
+            const double ms = ThreadCpuMilliseconds() - cpuStart;
+            (round == 0 ? firstMs : laterMs).push_back(ms);
+        }
+    const double slowestMs = *std::max_element(laterMs.begin(), laterMs.end());
+    const double slowestFirstMs = *std::max_element(firstMs.begin(), firstMs.end());
+    std::printf("%f %f %f %f\n", Median(laterMs), slowestMs, Median(firstMs), slowestFirstMs);
+    return true;
+}

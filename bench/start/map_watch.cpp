@@ -1,8 +1,9 @@
 // Measures programs from their start until their first window is mapped on the X display: the
 // CPU time of all their threads and their peak resident memory at that moment; then, as the first
-// frame is painted after the map, the same once the program has gone idle. The programs are
-// started in turn, run after run, so that a change of the machine's load falls on all alike; each
-// is killed once measured.
+// frame is painted after the map, the same once the program has gone idle, with the CPU time
+// from the map to idle and the wall time from the start to the end of its last work. The programs
+// are started in turn, run after run, so that a change of the machine's load falls on all alike;
+// each is killed once measured.
 //
 //     map_watch RUNS PROGRAM...      (DISPLAY names the display, best an empty Xvfb)
 
@@ -33,6 +34,7 @@ struct Sample {
     double peakMiB = 0;
     double idleCpuMs = 0;
     double idlePeakMiB = 0;
+    double idleWallMs = 0;
 };
 
 // The run time of every thread of the process, from the scheduler's nanosecond counts.
@@ -85,14 +87,24 @@ bool Measure(Display* display, const char* program, Sample& sample) {
     sample.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Idle: no thread ran for 50 ms on end, which a program painting its first frame never is.
+    // Looked at every 2 ms, so that the end of the last work is known to within that.
+    constexpr int PollMicroseconds = 2'000;
+    constexpr int QuietPolls = 25;
     double last = sample.cpuMs;
-    for (int quiet = 0, waited = 0; quiet < 5 && waited < 300; ++waited) {
-        usleep(10'000);
+    auto lastWork = std::chrono::steady_clock::now();
+    for (int quiet = 0, waited = 0; quiet < QuietPolls && waited < 1500; ++waited) {
+        usleep(PollMicroseconds);
         const double now = CpuMilliseconds(pid);
-        quiet = now - last < 0.01 ? quiet + 1 : 0;
+        if (now - last < 0.01) {
+            ++quiet;
+        } else {
+            quiet = 0;
+            lastWork = std::chrono::steady_clock::now();
+        }
         last = now;
     }
     sample.idleCpuMs = last;
+    sample.idleWallMs = std::chrono::duration<double, std::milli>(lastWork - start).count();
     sample.idlePeakMiB = PeakMiB(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -133,19 +145,23 @@ int main(int argc, char** argv) {
             samples[static_cast<std::size_t>(p)].push_back(sample);
         }
 
-    std::printf("%-36s %8s %8s %9s   %13s %14s   (medians of %d runs)\n", "program", "cpu ms", "wall ms",
-                "peak MiB", "idle: cpu ms", "idle: peak MiB", runs);
+    std::printf("%-36s %8s %8s %9s   %13s %14s %17s %14s   (medians of %d runs)\n", "program", "cpu ms",
+                "wall ms", "peak MiB", "idle: cpu ms", "idle: peak MiB", "map to idle: cpu", "idle: wall ms",
+                runs);
     for (int p = 0; p < programs; ++p) {
-        std::vector<double> cpu, wall, peak, idleCpu, idlePeak;
+        std::vector<double> cpu, wall, peak, idleCpu, idlePeak, afterMapCpu, idleWall;
         for (const Sample& s : samples[static_cast<std::size_t>(p)]) {
             cpu.push_back(s.cpuMs);
             wall.push_back(s.wallMs);
             peak.push_back(s.peakMiB);
             idleCpu.push_back(s.idleCpuMs);
             idlePeak.push_back(s.idlePeakMiB);
+            afterMapCpu.push_back(s.idleCpuMs - s.cpuMs);
+            idleWall.push_back(s.idleWallMs);
         }
-        std::printf("%-36s %8.1f %8.1f %9.1f   %13.1f %14.1f\n", argv[2 + p], Median(cpu), Median(wall),
-                    Median(peak), Median(idleCpu), Median(idlePeak));
+        std::printf("%-36s %8.1f %8.1f %9.1f   %13.1f %14.1f %17.1f %14.1f\n", argv[2 + p], Median(cpu),
+                    Median(wall), Median(peak), Median(idleCpu), Median(idlePeak), Median(afterMapCpu),
+                    Median(idleWall));
     }
     XCloseDisplay(display);
     return 0;

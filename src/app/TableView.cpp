@@ -146,7 +146,7 @@ void TableView::paintEvent(QPaintEvent*) {
         pictureState_ = state_;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    DrawPicture(painter, picture_);
     if (selectedElement_ != 0) {
         const QRect cell = ToQRect(CellArea(layout_, state_.cellWidth, selectedElement_));
         Frame(painter, cell, SelectionFrame, Qt::black);

@@ -117,7 +117,7 @@ private:
     std::map<std::u16string_view, int> headers_;
 };
 
-ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const TextList& isotopes) {
+ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const IsotopeIndex& isotopes) {
     const auto line = [&data, n](std::u16string_view header) { return data.Line(header, n); };
     ElementFacts e;
     e.number = n;
@@ -144,7 +144,7 @@ ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const
     e.valence = {Integer(SubText(valence, 1, 2)), std::u16string(valence)};
     if (n <= LastStructureCode)
         e.crystalStructure = ReadStructureCode(line(section::CrystalStructure));
-    e.isotopes = CollectIsotopes(e.table.symbol, isotopes);
+    e.isotopes = isotopes.Of(e.table.symbol);
     return e;
 }
 
@@ -154,9 +154,10 @@ ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, c
                                   const TextList& oxidationStates) {
     ElementFactTable facts;
     SectionIndex sections(data);
+    const IsotopeIndex isotopeIndex(isotopes);
     for (int n = 1; n <= ElementCount; ++n) {
         ElementFacts& element = facts[static_cast<std::size_t>(n - 1)];
-        element = ReadElement(n, names, sections, isotopes);
+        element = ReadElement(n, names, sections, isotopeIndex);
         element.oxidationStates = ReadOxidationStates(LineAt(oxidationStates, n - 1));
     }
     return facts;

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -11,10 +12,12 @@ namespace ptable {
 
 namespace {
 
-// About 6.5 kB a cell, so at most some 13 MB. A cell of the shown window has one of ten fills or
-// none, so all the properties keep at most 118 * 11 cells (and a few first cells outlined in
-// black): switching among them never starts afresh.
+// A cell of the shown window has one of ten fills or none, so all the properties keep at most
+// 118 * 11 cells (and a few first cells outlined in black) and twenty legends: switching among them
+// never starts afresh. A cell is about 6.5 kB at one device pixel per pixel and four times that at
+// two, so all of them take some 9 MB at 1x and 35 MB at 2x.
 constexpr std::size_t MaxAreas = 2048;
+constexpr qsizetype MaxBytes = qsizetype{48} << 20;
 
 struct Resolution {
     int dpiX = 0;
@@ -42,9 +45,32 @@ const KeptArea* AreaStore::Find(const KeptAreas::Key& key) const {
 }
 
 void AreaStore::Add(const KeptAreas::Key& key, KeptArea area) {
-    if (areas_.size() >= MaxAreas)
+    if (const auto found = areas_.find(key); found != areas_.end()) {
+        bytes_ -= found->second.picture.sizeInBytes();
+        areas_.erase(found);
+    }
+    const qsizetype bytes = area.picture.sizeInBytes();
+    if (areas_.size() >= MaxAreas || bytes_ + bytes > MaxBytes) {
         areas_.clear();
-    areas_.insert_or_assign(key, std::move(area));
+        bytes_ = 0;
+    }
+    areas_.emplace(key, std::move(area));
+    bytes_ += bytes;
+}
+
+void PasteArea(const QImage& from, QImage& to, QPoint at) {
+    const QRect into = QRect(at, from.size()) & to.rect();
+    if (into.isEmpty())
+        return;
+    constexpr qsizetype PixelBytes = sizeof(QRgb);
+    const qsizetype rowBytes = qsizetype{into.width()} * PixelBytes;
+    const qsizetype fromStride = from.bytesPerLine();
+    const qsizetype toStride = to.bytesPerLine();
+    const QPoint source = into.topLeft() - at;
+    const uchar* fromRow = from.constBits() + source.y() * fromStride + source.x() * PixelBytes;
+    uchar* toRow = to.bits() + into.top() * toStride + into.left() * PixelBytes;
+    for (int row = 0; row < into.height(); ++row, fromRow += fromStride, toRow += toStride)
+        std::memcpy(toRow, fromRow, static_cast<std::size_t>(rowBytes));
 }
 
 AreaStore& SharedAreaStore(const QPaintDevice& device) {

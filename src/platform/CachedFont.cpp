@@ -30,6 +30,10 @@ bool NeedsPlainDrawing(std::u16string_view text) {
     return false;
 }
 
+// QFontMetrics::horizontalAdvance measures a text only up to this separator of a text's variants,
+// which a laid-out line does not know.
+constexpr char16_t MetricsTextEnd = u'\x9c';
+
 struct FontKey {
     std::u16string family;
     int points = 0;
@@ -75,8 +79,12 @@ const CachedFont::Text& CachedFont::Lay(std::u16string_view text) {
 
     Text laid;
     laid.line = ToQString(text);
-    laid.advance = QFontMetrics(font_).horizontalAdvance(laid.line);
     laid.hasRuns = !NeedsPlainDrawing(text);
+    // The laid-out line's advance is the sum that QFontMetrics rounds, so a text is shaped once;
+    // the metrics measure only what the line would not.
+    const bool measuredByLine = laid.hasRuns && text.find(MetricsTextEnd) == std::u16string_view::npos;
+    if (!measuredByLine)
+        laid.advance = QFontMetrics(font_).horizontalAdvance(laid.line);
     if (laid.hasRuns) {
         // One unbroken line whose direction follows its text, as QPainter::drawText writes a text at
         // a point with a painter's default direction.
@@ -88,8 +96,11 @@ const CachedFont::Text& CachedFont::Lay(std::u16string_view text) {
         layout.beginLayout();
         QTextLine first = layout.createLine();
         layout.endLayout();
-        if (first.isValid())
+        if (first.isValid()) {
             laid.ascent = first.ascent();
+            if (measuredByLine)
+                laid.advance = qRound(first.horizontalAdvance());
+        }
         laid.runs = layout.glyphRuns();
     }
     return texts_.emplace(std::u16string(text), std::move(laid)).first->second;

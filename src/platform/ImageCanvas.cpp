@@ -283,16 +283,7 @@ bool ImageCanvas::CopyKept(const Key& key, int x, int y) {
     const KeptArea* kept = SharedAreaStore(image_).Find(key);
     if (kept == nullptr)
         return false;
-    const QRect area(QPoint(x, y), kept->picture.size());
-    const QRect clipped = area & image_.rect();
-    if (!clipped.isEmpty()) {
-        const qsizetype rowBytes = qsizetype{clipped.width()} * qsizetype{sizeof(QRgb)};
-        for (int row = clipped.top(); row <= clipped.bottom(); ++row)
-            std::memcpy(image_.scanLine(row) + (clipped.left() * qsizetype{sizeof(QRgb)}),
-                        kept->picture.constScanLine(row - y) +
-                            ((clipped.left() - x) * qsizetype{sizeof(QRgb)}),
-                        static_cast<std::size_t>(rowBytes));
-    }
+    PasteArea(kept->picture, image_, QPoint(x, y));
     RestoreState(kept->state);
     MoveTo(x + kept->penOffset.x, y + kept->penOffset.y);
     return true;
@@ -304,7 +295,7 @@ void ImageCanvas::Keep(const Key& key, int x, int y, int width, int height) {
     if (area.isEmpty() || !image_.rect().contains(area))
         return;
     const Point pen = PenPos();
-    SharedAreaStore(image_).Add(key, {image_.copy(area), {pen.x - x, pen.y - y}, State()});
+    SharedAreaStore(image_).Add(key, {image_.copy(area), {pen.x - x, pen.y - y}, State(), {x, y}});
 }
 
 } // namespace ptable

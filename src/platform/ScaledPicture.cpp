@@ -1,9 +1,10 @@
 #include "platform/ScaledPicture.h"
 
 #include "platform/ImageCanvas.h"
-#include "platform/VectorCanvas.h"
+#include "platform/ScaledImageCanvas.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include <cmath>
 
@@ -22,9 +23,31 @@ QImage PaintScaledPicture(int width, int height, qreal scale, const std::functio
     if (picture.isNull())
         return picture;
     QPainter painter(&picture);
-    VectorCanvas canvas(painter, width, height);
+    ScaledImageCanvas canvas(picture, painter, width, height);
     paint(canvas);
     return picture;
+}
+
+void DrawPicture(QPainter& painter, const QImage& picture) {
+    const qreal scale = picture.devicePixelRatio();
+    // The whole mapping, the world's transform and the device's scale together.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const bool oneToOne = scale != 1.0 && toDevice.type() <= QTransform::TxScale && toDevice.m11() == scale &&
+                          toDevice.m22() == scale && origin.x() == std::floor(origin.x()) &&
+                          origin.y() == std::floor(origin.y());
+    if (!oneToOne) {
+        painter.drawImage(0, 0, picture);
+        return;
+    }
+    // The same pixels as a picture of one device pixel per pixel, placed in device pixels.
+    const QImage devicePixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                              picture.format());
+    painter.save();
+    // A world transform that undoes the device's scale: the whole mapping becomes the identity.
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(origin, devicePixels);
+    painter.restore();
 }
 
 } // namespace ptable

@@ -37,6 +37,10 @@ protected:
     ~KeptAreas() = default;
 };
 
+// What a kept area is, in the lowest byte of its key's first word, so that the painters' keys never
+// meet: an element's cell is its number (1..118), the others these.
+enum class KeptPart : std::uint8_t { Legend = 200, GroupHeading = 201 };
+
 // The pen, brush and font that drawing code sets; a new canvas has a solid black pen of width 1, a
 // solid white brush and the platform's default font in black.
 struct DrawingState {

@@ -11,7 +11,8 @@ namespace ptable {
 class Canvas;
 
 // The legend box above the table: the selected property's title and a swatch with a caption for
-// every colour class that has one. Leaves the pen solid and black and the font at size 10.
+// every colour class that has one. Leaves the pen solid and black and the font at size 10. It is
+// the first thing drawn on a fresh picture, which a canvas of pixels relies on to keep it whole.
 void DrawLegend(Canvas& canvas, const DisplayState& state);
 
 // Title of the legend: the property's caption, with the temperature for the physical state.

@@ -10,6 +10,7 @@
 #include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,11 +52,51 @@ constexpr std::array<GroupHeading, 15> ShiftedHeadings = {{
     {u"VIIIa", 17, 76, 13},
 }};
 
+// Everything the canvas draws with, beside what the area is: a key for an area whose drawing
+// depends on the canvas's state as it finds it (the painter sets the font's family once for every
+// paint, so its size tells the font).
+KeptAreas::Key StateKey(const Canvas& canvas, std::uint32_t area, std::uint32_t detail = 0) {
+    const auto word = [](auto value) { return static_cast<std::uint32_t>(value); };
+    return {area,
+            canvas.GetBrushColour(),
+            canvas.GetPenColour(),
+            (word(canvas.GetFontSize()) & 0xFFFF) | word(canvas.GetBrushStyle()) << 16 |
+                word(canvas.GetPenStyle()) << 24,
+            canvas.GetFontColour(),
+            detail};
+}
+
+// A heading's area: its text's box in the table's font, 16 pixels high, with room on either side
+// for its glyphs' ink beyond the box (at 1.25 and 1.5 device pixels per pixel a "V" leaves a trace
+// 7 pixels left of it). Nothing drawn before the headings (the legend) reaches into one.
+constexpr int HeadingAreaHeight = 20;
+constexpr int HeadingOverhang = 8;
+
+// A canvas of pixels copies a heading it has drawn before in the same state.
+void DrawHeading(Canvas& canvas, int index, int x, int y, std::u16string_view text, int cellWidth) {
+    KeptAreas* const kept = canvas.Kept();
+    if (kept == nullptr) {
+        canvas.TextOut(x, y, text);
+        return;
+    }
+    const auto word = [](auto value) { return static_cast<std::uint32_t>(value); };
+    const KeptAreas::Key key =
+        StateKey(canvas, word(KeptPart::GroupHeading) | word(index) << 8 | word(cellWidth) << 16);
+    const int left = std::max(x - HeadingOverhang, 0);
+    if (kept->CopyKept(key, left, y))
+        return;
+    canvas.TextOut(x, y, text);
+    kept->Keep(key, left, y, canvas.PenPos().x + HeadingOverhang - left, HeadingAreaHeight);
+}
+
 void DrawGroupHeadings(Canvas& canvas, int cellWidth) {
     const int shift = HeadingShift(cellWidth);
-    canvas.TextOut(86, 13, u"Ia");
-    for (const GroupHeading& h : ShiftedHeadings)
-        canvas.TextOut(h.columns * cellWidth + h.offset - shift, h.y, h.text);
+    DrawHeading(canvas, 0, 86, 13, u"Ia", cellWidth);
+    for (std::size_t i = 0; i < ShiftedHeadings.size(); ++i) {
+        const GroupHeading& h = ShiftedHeadings[i];
+        DrawHeading(canvas, static_cast<int>(i) + 1, h.columns * cellWidth + h.offset - shift, h.y, h.text,
+                    cellWidth);
+    }
 }
 
 // The outline of a hidden element: one pixel wider and taller than a cell, so it shares its right
@@ -102,19 +143,12 @@ void DrawFullCell(Canvas& canvas, int n, int x0, int y, int cellWidth, std::opti
 }
 
 // What makes one full cell look different: the element (its place, number and symbol), the cell
-// width, the brush it is filled with, the pen it is outlined in, the font of its texts (the
-// painter sets the family once for every paint, so the size tells the font) and their colour, and
-// the class's mark. A cell is drawn over its whole area: filled, or under a clear brush on the
-// white a fresh picture has there.
+// width, the brush it is filled with, the pen it is outlined in, the font of its texts and their
+// colour, and the class's mark. A cell is drawn over its whole area: filled, or under a clear brush
+// on the white a fresh picture has there.
 KeptAreas::Key FullCellKey(const Canvas& canvas, int n, int cellWidth, std::optional<char16_t> mark) {
     const auto word = [](auto value) { return static_cast<std::uint32_t>(value); };
-    return {word(n) | word(cellWidth) << 8,
-            canvas.GetBrushColour(),
-            canvas.GetPenColour(),
-            (word(canvas.GetFontSize()) & 0xFFFF) | word(canvas.GetBrushStyle()) << 16 |
-                word(canvas.GetPenStyle()) << 24,
-            canvas.GetFontColour(),
-            mark ? word(*mark) : word(0)};
+    return StateKey(canvas, word(n) | word(cellWidth) << 8, mark ? word(*mark) : word(0));
 }
 
 // A canvas of pixels copies a cell it has drawn before with the same look; others draw every cell.

@@ -233,5 +233,22 @@ TEST(CollectIsotopes, MatchesTheWholeSymbolWithCaseAndTakesTheNextLine) {
     EXPECT_TRUE(CollectIsotopes(u"F", {}).empty());
 }
 
+// Read for every symbol at once, each symbol still pairs its own lines: a line that one symbol's
+// record takes as its abundance is a record of another symbol.
+TEST(IsotopeIndex, GivesEachSymbolItsOwnWalk) {
+    const TextList list = {u"H-1", u"He-4", u"He-3", u"1", u"H-2", u"5"};
+    const IsotopeIndex index(list);
+    const auto masses = [&index](std::u16string_view symbol) {
+        std::vector<int> numbers;
+        for (const IsotopeRecord& record : index.Of(symbol))
+            numbers.push_back(record.massNumber);
+        return numbers;
+    };
+    EXPECT_EQ(masses(u"H"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(masses(u"He"), (std::vector<int>{4}));
+    EXPECT_EQ(index.Of(u"H")[1].abundance, 5.0);
+    EXPECT_TRUE(index.Of(u"Li").empty());
+}
+
 } // namespace
 } // namespace ptable

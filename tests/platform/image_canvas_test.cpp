@@ -366,11 +366,13 @@ TEST_F(ImageCanvasTest, TextAdvanceFollowsTheFontSize) {
     EXPECT_EQ(canvas.PenPos(), (Point{0, 40}));
 }
 
-// Texts are shaped once and then drawn from their glyphs: the pixels are still those of
-// QPainter::drawText with the canvas's font, the first time and every later time.
+// Texts are shaped once and then drawn from their glyphs: the advance is QFontMetrics' and the
+// pixels are still those of QPainter::drawText with the canvas's font, the first time and every
+// later time.
 TEST_F(ImageCanvasTest, TextDrawsTheGlyphsOfQPainterDrawText) {
-    const std::u16string texts[] = {u"Fe",        u"VIIIb",       u"118", u"Периодическая система",
-                                    u"при -20°C", u"abc שלום 12", u"a\tb"};
+    const std::u16string texts[] = {u"Fe",        u"VIIIb",       u"118",       u"Периодическая система",
+                                    u"при -20°C", u"abc שלום 12", u"a\tb",      u"Fe  ",
+                                    u"مرحبا",     u"e\u0301",     u"a\u009cbcd"};
     for (const int size : {8, 10}) {
         QFont font = PointFont(QStringLiteral("Verdana"), size);
         font.setStyleStrategy(QFont::NoSubpixelAntialias);
@@ -381,6 +383,8 @@ TEST_F(ImageCanvasTest, TextDrawsTheGlyphsOfQPainterDrawText) {
                 drawn.SetFontSize(size);
                 drawn.SetBrushStyle(BrushStyle::Clear);
                 drawn.TextOut(3, 4, text);
+                EXPECT_EQ(drawn.PenPos().x - 3, QFontMetrics(font).horizontalAdvance(ToQString(text)))
+                    << size << " " << ToQString(text).toStdString();
 
                 QImage expected(160, 30, QImage::Format_RGB32);
                 expected.fill(Qt::white);

@@ -1,14 +1,21 @@
-// The image canvas copies cells it has drawn before: every paint must come out pixel for pixel as
-// a paint that draws each cell, whatever was painted before it in the process.
+// The image canvas copies the cells, legends and headings it has drawn before, at one device pixel
+// per pixel and at a screen's density: every paint must come out pixel for pixel as a paint that
+// draws each of them, whatever was painted before it in the process.
 
 #include "platform/ImageCanvas.h"
+#include "platform/ScaledPicture.h"
+#include "platform/VectorCanvas.h"
 #include "properties/DisplayRules.h"
+#include "view/ShortTableGeometry.h"
+#include "view/ShortTablePainter.h"
 #include "view/TableGeometry.h"
 #include "view/TablePainter.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -66,6 +73,19 @@ std::vector<DisplayState> States() {
     return states;
 }
 
+// The picture PaintScaledPicture makes, drawn through the vector canvas alone: nothing kept.
+QImage PaintDrawingEverything(const DisplayState& state, qreal scale) {
+    QImage picture(static_cast<int>(std::ceil(TableWidth * scale)),
+                   static_cast<int>(std::ceil(TableHeight * scale)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    VectorCanvas canvas(painter, TableWidth, TableHeight);
+    PaintTable(canvas, state);
+    painter.end();
+    return picture;
+}
+
 TEST(KeptCellsTest, PaintsFromKeptCellsEqualPaintsThatDrawEveryCell) {
     const std::vector<DisplayState> states = States();
     // Twice round, so that the second paint of each state copies what the first kept, after the
@@ -74,6 +94,34 @@ TEST(KeptCellsTest, PaintsFromKeptCellsEqualPaintsThatDrawEveryCell) {
         for (std::size_t i = 0; i < states.size(); ++i)
             EXPECT_EQ(Paint<ImageCanvas>(states[i]), Paint<DrawingCanvas>(states[i]))
                 << "state " << i << " round " << round;
+}
+
+// The short form begins with the same legend.
+TEST(KeptCellsTest, ShortFormFromKeptLegendsEqualsItsDrawing) {
+    for (int round = 0; round < 2; ++round)
+        for (const Property p : {Property::Oxide, Property::Density, Property::PhysicalState}) {
+            const DisplayState state = ChooseProperty(DisplayState{}, p);
+            ImageCanvas kept(ShortTableWidth, ShortTableHeight);
+            PaintShortTable(kept, state);
+            DrawingCanvas drawn(ShortTableWidth, ShortTableHeight);
+            PaintShortTable(drawn, state);
+            EXPECT_EQ(kept.Image(), drawn.Image())
+                << "property " << static_cast<int>(p) << " round " << round;
+        }
+}
+
+// At a screen's density the kept areas are whole device pixels; at a fractional scale too a copy
+// lands on the pixels the drawing covers.
+TEST(KeptCellsTest, ScaledPaintsFromKeptAreasEqualPaintsThatDrawEverything) {
+    const std::vector<DisplayState> states = States();
+    for (const qreal scale : {1.1, 1.25, 1.5, 1.75, 2.0, 3.0})
+        for (int round = 0; round < 2; ++round)
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                const QImage kept = PaintScaledPicture(
+                    TableWidth, TableHeight, scale, [&](Canvas& canvas) { PaintTable(canvas, states[i]); });
+                EXPECT_EQ(kept, PaintDrawingEverything(states[i], scale))
+                    << "scale " << scale << " state " << i << " round " << round;
+            }
 }
 
 } // namespace

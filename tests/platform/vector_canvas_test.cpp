@@ -193,5 +193,35 @@ TEST(VectorCanvasTest, ScaledPictureAtOneIsThePixelCanvas) {
     EXPECT_EQ(twice.devicePixelRatio(), 1.25);
 }
 
+// The view's copy of its picture comes out as QPainter::drawImage's, whether the picture lands on
+// whole device pixels (copied straight) or not, at fractional and whole ratios.
+TEST(VectorCanvasTest, DrawnPictureIsDrawImagesPicture) {
+    const auto draw = [](Canvas& c) {
+        c.SetBrushColour(Red);
+        c.Ellipse(4, 4, 36, 36);
+        c.SetFontName(u"Verdana");
+        c.TextOut(6, 12, u"Fe");
+    };
+    for (const qreal scale : {1.25, 1.5, 2.0})
+        for (const QPointF offset : {QPointF(0, 0), QPointF(8, 4), QPointF(1, 3)}) {
+            const QImage picture = PaintScaledPicture(Size, Size, scale, draw);
+            const auto onScreen = [&](bool straight) {
+                QImage screen(static_cast<int>(3 * Size * scale), static_cast<int>(3 * Size * scale),
+                              QImage::Format_RGB32);
+                screen.setDevicePixelRatio(scale);
+                screen.fill(Qt::gray);
+                QPainter painter(&screen);
+                painter.translate(offset);
+                if (straight)
+                    DrawPicture(painter, picture);
+                else
+                    painter.drawImage(0, 0, picture);
+                painter.end();
+                return screen;
+            };
+            EXPECT_EQ(onScreen(true), onScreen(false)) << scale << " " << offset.x() << "," << offset.y();
+        }
+}
+
 } // namespace
 } // namespace ptable
