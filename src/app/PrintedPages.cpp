@@ -68,20 +68,16 @@ void DrawHeading(QPainter& painter, const QRectF& inside, const std::u16string& 
                      Qt::AlignLeft | Qt::AlignTop, ToQString(heading).trimmed());
 }
 
-// The lines "label TAB value" from `top` on, the values in one column; gives the top of the next.
+// The sheet's lines from `top` on, the values in one column; gives the top of the next.
 double DrawLines(QPainter& painter, double left, double right, double top,
-                 const std::vector<std::u16string>& lines) {
+                 const std::vector<SheetLine>& lines) {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(LineSize));
-    for (const std::u16string& line : lines) {
-        const QString text = ToQString(line);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        const QString value =
-            tab < 0 ? QString() : text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (const SheetLine& line : lines) {
         painter.drawText(QRectF(left, top, ValueColumn, LineHeight), Qt::AlignLeft | Qt::AlignTop,
-                         tab < 0 ? text : text.left(tab));
+                         ToQString(line.label));
         painter.drawText(QRectF(left + ValueColumn, top, right - left - ValueColumn, LineHeight),
-                         Qt::AlignLeft | Qt::AlignTop, value);
+                         Qt::AlignLeft | Qt::AlignTop, ToQString(line.value.value_or(std::u16string())));
         top += LineHeight;
     }
     return top;

@@ -303,10 +303,10 @@ QString WindowCommands::SheetText() const {
     if (heading_->text().isEmpty())
         return {};
     QStringList lines = {ToQString(SpeechText(heading_->text().trimmed().toStdU16String()))};
-    for (const QString& line : sheet_->Lines())
-        lines.append(ToQString(SpokenSheetLine(line.toStdU16String())));
+    for (const SheetLine& line : sheet_->SheetLines())
+        lines.append(ToQString(SpokenSheetLine(line)));
     if (const int n = table_->SelectedElement(); n >= 1 && n <= ElementCount)
-        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
+        for (const SheetLine& line : BuildStructureSheet(FactsOf(n)).lines)
             lines.append(ToQString(SpokenSheetLine(line)));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -62,17 +62,15 @@ std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
-std::u16string DiscoveryLine(const Reading<int>& discovery) {
-    if (discovery.value == 0)
-        return u"Открытие\tизвестно с древних времён";
-    return u"Открытие\t" + discovery.text;
+std::u16string DiscoveryText(const Reading<int>& discovery) {
+    return discovery.value == 0 ? u"известно с древних времён" : discovery.text;
 }
 
-std::u16string DensityLine(const Density& density) {
+std::u16string DensityText(const Density& density) {
     if (density.value.value_or(0.0) == 0.0)
-        return u"Плотность\t" + std::u16string(UnknownFeminine);
+        return std::u16string(UnknownFeminine);
     const std::u16string_view unit = density.unit == DensityUnit::GramsPerLitre ? u" г/л" : u" г/см³";
-    return u"Плотность\t" + density.text + std::u16string(unit);
+    return density.text + std::u16string(unit);
 }
 
 // A temperature whose whole part is 0 is taken for a missing one.
@@ -96,26 +94,30 @@ std::u16string FOccupancy(std::u16string_view shells, std::size_t k) {
 }
 
 // Without a shell line the occupancy is unknown, not seven lines of zeros.
-void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>& lines) {
-    constexpr std::u16string_view label = u"Орбитальное размещение\t";
+void AddOrbitalLines(std::u16string_view shellLine, std::vector<SheetLine>& lines) {
+    const std::u16string label = u"Орбитальное размещение";
     if (IsMissing(shellLine)) {
-        lines.push_back(std::u16string(label) + std::u16string(UnknownNeuter));
+        lines.push_back({label, std::u16string(UnknownNeuter)});
         return;
     }
     std::u16string s(shellLine);
     if (s.size() < OrbitalCount)
         s.append(OrbitalCount - s.size(), u'0');
-    lines.push_back(std::u16string(label) + u"1s = " + SOrPOccupancy(s, 1));
-    lines.push_back(u"\t2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3));
-    lines.push_back(u"\t3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
-                    DOccupancy(s, 6));
-    lines.push_back(u"\t4s = " + SOrPOccupancy(s, 7) + u"    4p = " + SOrPOccupancy(s, 8) + u"    4d = " +
-                    DOccupancy(s, 9) + u"    4f = " + FOccupancy(s, 10));
-    lines.push_back(u"\t5s = " + SOrPOccupancy(s, 11) + u"    5p = " + SOrPOccupancy(s, 12) + u"    5d = " +
-                    DOccupancy(s, 13) + u"    5f = " + FOccupancy(s, 14));
-    lines.push_back(u"\t6s = " + SOrPOccupancy(s, 15) + u"    6p = " + SOrPOccupancy(s, 16) + u"    6d = " +
-                    DOccupancy(s, 17));
-    lines.push_back(u"\t7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19));
+    lines.push_back({label, u"1s = " + SOrPOccupancy(s, 1)});
+    lines.push_back({{}, u"2s = " + SOrPOccupancy(s, 2) + u"    2p = " + SOrPOccupancy(s, 3)});
+    lines.push_back({{},
+                     u"3s = " + SOrPOccupancy(s, 4) + u"    3p = " + SOrPOccupancy(s, 5) + u"    3d = " +
+                         DOccupancy(s, 6)});
+    lines.push_back({{},
+                     u"4s = " + SOrPOccupancy(s, 7) + u"    4p = " + SOrPOccupancy(s, 8) + u"    4d = " +
+                         DOccupancy(s, 9) + u"    4f = " + FOccupancy(s, 10)});
+    lines.push_back({{},
+                     u"5s = " + SOrPOccupancy(s, 11) + u"    5p = " + SOrPOccupancy(s, 12) + u"    5d = " +
+                         DOccupancy(s, 13) + u"    5f = " + FOccupancy(s, 14)});
+    lines.push_back({{},
+                     u"6s = " + SOrPOccupancy(s, 15) + u"    6p = " + SOrPOccupancy(s, 16) + u"    6d = " +
+                         DOccupancy(s, 17)});
+    lines.push_back({{}, u"7s = " + SOrPOccupancy(s, 18) + u"    7p = " + SOrPOccupancy(s, 19)});
 }
 
 // The family name of a main group; the table has names for groups 1 to 8 only. A family named for
@@ -180,17 +182,17 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
                     std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
-    lines.push_back(u"Латинское название\t" + element.latinName);
-    lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Относительная атомная масса\t" + AtomicMassText(element.number, element.atomicMass));
-    lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
-    lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
-    lines.push_back(DiscoveryLine(element.discovery));
-    lines.push_back(DensityLine(element.density));
-    lines.push_back(u"Температура плавления\t" + TemperatureValue(element.meltingPoint));
-    lines.push_back(u"Температура кипения\t" + TemperatureValue(element.boilingPoint));
+    lines.push_back({u"Латинское название", element.latinName});
+    lines.push_back({GroupLine(element.table.groupCode, element.table.category), std::nullopt});
+    lines.push_back({u"Относительная атомная масса", AtomicMassText(element.number, element.atomicMass)});
+    lines.push_back({u"Электронная конфигурация", TextOrUnknown(element.electronConfiguration)});
+    lines.push_back({u"Электроотрицательность", ElectronegativityText(element.electronegativity)});
+    lines.push_back({u"Открытие", DiscoveryText(element.discovery)});
+    lines.push_back({u"Плотность", DensityText(element.density)});
+    lines.push_back({u"Температура плавления", TemperatureValue(element.meltingPoint)});
+    lines.push_back({u"Температура кипения", TemperatureValue(element.boilingPoint)});
     if (element.englishName)
-        lines.push_back(u"Английское название\t" + *element.englishName);
+        lines.push_back({u"Английское название", *element.englishName});
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/SheetLine.h"
+
 #include <QFont>
 #include <QListWidget>
 #include <QStringList>
+
+#include <vector>
 
 namespace ptable {
 
@@ -26,7 +30,9 @@ public:
 
     // A screen reader is given each line as a sheet's line is spoken ("label: value"), unless its
     // item's Qt::AccessibleTextRole is set.
-    void SetLines(const QStringList& lines);
+    void SetLines(const std::vector<SheetLine>& lines);
+    std::vector<SheetLine> SheetLines() const;
+    // The lines as shown, "label TAB value".
     QStringList Lines() const;
 
 private:

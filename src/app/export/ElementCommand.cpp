@@ -94,8 +94,8 @@ int RunElement(const QCommandLineParser& parser) {
         return ExitFailure;
 
     PrintLine(ToQString(sheet.heading));
-    for (const std::u16string& line : sheet.lines)
-        PrintLine(ToQString(line));
+    for (const SheetLine& line : sheet.lines)
+        PrintLine(ToQString(TabbedText(line)));
     return FinishOutput();
 }
 

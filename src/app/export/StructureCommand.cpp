@@ -76,8 +76,8 @@ std::optional<BoxLevels> ReadLevels(const QCommandLineParser& parser) {
 void PrintSheet(int n) {
     const StructureSheet sheet = BuildStructureSheet(FactsOf(n));
     PrintLine(ToQString(sheet.heading));
-    for (const std::u16string& line : sheet.lines)
-        PrintLine(ToQString(line));
+    for (const SheetLine& line : sheet.lines)
+        PrintLine(ToQString(TabbedText(line)));
 }
 
 bool WriteStructure(const QString& path, const PictureOptions& options, int n, BoxLevels levels) {
