@@ -1,7 +1,7 @@
 #include "app/MolarMassWindow.h"
 
-#include "app/export/PageLayout.h"
-#include "app/export/PictureFormats.h"
+#include "app/files/PageLayout.h"
+#include "app/files/PictureFormats.h"
 #include "data/ElementTable.h"
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
@@ -252,14 +252,14 @@ bool MolarMassWindow::Print(QPrinter& printer) const {
     const double pointsToDevice = printer.resolution() / 72.0;
     painter.scale(pointsToDevice, pointsToDevice);
     const QSizeF page = printer.pageLayout().fullRectPoints().size();
-    const QRectF inside = exporttool::AreaInsideMargins(page);
+    const QRectF inside = AreaInsideMargins(page);
     // At its own size in points at most: a short result stays at the top of the page.
     const MassPictureSize size = MassPictureSizeOf(*result_);
     const QRectF area(inside.topLeft(), QSizeF(std::min<double>(inside.width(), size.width),
                                                std::min<double>(inside.height(), size.height)));
     const MolarMass& result = *result_;
-    exporttool::PaintOnPage(painter, page, area, size.width, size.height,
-                            [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+    PaintOnPage(painter, page, area, size.width, size.height,
+                [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
     return painter.end();
 }
 
@@ -275,15 +275,15 @@ void MolarMassWindow::PrintWithDialog() {
 }
 
 bool MolarMassWindow::Save(const QString& path) const {
-    const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
+    const std::optional<PictureFormat> format = FormatOfPath(path);
     if (!result_ || !format)
         return false;
-    exporttool::PictureOptions options;
+    PictureOptions options;
     options.format = *format;
     const MassPictureSize size = MassPictureSizeOf(*result_);
     const MolarMass& result = *result_;
-    return exporttool::WritePicture(path, options, size.width, size.height,
-                                    [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+    return WritePicture(path, options, size.width, size.height,
+                        [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
 }
 
 void MolarMassWindow::SaveWithDialog() {
@@ -295,7 +295,7 @@ void MolarMassWindow::SaveWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions is a PNG.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path += QStringLiteral(".png");
     if (!Save(path))
         QMessageBox::warning(

@@ -1,7 +1,7 @@
 #include "app/PrintedPages.h"
 
 #include "app/HeadingColour.h"
-#include "app/export/PageLayout.h"
+#include "app/files/PageLayout.h"
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"
 #include "data/ElementTable.h"
@@ -22,9 +22,6 @@
 namespace ptable {
 
 namespace {
-
-using exporttool::AreaInsideMargins;
-using exporttool::PaintOnPage;
 
 // The pages' type and bands, in points.
 constexpr int HeadingSize = 16;

@@ -1,7 +1,7 @@
 #include "app/ReferenceWindow.h"
 
 #include "app/PrintedPages.h"
-#include "app/export/PictureFormats.h"
+#include "app/files/PictureFormats.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "view/ProgramFont.h"
@@ -78,12 +78,12 @@ bool ReferenceWindow::Print(QPrinter& printer) {
 }
 
 bool ReferenceWindow::Save(const QString& path) {
-    const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
-    exporttool::PictureOptions options;
+    const std::optional<PictureFormat> format = FormatOfPath(path);
+    PictureOptions options;
     if (format)
         options.format = *format;
-    if (!format || !exporttool::WritePicture(path, options, PictureWidth(), PictureHeight(),
-                                             [this](Canvas& canvas) { PaintPicture(canvas); })) {
+    if (!format || !WritePicture(path, options, PictureWidth(), PictureHeight(),
+                                 [this](Canvas& canvas) { PaintPicture(canvas); })) {
         ReportFailure(
             QStringLiteral("Не удалось сохранить в файл «%1».").arg(QDir::toNativeSeparators(path)));
         return false;
@@ -134,7 +134,7 @@ void ReferenceWindow::PrintWithDialog() {
 
 void ReferenceWindow::SaveWithDialog() {
     QStringList filters;
-    for (const exporttool::PictureFormatName& name : exporttool::PictureFormatNames)
+    for (const PictureFormatName& name : PictureFormatNames)
         filters.append(QStringLiteral("*.%1").arg(QLatin1String(name.extension)));
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documents).exists())
@@ -146,7 +146,7 @@ void ReferenceWindow::SaveWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen filter's.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path += chosen.mid(1);
     Save(path);
 }

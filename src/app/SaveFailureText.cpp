@@ -13,9 +13,6 @@ namespace ptable {
 
 namespace {
 
-using exporttool::FileContent;
-using exporttool::WriteFault;
-
 struct SystemReason {
     int error;
     std::u16string_view reason;
@@ -53,7 +50,7 @@ QString ReasonOfSystem(int error) {
 
 } // namespace
 
-QString SaveFailureReason(const exporttool::WriteFailure& failure) {
+QString SaveFailureReason(const WriteFailure& failure) {
     switch (failure.fault) {
     case WriteFault::Folder:
         return ToQString(u"это папка");

@@ -6,9 +6,9 @@
 #include "app/SeriesWindow.h"
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
-#include "app/export/OutputFile.h"
-#include "app/export/PictureFormats.h"
-#include "app/export/Writers.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PictureFormats.h"
+#include "app/files/Writers.h"
 #include "atom/StructureCaptions.h"
 #include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
@@ -44,9 +44,6 @@
 namespace ptable {
 
 namespace {
-
-using exporttool::PictureFormat;
-using exporttool::PictureFormatNames;
 
 struct CommandRow {
     Command command;
@@ -244,37 +241,36 @@ QAction* WindowCommands::Action(Command command) const {
 }
 
 bool WindowCommands::SaveTable(const QString& path) {
-    const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
+    const std::optional<PictureFormat> format = FormatOfPath(path);
     if (!format) {
-        ReportSaveFailure(
-            SavedThing::Table, path,
-            ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions()));
+        ReportSaveFailure(SavedThing::Table, path,
+                          ToQString(u"имя не оканчивается ни на одно из %1").arg(PictureExtensions()));
         return false;
     }
-    exporttool::PictureOptions options;
+    PictureOptions options;
     options.format = *format;
     const TableView* table = ActiveTable();
     return Save(SavedThing::Table, path,
-                [&] { return exporttool::WriteTable(path, options, table->State(), table->Layout()); });
+                [&] { return WriteTable(path, options, table->State(), table->Layout()); });
 }
 
 bool WindowCommands::SaveHandout(const QString& path) {
     const TableView* table = ActiveTable();
     return Save(SavedThing::Handout, path, [&] {
-        return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, table->State().palette,
-                                        table->State().temperature, table->Layout());
+        return WriteHandout(path, PaperNames.front().size, table->State().palette, table->State().temperature,
+                            table->Layout());
     });
 }
 
 bool WindowCommands::Save(SavedThing thing, const QString& path, const std::function<bool()>& write) {
     // The writers' reasons are kept for the message, not printed as the export tool's.
-    exporttool::KeptWriteFailure kept;
+    KeptWriteFailure kept;
     try {
         if (write())
             return true;
     } catch (const std::bad_alloc&) {
         // The file being written is dropped on the way out; the window goes on.
-        kept.Keep({.fault = exporttool::WriteFault::OutOfMemory, .path = path});
+        kept.Keep({.fault = WriteFault::OutOfMemory, .path = path});
     }
     ReportSaveFailure(thing, path, kept.Failure() ? SaveFailureReason(*kept.Failure()) : QString());
     return false;
@@ -370,7 +366,7 @@ void WindowCommands::SaveTableWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen format's.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path +=
             QLatin1Char('.') +
             QLatin1String(
@@ -388,7 +384,7 @@ void WindowCommands::SaveHandoutWithDialog() {
                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    if (exporttool::FormatOfPath(path) != PictureFormat::Pdf)
+    if (FormatOfPath(path) != PictureFormat::Pdf)
         path += QStringLiteral(".pdf");
     if (MayReplace(path))
         SaveHandout(path);

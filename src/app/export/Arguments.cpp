@@ -1,6 +1,6 @@
 #include "app/export/Arguments.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 namespace ptable::exporttool {
 

@@ -1,6 +1,6 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"

@@ -1,8 +1,8 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"

@@ -1,6 +1,6 @@
 #include "app/export/LayoutOption.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include "data/BuiltinLists.h"
 #include "platform/QtConversions.h"

@@ -1,7 +1,7 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/TextFormats.h"
+#include "app/files/Console.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"

@@ -1,6 +1,6 @@
 #include "app/export/PaletteOption.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "app/export/ReferenceOutput.h"
 
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/TextFormats.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"

@@ -1,7 +1,7 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
+#include "app/files/Console.h"
 
 #include "platform/QtConversions.h"
 #include "reference/ReferencePainter.h"

@@ -1,8 +1,8 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
+#include "app/files/Console.h"
 
 #include "reference/ReferencePainter.h"
 #include "reference/ReferenceText.h"

@@ -1,7 +1,7 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"

@@ -1,4 +1,4 @@
-#include "app/export/PageLayout.h"
+#include "app/files/PageLayout.h"
 
 #include "app/ProgramTitle.h"
 #include "platform/PaintOnDevice.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -86,4 +86,4 @@ bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
     });
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

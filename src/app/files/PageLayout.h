@@ -16,7 +16,7 @@ class QIODevice;
 class QPainter;
 class QPdfWriter;
 
-namespace ptable::exporttool {
+namespace ptable {
 
 // The paper sizes of --page, the first the default.
 struct PaperName {
@@ -67,4 +67,4 @@ void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int
 bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
               const std::function<bool(QPdfWriter&, QPainter&)>& draw);
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -1,11 +1,11 @@
-#include "app/export/OutputFile.h"
-#include "app/export/PictureWriters.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PictureWriters.h"
 #include "platform/ScaledPicture.h"
 
 #include <QIODevice>
 #include <QImage>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 bool WritePng(const QString& path, int width, int height, int scale,
               const std::function<void(Canvas&)>& paint) {
@@ -14,4 +14,4 @@ bool WritePng(const QString& path, int width, int height, int scale,
     return WriteFileAtomically(path, [&picture](QIODevice& file) { return picture.save(&file, "PNG", 60); });
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable
