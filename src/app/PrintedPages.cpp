@@ -34,15 +34,6 @@ constexpr double ChartSide = 140.0;
 // Where the sheet's values begin, after the labels, as the sheet's tab stop lines them up.
 constexpr double ValueColumn = 190.0;
 
-QFont PageFont(int points, bool bold = false, bool italic = false) {
-    // Pixel sizes, as the painter works in points and a point size would be scaled twice.
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state, TableLayout layout) {
     const QRectF inside = AreaInsideMargins(page);
     painter.setPen(Qt::black);

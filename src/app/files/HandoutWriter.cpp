@@ -7,7 +7,6 @@
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
 #include "reference/ReferencePainter.h"
-#include "view/ProgramFont.h"
 #include "view/TableLayout.h"
 
 #include <QIODevice>
@@ -29,14 +28,6 @@ constexpr int FooterSize = 9;
 constexpr double TitleBand = 28.0;
 constexpr double FooterBand = 18.0;
 
-QFont PageFont(int points, bool bold) {
-    // Pixel sizes, as the painter works in points here and a point size would be scaled twice.
-    QFont font(ToQString(ProgramFontName));
-    font.setPixelSize(points);
-    font.setBold(bold);
-    return font;
-}
-
 void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property property, int temperature,
               TableLayout layout) {
     const QRectF inside = AreaInsideMargins(page);
@@ -46,7 +37,7 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
     painter.setFont(PageFont(TitleSize, true));
     painter.drawText(QRectF(inside.left(), inside.top(), inside.width(), TitleBand),
                      Qt::AlignHCenter | Qt::AlignTop, ToQString(Caption(property)));
-    painter.setFont(PageFont(FooterSize, false));
+    painter.setFont(PageFont(FooterSize));
     const QRectF footer(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
@@ -103,9 +94,9 @@ void DrawExamPage(QPainter& painter, QSizeF page, ColourPalette palette, int tem
                         heightAt(inside.width(), SeriesWidth(Series::Activity), SeriesHeight()));
 
     painter.setPen(Qt::black);
-    painter.setFont(PageFont(ExamTitleSize, false));
+    painter.setFont(PageFont(ExamTitleSize));
     painter.drawText(tableTitle, Qt::AlignLeft | Qt::AlignVCenter, ToQString(PeriodicTableTitle));
-    painter.setFont(PageFont(FooterSize, false));
+    painter.setFont(PageFont(FooterSize));
     painter.drawText(QRectF(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand),
                      Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
 

@@ -4,6 +4,7 @@
 #include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
+#include "view/ProgramFont.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -84,6 +85,14 @@ bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
         painter.scale(PdfResolution / 72.0, PdfResolution / 72.0);
         return draw(pdf, painter);
     });
+}
+
+QFont PageFont(int points, bool bold, bool italic) {
+    QFont font(ToQString(ProgramFontName));
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
 }
 
 } // namespace ptable

@@ -2,6 +2,7 @@
 
 #include "view/Canvas.h"
 
+#include <QFont>
 #include <QPageSize>
 #include <QPointF>
 #include <QRectF>
@@ -60,6 +61,10 @@ QRectF AreaInsideMargins(QSizeF pageSize);
 // and is left working in the picture's pixels: a caller that draws on saves and restores it.
 void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
                  const std::function<void(Canvas&)>& paint);
+
+// The program's font at `points` for text drawn on a page, bold or italic as asked. It is sized in
+// pixels, as the painter works in points and a point size would be scaled twice.
+QFont PageFont(int points, bool bold = false, bool italic = false);
 
 // Writes a PDF of landscape pages of the paper to `file`: `draw` paints on a painter that works in
 // points from the page's top-left corner and starts further pages on the writer. When memory runs
