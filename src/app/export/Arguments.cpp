@@ -172,6 +172,14 @@ int RunCommand(const Command& command, const QStringList& arguments) {
     return command.run(parser);
 }
 
+bool NoArgument(const QCommandLineParser& parser, const QString& command) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return true;
+    PrintError(QStringLiteral("%1 takes no argument '%2' (see --help)").arg(command, positional.front()));
+    return false;
+}
+
 std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1) {

@@ -63,11 +63,8 @@ CommandOption OutputOption() {
 }
 
 int RunData(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("data takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("data")))
         return ExitUsage;
-    }
     const QString outputName = OutputOption().name;
     const QString output = parser.isSet(outputName) ? parser.value(outputName) : StandardOutputName;
     if (output.isEmpty()) {

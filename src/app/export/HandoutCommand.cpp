@@ -33,11 +33,8 @@ CommandOption ExamOption() {
 
 int RunHandout(const QCommandLineParser& parser) {
     // Everything is checked before anything is written.
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("handout takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("handout")))
         return ExitUsage;
-    }
     const QString output = parser.value(OutputOption().name);
     if (output.isEmpty()) {
         PrintError(QStringLiteral("handout needs --output FILE.pdf"));

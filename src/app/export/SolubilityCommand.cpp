@@ -24,11 +24,8 @@ CommandOption SolubilityPaletteOption() {
 }
 
 int RunSolubility(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("solubility takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("solubility")))
         return ExitUsage;
-    }
     const SolubilityTable& table = BuiltinSolubility();
     return RunReferenceOutput(
         parser, QStringLiteral("solubility"), SolubilityLines(table), SolubilityRows(table),

@@ -118,11 +118,8 @@ bool ReadProperties(const QString& text, TableOptions& options) {
 
 // Reads and checks every option before anything is drawn, so bad input writes nothing.
 bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("table takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("table")))
         return false;
-    }
     const QString property = PropertyOption().name;
     if (parser.isSet(property) && !ReadProperties(parser.value(property), options))
         return false;
