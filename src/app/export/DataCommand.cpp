@@ -4,6 +4,7 @@
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 #include "properties/ElementDataTable.h"
 
@@ -30,13 +31,8 @@ constexpr std::array<DataFormat, 2> Formats = {{
 
 // The formats' names joined by `separator`: "csv|json", "csv or json".
 QString FormatNames(QLatin1String separator) {
-    QString names;
-    for (std::size_t k = 0; k < Formats.size(); ++k) {
-        if (k > 0)
-            names.append(separator);
-        names.append(QLatin1String(Formats[k].name));
-    }
-    return names;
+    return JoinedNames(
+        Formats, [](const auto& format) { return QLatin1String(format.name); }, separator);
 }
 
 CommandOption FormatOption() {

@@ -2,10 +2,10 @@
 
 #include "app/files/Console.h"
 #include "app/files/OutputFile.h"
+#include "platform/JoinedNames.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -34,10 +34,11 @@ CommandOption ScaleOption() {
 } // namespace
 
 QString PictureFileForms() {
-    QStringList extensions;
-    for (const PictureFormatName& format : PictureFormatNames)
-        extensions.append(QLatin1String(format.extension));
-    return QStringLiteral("FILE.") + extensions.join(QLatin1Char('|'));
+    return QStringLiteral("FILE.") +
+           JoinedNames(
+               PictureFormatNames,
+               [](const PictureFormatName& format) { return QLatin1String(format.extension); },
+               QStringLiteral("|"));
 }
 
 std::vector<CommandOption> PictureCommandOptions() {

@@ -1,6 +1,7 @@
 #include "app/files/PageLayout.h"
 
 #include "app/ProgramTitle.h"
+#include "platform/JoinedNames.h"
 #include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
@@ -9,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,8 @@ constexpr int PdfResolution = 1200;
 } // namespace
 
 QString PaperList() {
-    QStringList names;
-    for (const PaperName& paper : PaperNames)
-        names.append(QLatin1String(paper.name));
-    return names.join(QLatin1Char('|'));
+    return JoinedNames(
+        PaperNames, [](const PaperName& paper) { return QLatin1String(paper.name); }, QStringLiteral("|"));
 }
 
 std::optional<QPageSize::PageSizeId> PaperOfName(const QString& name) {

@@ -2,17 +2,17 @@
 
 #include "app/files/OutputFile.h"
 #include "app/files/PictureWriters.h"
+#include "platform/JoinedNames.h"
 
 #include <QFileInfo>
-#include <QStringList>
 
 namespace ptable {
 
 QString PictureExtensions() {
-    QStringList names;
-    for (const PictureFormatName& format : PictureFormatNames)
-        names.append(QLatin1Char('.') + QLatin1String(format.extension));
-    return names.join(QStringLiteral(", "));
+    return JoinedNames(
+        PictureFormatNames,
+        [](const PictureFormatName& format) { return QLatin1Char('.') + QLatin1String(format.extension); },
+        QStringLiteral(", "));
 }
 
 std::optional<PictureFormat> FormatOfPath(const QString& path) {
