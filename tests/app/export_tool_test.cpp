@@ -8,6 +8,7 @@
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "support/RgbImage.h"
 #include "support/ToolRun.h"
 
 #include <QAbstractButton>
@@ -24,11 +25,8 @@ namespace ptable {
 namespace {
 
 using fixtures::Export;
+using fixtures::Rgb;
 using fixtures::ToolRun;
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 class ExportToolTest : public ::testing::Test {
 protected:

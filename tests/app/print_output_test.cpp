@@ -19,6 +19,7 @@
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "support/RgbImage.h"
 #include "support/ToolRun.h"
 #include "view/TableGeometry.h"
 #include "view/TableLayout.h"
@@ -46,12 +47,9 @@ namespace ptable {
 namespace {
 
 using fixtures::Export;
+using fixtures::Rgb;
 using fixtures::RunProgram;
 using fixtures::ToolRun;
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The image canvas, noting the box of every text it writes.
 class TextBoxCanvas : public ImageCanvas {

@@ -7,6 +7,7 @@
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/TabbedListBox.h"
+#include "support/ToolRun.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -35,6 +36,8 @@
 namespace ptable {
 namespace {
 
+using fixtures::Export;
+
 // A file's bytes; a PDF's creation time, which differs from run to run, left out.
 QByteArray Content(const QString& path) {
     QFile file(path);
@@ -58,13 +61,6 @@ QList<QImage> RenderedPages(const QString& path) {
     return images;
 }
 
-bool Export(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 class WindowCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,7 +82,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
         const QString saved = Path(QStringLiteral("window.%1").arg(QLatin1String(extension)));
         const QString exported = Path(QStringLiteral("tool.%1").arg(QLatin1String(extension)));
         ASSERT_TRUE(Commands().SaveTable(saved)) << extension;
-        ASSERT_TRUE(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}))
+        ASSERT_EQ(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}).status, 0)
             << extension;
         const QByteArray content = Content(saved);
         EXPECT_FALSE(content.isEmpty()) << extension;
@@ -98,7 +94,7 @@ TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
     const QString saved = Path(QStringLiteral("handout.pdf"));
     const QString exported = Path(QStringLiteral("tool.pdf"));
     ASSERT_TRUE(Commands().SaveHandout(saved));
-    ASSERT_TRUE(Export({"handout", "--output", exported}));
+    ASSERT_EQ(Export({"handout", "--output", exported}).status, 0);
     EXPECT_FALSE(Content(saved).isEmpty());
     // Fonts the window's process has used before may be embedded under other object names, so
     // the pages are compared as a reader shows them.
@@ -299,7 +295,7 @@ TEST_F(WindowCommandsTest, CtrlKSwitchesThePaletteUntilPressedAgain) {
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
     ASSERT_TRUE(Commands().SaveTable(saved));
-    ASSERT_TRUE(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}));
+    ASSERT_EQ(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}).status, 0);
     EXPECT_EQ(QImage(saved), QImage(exported));
 
     PressCtrl(window.FilterList(), Qt::Key_K);
