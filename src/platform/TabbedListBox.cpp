@@ -122,12 +122,4 @@ std::vector<SheetLine> TabbedListBox::SheetLines() const {
     return result;
 }
 
-QStringList TabbedListBox::Lines() const {
-    QStringList result;
-    result.reserve(count());
-    for (int row = 0; row < count(); ++row)
-        result.append(item(row)->text());
-    return result;
-}
-
 } // namespace ptable

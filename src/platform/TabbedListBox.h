@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QListWidget>
-#include <QStringList>
 
 #include <vector>
 
@@ -32,8 +31,6 @@ public:
     // item's Qt::AccessibleTextRole is set.
     void SetLines(const std::vector<SheetLine>& lines);
     std::vector<SheetLine> SheetLines() const;
-    // The lines as shown, "label TAB value".
-    QStringList Lines() const;
 
 private:
     int tabWidth_ = 140;

@@ -7,6 +7,7 @@
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "platform/TabbedListBox.h"
+#include "support/ShownLines.h"
 #include "support/ToolRun.h"
 
 #include <QAbstractButton>
@@ -321,7 +322,7 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
     EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времён"));
     // Heading, every line of the sheet and of the atom's structure, final line feed.
-    ASSERT_EQ(lines.size(), window.Sheet()->Lines().size() + 8);
+    ASSERT_EQ(lines.size(), fixtures::ShownLines(*window.Sheet()).size() + 8);
     EXPECT_EQ(lines[lines.size() - 6], QStringLiteral("Электроны по уровням: 2, 8, 14, 2"));
     EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("Краткая формула: [Ar] 3d⁶ 4s²"));
     EXPECT_FALSE(clipboard->image().isNull());
