@@ -6,7 +6,7 @@
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so that the two share the
 // machine's load.
 
-#include "app/export/PngEncoder.h"
+#include "app/files/PngEncoder.h"
 #include "platform/ImageCanvas.h"
 #include "properties/DisplayRules.h"
 #include "view/TableGeometry.h"
@@ -63,7 +63,7 @@ void BM_EncodeTwentyTablesWithQt(benchmark::State& bench) {
 BENCHMARK(BM_EncodeTwentyTablesWithQt)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeTwentyTables(benchmark::State& bench) {
-    EncodeTwentyTables(bench, exporttool::EncodePng);
+    EncodeTwentyTables(bench, EncodePng);
 }
 BENCHMARK(BM_EncodeTwentyTables)->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,8 @@
 // folder as it was (the existing file intact, no new or temporary file).
 #include "FuzzCheck.h"
 
-#include "app/export/Console.h"
 #include "app/export/ExportTool.h"
+#include "app/files/Console.h"
 
 #include <QGuiApplication>
 
@@ -24,6 +24,8 @@
 #include <string_view>
 
 namespace {
+
+using namespace ptable;
 
 using namespace ptable::exporttool;
 using ptable::fuzz::Require;

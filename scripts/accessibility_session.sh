@@ -5,16 +5,8 @@
 # said. Usage: accessibility_session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
-scratch=$(mktemp -d)
-pids=()
-bus_pid=""
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    # Only the bus this script started: never the caller's.
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# The scratch folder, the processes started and the display, all cleared on exit.
+source "$(dirname "$0")/x_session.sh"
 export SESSION_SCRATCH=$scratch
 # The program's settings of this session only: no choice an earlier run kept is read, none is left.
 export XDG_CONFIG_HOME=$scratch/config
@@ -24,11 +16,7 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb takes a free number and writes it once it accepts connections.
-exec {displayfd}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log")
-pids+=($!)
-read -r -t 10 display <&"$displayfd" || fail "Xvfb gave no display number within 10 s" "$scratch/xvfb.log"
-export DISPLAY=":$display"
+start_display 1280x1024
 
 # A session bus of our own, whatever the caller's environment names.
 unset DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
@@ -36,7 +24,8 @@ dbus-launch --sh-syntax >"$scratch/dbus.env" 2>"$scratch/dbus.log" || fail "dbus
 eval "$(cat "$scratch/dbus.env")"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "${DBUS_SESSION_BUS_PID:-}" ] ||
     fail "dbus-launch named no bus" "$scratch/dbus.log"
-bus_pid=$DBUS_SESSION_BUS_PID
+# Stopped on exit with the rest: only the bus this script started, never the caller's.
+pids+=("$DBUS_SESSION_BUS_PID")
 export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything in build/ and build-web/ and runs every test.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+source "$(dirname "$0")/prepare_build.sh"
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error
 # The web edition, built with Emscripten and tested in headless Chromium against this build.

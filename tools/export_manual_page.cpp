@@ -6,7 +6,7 @@
 //     export_manual_page PAGE.in PAGE
 
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <QFile>
 #include <QString>
@@ -16,6 +16,8 @@
 #include <optional>
 
 namespace {
+
+using namespace ptable;
 
 using namespace ptable::exporttool;
 

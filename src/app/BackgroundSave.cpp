@@ -24,12 +24,12 @@ void BackgroundSave::Start(const QString& path, std::function<bool()> write,
     thread_.reset(QThread::create([this, path, write = std::move(write)] {
         // Kept by this thread's keeper: the writers' reasons go into the window's message, not to
         // the export tool's standard error.
-        exporttool::KeptWriteFailure kept;
+        KeptWriteFailure kept;
         try {
             outcome_.saved = write();
         } catch (const std::bad_alloc&) {
             // The file being written is dropped on the way out; the window goes on.
-            kept.Keep({.fault = exporttool::WriteFault::OutOfMemory, .path = path});
+            kept.Keep({.fault = WriteFault::OutOfMemory, .path = path});
         }
         outcome_.failure = kept.Failure();
     }));

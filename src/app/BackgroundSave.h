@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/export/OutputFile.h"
+#include "app/files/OutputFile.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +23,7 @@ public:
     // How a save ended: the reason of a failure is kept for the window's own message.
     struct Outcome {
         bool saved = false;
-        std::optional<exporttool::WriteFailure> failure;
+        std::optional<WriteFailure> failure;
     };
 
     BackgroundSave();

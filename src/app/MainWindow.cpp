@@ -441,11 +441,7 @@ void MainWindow::SelectElement(int n) {
 
     heading_->setText(ToQString(sheet.heading));
     heading_->setAccessibleName(ToQString(SpokenForm(sheet.heading)));
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(sheet.lines.size()));
-    for (const std::u16string& line : sheet.lines)
-        lines.append(ToQString(line));
-    sheet_->SetLines(lines);
+    sheet_->SetLines(sheet.lines);
     chart_->setFocusPolicy(Qt::StrongFocus);
     sheet_->setFocusPolicy(Qt::StrongFocus);
     chart_->SetPicture(chartPicture);

@@ -2,8 +2,8 @@
 
 #include "app/SaveFailureText.h"
 #include "app/WindowSave.h"
-#include "app/export/PageLayout.h"
-#include "app/export/PictureFormats.h"
+#include "app/files/PageLayout.h"
+#include "app/files/PictureFormats.h"
 #include "data/ElementTable.h"
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
@@ -257,14 +257,14 @@ bool MolarMassWindow::Print(QPrinter& printer) const {
     const double pointsToDevice = printer.resolution() / 72.0;
     painter.scale(pointsToDevice, pointsToDevice);
     const QSizeF page = printer.pageLayout().fullRectPoints().size();
-    const QRectF inside = exporttool::AreaInsideMargins(page);
+    const QRectF inside = AreaInsideMargins(page);
     // At its own size in points at most: a short result stays at the top of the page.
     const MassPictureSize size = MassPictureSizeOf(*result_);
     const QRectF area(inside.topLeft(), QSizeF(std::min<double>(inside.width(), size.width),
                                                std::min<double>(inside.height(), size.height)));
     const MolarMass& result = *result_;
-    exporttool::PaintOnPage(painter, page, area, size.width, size.height,
-                            [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+    PaintOnPage(painter, page, area, size.width, size.height,
+                [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
     return painter.end();
 }
 
@@ -282,17 +282,17 @@ void MolarMassWindow::PrintWithDialog() {
 void MolarMassWindow::Save(const QString& path) {
     const QString failed =
         ToQString(Text(Message::ResultSaveFailed, {QDir::toNativeSeparators(path).toStdU16String()}));
-    const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
+    const std::optional<PictureFormat> format = FormatOfPath(path);
     // Without a result there is nothing to say but the failure: the dialog is not offered then.
     if (!result_ || !format) {
         saving_->Refuse(failed, result_ ? NoPictureExtensionReason() : QString());
         return;
     }
-    exporttool::PictureOptions options;
+    PictureOptions options;
     options.format = *format;
     saving_->Start(path, failed, [path, options, result = *result_] {
         const MassPictureSize size = MassPictureSizeOf(result);
-        return exporttool::WritePicture(path, options, size.width, size.height,
+        return WritePicture(path, options, size.width, size.height,
                                         [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
     });
 }
@@ -307,7 +307,7 @@ void MolarMassWindow::SaveWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions is a PNG.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path += QStringLiteral(".png");
     if (saving_->MayReplace(path))
         Save(path);

@@ -1,7 +1,7 @@
 #include "app/PrintedPages.h"
 
 #include "app/HeadingColour.h"
-#include "app/export/PageLayout.h"
+#include "app/files/PageLayout.h"
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"
 #include "data/ElementTable.h"
@@ -24,9 +24,6 @@ namespace ptable {
 
 namespace {
 
-using exporttool::AreaInsideMargins;
-using exporttool::PaintOnPage;
-
 // The pages' type and bands, in points.
 constexpr int HeadingSize = 16;
 constexpr int LineSize = 10;
@@ -37,15 +34,6 @@ constexpr double FooterBand = 14.0;
 constexpr double ChartSide = 140.0;
 // Where the sheet's values begin, after the labels, as the sheet's tab stop lines them up.
 constexpr double ValueColumn = 190.0;
-
-QFont PageFont(int points, bool bold = false, bool italic = false) {
-    // Pixel sizes, as the painter works in points and a point size would be scaled twice.
-    QFont font(ToQString(ProgramFontName));
-    font.setPixelSize(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void DrawTablePage(QPainter& painter, QSizeF page, const DisplayState& state, TableLayout layout) {
     const QRectF inside = AreaInsideMargins(page);
@@ -69,20 +57,16 @@ void DrawHeading(QPainter& painter, const QRectF& inside, const std::u16string& 
                      Qt::AlignLeft | Qt::AlignTop, ToQString(heading).trimmed());
 }
 
-// The lines "label TAB value" from `top` on, the values in one column; gives the top of the next.
+// The sheet's lines from `top` on, the values in one column; gives the top of the next.
 double DrawLines(QPainter& painter, double left, double right, double top,
-                 const std::vector<std::u16string>& lines) {
+                 const std::vector<SheetLine>& lines) {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(LineSize));
-    for (const std::u16string& line : lines) {
-        const QString text = ToQString(line);
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        const QString value =
-            tab < 0 ? QString() : text.mid(tab + 1).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (const SheetLine& line : lines) {
         painter.drawText(QRectF(left, top, ValueColumn, LineHeight), Qt::AlignLeft | Qt::AlignTop,
-                         tab < 0 ? text : text.left(tab));
+                         ToQString(line.label));
         painter.drawText(QRectF(left + ValueColumn, top, right - left - ValueColumn, LineHeight),
-                         Qt::AlignLeft | Qt::AlignTop, value);
+                         Qt::AlignLeft | Qt::AlignTop, ToQString(line.value.value_or(std::u16string())));
         top += LineHeight;
     }
     return top;

@@ -3,7 +3,7 @@
 #include "app/PrintedPages.h"
 #include "app/SaveFailureText.h"
 #include "app/WindowSave.h"
-#include "app/export/PictureFormats.h"
+#include "app/files/PictureFormats.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "text/Catalogue.h"
@@ -85,16 +85,16 @@ bool ReferenceWindow::Print(QPrinter& printer) {
 void ReferenceWindow::Save(const QString& path) {
     const QString failed = ToQString(
         ptable::Text(Message::ReferenceSaveFailed, {QDir::toNativeSeparators(path).toStdU16String()}));
-    const std::optional<exporttool::PictureFormat> format = exporttool::FormatOfPath(path);
+    const std::optional<PictureFormat> format = FormatOfPath(path);
     if (!format) {
         saving_->Refuse(failed, NoPictureExtensionReason());
         return;
     }
-    exporttool::PictureOptions options;
+    PictureOptions options;
     options.format = *format;
     saving_->Start(path, failed,
                    [path, options, width = PictureWidth(), height = PictureHeight(), picture = Picture()] {
-                       return exporttool::WritePicture(path, options, width, height, picture);
+                       return WritePicture(path, options, width, height, picture);
                    });
 }
 
@@ -140,7 +140,7 @@ void ReferenceWindow::PrintWithDialog() {
 
 void ReferenceWindow::SaveWithDialog() {
     QStringList filters;
-    for (const exporttool::PictureFormatName& name : exporttool::PictureFormatNames)
+    for (const PictureFormatName& name : PictureFormatNames)
         filters.append(QStringLiteral("*.%1").arg(QLatin1String(name.extension)));
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documents).exists())
@@ -153,7 +153,7 @@ void ReferenceWindow::SaveWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen filter's.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path += chosen.mid(1);
     if (saving_->MayReplace(path))
         Save(path);

@@ -1,7 +1,6 @@
 #include "app/RememberedChoices.h"
 
 #include "app/AppIdentity.h"
-#include "app/export/PaletteOption.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,17 +22,17 @@ void Warn(const QString& path, const char* what) {
 }
 
 std::optional<ColourPalette> PaletteNamed(const QString& name) {
-    for (const exporttool::PaletteName& palette : exporttool::PaletteNames)
+    for (const PaletteName& palette : PaletteNames)
         if (name == QLatin1String(palette.name))
             return palette.palette;
     return std::nullopt;
 }
 
 const char* NameOf(ColourPalette palette) {
-    for (const exporttool::PaletteName& entry : exporttool::PaletteNames)
+    for (const PaletteName& entry : PaletteNames)
         if (entry.palette == palette)
             return entry.name;
-    return exporttool::PaletteNames.front().name;
+    return PaletteNames.front().name;
 }
 
 } // namespace

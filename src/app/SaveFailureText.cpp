@@ -1,6 +1,6 @@
 #include "app/SaveFailureText.h"
 
-#include "app/export/PictureFormats.h"
+#include "app/files/PictureFormats.h"
 #include "platform/QtConversions.h"
 
 #include <QDir>
@@ -13,9 +13,6 @@
 namespace ptable {
 
 namespace {
-
-using exporttool::FileContent;
-using exporttool::WriteFault;
 
 struct SystemReason {
     int error;
@@ -54,7 +51,7 @@ QString ReasonOfSystem(int error) {
 
 } // namespace
 
-QString SaveFailureReason(const exporttool::WriteFailure& failure) {
+QString SaveFailureReason(const WriteFailure& failure) {
     switch (failure.fault) {
     case WriteFault::Folder:
         return ToQString(u"это папка");
@@ -88,7 +85,7 @@ QString SaveFailureReason(const exporttool::WriteFailure& failure) {
 }
 
 QString NoPictureExtensionReason() {
-    return ToQString(u"имя не оканчивается ни на одно из %1").arg(exporttool::PictureExtensions());
+    return ToQString(u"имя не оканчивается ни на одно из %1").arg(PictureExtensions());
 }
 
 } // namespace ptable

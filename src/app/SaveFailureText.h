@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/export/OutputFile.h"
+#include "app/files/OutputFile.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace ptable {
 
 // Why a file could not be saved, in Russian, for the window's message: the reason the export tool
 // gives for the same failure.
-QString SaveFailureReason(const exporttool::WriteFailure& failure);
+QString SaveFailureReason(const WriteFailure& failure);
 // Why a name that ends in none of the picture formats' extensions is not saved.
 QString NoPictureExtensionReason();
 

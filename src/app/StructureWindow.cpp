@@ -76,7 +76,7 @@ void StructureWindow::ShowElement(int n) {
 void StructureWindow::Redraw() {
     if (element_ == 0) {
         heading_->clear();
-        lines_->SetLines({ToQString(NoElementChosen)});
+        lines_->SetLines({{std::u16string(NoElementChosen), std::nullopt}});
         picture_->SetPicture({});
         picture_->resize(0, 0);
         return;
@@ -92,11 +92,9 @@ void StructureWindow::Redraw() {
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     // The sheet's lines as they stand, then one line for each subshell of the boxes; a screen
     // reader is given each line as it is spoken.
-    QStringList lines;
-    for (const std::u16string& line : sheet.lines)
-        lines.append(ToQString(line));
+    std::vector<SheetLine> lines = sheet.lines;
     for (std::size_t k = sheet.lines.size(); k < spoken.size(); ++k)
-        lines.append(ToQString(spoken[k]));
+        lines.push_back({spoken[k], std::nullopt});
     lines_->SetLines(lines);
     for (int k = 0; k < lines_->count() && static_cast<std::size_t>(k) < spoken.size(); ++k)
         lines_->item(k)->setData(Qt::AccessibleTextRole, ToQString(spoken[static_cast<std::size_t>(k)]));

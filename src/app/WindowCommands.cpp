@@ -7,8 +7,10 @@
 #include "app/SolubilityWindow.h"
 #include "app/TableView.h"
 #include "app/WindowSave.h"
-#include "app/export/PictureFormats.h"
-#include "app/export/Writers.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PictureFormats.h"
+#include "app/files/Writers.h"
+#include "atom/StructureCaptions.h"
 #include "atom/StructureSheet.h"
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
@@ -41,9 +43,6 @@
 namespace ptable {
 
 namespace {
-
-using exporttool::PictureFormat;
-using exporttool::PictureFormatNames;
 
 using CommandFunction = void (WindowCommands::*)();
 
@@ -240,17 +239,17 @@ QAction* WindowCommands::Action(Command command) const {
 }
 
 void WindowCommands::SaveTable(const QString& path) {
-    const std::optional<PictureFormat> format = exporttool::FormatOfPath(path);
+    const std::optional<PictureFormat> format = FormatOfPath(path);
     if (!format) {
         saving_->Refuse(SaveFailed(SavedThing::Table, path), NoPictureExtensionReason());
         return;
     }
-    exporttool::PictureOptions options;
+    PictureOptions options;
     options.format = *format;
     const TableView* table = ActiveTable();
     saving_->Start(path, SaveFailed(SavedThing::Table, path),
                    [path, options, state = table->State(), layout = table->Layout()] {
-                       return exporttool::WriteTable(path, options, state, layout);
+                       return WriteTable(path, options, state, layout);
                    });
 }
 
@@ -259,7 +258,7 @@ void WindowCommands::SaveHandout(const QString& path) {
     saving_->Start(path, SaveFailed(SavedThing::Handout, path),
                    [path, palette = table->State().palette, temperature = table->State().temperature,
                     layout = table->Layout()] {
-                       return exporttool::WriteHandout(path, exporttool::PaperNames.front().size, palette,
+                       return WriteHandout(path, PaperNames.front().size, palette,
                                                        temperature, layout);
                    });
 }
@@ -291,10 +290,10 @@ QString WindowCommands::SheetText() const {
     if (heading_->text().isEmpty())
         return {};
     QStringList lines = {ToQString(SpeechText(heading_->text().trimmed().toStdU16String()))};
-    for (const QString& line : sheet_->Lines())
-        lines.append(ToQString(SpokenSheetLine(line.toStdU16String())));
+    for (const SheetLine& line : sheet_->SheetLines())
+        lines.append(ToQString(SpokenSheetLine(line)));
     if (const int n = table_->SelectedElement(); n >= 1 && n <= ElementCount)
-        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
+        for (const SheetLine& line : BuildStructureSheet(FactsOf(n)).lines)
             lines.append(ToQString(SpokenSheetLine(line)));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -358,7 +357,7 @@ void WindowCommands::SaveTableWithDialog() {
     if (path.isEmpty())
         return;
     // A name without one of the formats' extensions takes the chosen format's.
-    if (!exporttool::FormatOfPath(path))
+    if (!FormatOfPath(path))
         path +=
             QLatin1Char('.') +
             QLatin1String(
@@ -376,7 +375,7 @@ void WindowCommands::SaveHandoutWithDialog() {
                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    if (exporttool::FormatOfPath(path) != PictureFormat::Pdf)
+    if (FormatOfPath(path) != PictureFormat::Pdf)
         path += QStringLiteral(".pdf");
     if (MayReplace(path))
         SaveHandout(path);

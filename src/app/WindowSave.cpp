@@ -65,9 +65,9 @@ bool WindowSave::Print(QPrinter& printer, const std::function<bool()>& print) {
         return false;
     Start(target, ToQString(u"Не удалось напечатать в файл «%1»").arg(QDir::toNativeSeparators(target)),
           [target, bytes = pages.readAll()] {
-              return exporttool::WriteFileAtomically(
+              return WriteFileAtomically(
                   target, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); },
-                  exporttool::FileContent::Text);
+                  FileContent::Text);
           });
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace ptable {
 
@@ -18,8 +19,8 @@ constexpr std::u16string_view ShortFormulaLabel = Template(Message::ShortFormula
 constexpr std::u16string_view ValenceLabel = Template(Message::ValenceLabel);
 constexpr std::u16string_view OxidationLabel = Template(Message::OxidationLabel);
 
-std::u16string Line(std::u16string_view label, std::u16string_view value) {
-    return std::u16string(label) + u'\t' + std::u16string(value);
+SheetLine Line(std::u16string_view label, std::u16string value) {
+    return {std::u16string(label), std::move(value)};
 }
 
 std::u16string LevelsText(const std::vector<int>& levels) {
@@ -110,7 +111,7 @@ StructureSheet BuildStructureSheet(const ElementFacts& element) {
 std::vector<std::u16string> SpokenStructure(const ElementFacts& element, const std::vector<Subshell>& boxes) {
     const StructureSheet sheet = BuildStructureSheet(element);
     std::vector<std::u16string> spoken;
-    for (const std::u16string& line : sheet.lines)
+    for (const SheetLine& line : sheet.lines)
         spoken.push_back(SpokenSigns(SpokenFormula(SpokenSheetLine(line))));
     for (const Subshell& subshell : boxes)
         if (subshell.electrons > 0)

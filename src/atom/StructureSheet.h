@@ -1,9 +1,10 @@
 #pragma once
 
-// The structure of the atom as lines of text: "label TAB value", as the detail sheet writes its
-// lines, and the same read aloud, where superscripts and signs are words a voice says as numbers.
+// The structure of the atom as a sheet's lines, labels and values as the detail sheet has them,
+// and the same read aloud, where superscripts and signs are words a voice says as numbers.
 
 #include "atom/ElectronStructure.h"
+#include "data/SheetLine.h"
 #include "text/Catalogue.h"
 
 #include <string>
@@ -17,11 +18,11 @@ inline constexpr std::u16string_view UnknownStructure = Template(Message::Unknow
 
 struct StructureSheet {
     std::u16string heading; // as the detail sheet's
-    std::vector<std::u16string> lines;
+    std::vector<SheetLine> lines;
 };
 
-// "Заряд ядра\t+26", "Электроны по уровням\t2, 8, 14, 2", "Электронная формула\t1s² … 4s²",
-// "Краткая формула\t[Ar] 3d⁶ 4s²", "Валентные электроны\t3d⁶ 4s²", "Степени окисления\t+2, +3; также …".
+// "Заряд ядра" +26, "Электроны по уровням" 2, 8, 14, 2, "Электронная формула" 1s² … 4s²,
+// "Краткая формула" [Ar] 3d⁶ 4s², "Валентные электроны" 3d⁶ 4s², "Степени окисления" +2, +3; также ….
 StructureSheet BuildStructureSheet(const ElementFacts& element);
 
 // What a screen reader says: the sheet's lines as "label: value" with the formulas as "3d 6" and

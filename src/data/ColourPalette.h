@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ptable {
@@ -8,5 +9,16 @@ namespace ptable {
 // which anyone can read (colour-blind readers, greyscale printers) and which marks every coloured
 // cell with its class's digit.
 enum class ColourPalette : std::uint8_t { Default, Contrast };
+
+// The palettes' names, as the export tool's --palette takes them and the window's remembered
+// choices keep them; the first the default.
+struct PaletteName {
+    ColourPalette palette;
+    const char* name;
+};
+inline constexpr std::array<PaletteName, 2> PaletteNames = {{
+    {ColourPalette::Default, "default"},
+    {ColourPalette::Contrast, "contrast"},
+}};
 
 } // namespace ptable

@@ -1,24 +1,14 @@
 #include "data/DataListAccess.h"
 
+#include "data/TextHelpers.h"
+
 #include <cstddef>
 
 namespace ptable {
 
 namespace {
 
-// Lower case for the letters a header could hold: ASCII, Latin-1 and Cyrillic.
-constexpr char16_t FoldCase(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) ||
-        (c >= 0x0410 && c <= 0x042F))
-        return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x0400 && c <= 0x040F)
-        return static_cast<char16_t>(c + 0x50);
-    return c;
-}
-
-static_assert(FoldCase(u'Z') == u'z' && FoldCase(u'Я') == u'я' && FoldCase(u'Ё') == u'ё' &&
-              FoldCase(u'[') == u'[');
-
+// Headers are found whatever the case of their letters.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size())
         return false;

@@ -206,9 +206,6 @@ constexpr int ElementGroupCode(int n) {
 constexpr Category ElementCategory(int n) {
     return Element(n).category;
 }
-constexpr int ElementOxideClass(int n) {
-    return Element(n).oxideClass;
-}
 
 // Elements with no standard atomic weight, which IUPAC's Commission on Isotopic Abundances and
 // Atomic Weights gives none for: no stable isotope and no isotopic composition found in nature

@@ -55,12 +55,11 @@ std::u16string SpeechText(std::u16string_view text) {
     return spoken;
 }
 
-std::u16string SpokenSheetLine(std::u16string_view line) {
-    const std::size_t tab = line.find(u'\t');
-    if (tab == std::u16string_view::npos)
-        return SpeechText(line);
-    std::u16string label(line.substr(0, tab));
-    std::u16string value(line.substr(tab + 1));
+std::u16string SpokenSheetLine(const SheetLine& line) {
+    if (!line.value)
+        return SpeechText(line.label);
+    std::u16string label = line.label;
+    std::u16string value = *line.value;
     std::replace(value.begin(), value.end(), u'\t', u' ');
     const auto isSpace = [](char16_t c) { return c == u' '; };
     while (!label.empty() && isSpace(label.back()))

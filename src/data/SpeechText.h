@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SheetLine.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,8 @@ namespace ptable {
 // replaced by its Cyrillic twin. Words without a Cyrillic letter ("Cl", "IIIb") are kept.
 std::u16string SpeechText(std::u16string_view text);
 
-// A line of the detail sheet, "label TAB value", as "label: value" for speech. A line without a
-// label or without a value is read as the part it has; later TABs become spaces.
-std::u16string SpokenSheetLine(std::u16string_view line);
+// A sheet's line as "label: value" for speech and the clipboard. A line without a label or without
+// a value is read as the part it has; a TAB inside the value becomes a space.
+std::u16string SpokenSheetLine(const SheetLine& line);
 
 } // namespace ptable

@@ -35,4 +35,17 @@ void DeleteText(std::u16string& text, int index, int count);
 // Decimal digits, with a leading "-" when negative.
 std::u16string IntToText(std::int64_t value);
 
+// The lower-case form of a capital letter of Basic Latin, Latin-1 (À to Þ, without ×) or Cyrillic
+// (Ѐ to Я); any other character as it is. Comparisons of headers and of typed names fold through it.
+constexpr char16_t FoldCase(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) ||
+        (c >= 0x0410 && c <= 0x042F))
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x0400 && c <= 0x040F)
+        return static_cast<char16_t>(c + 0x50);
+    return c;
+}
+static_assert(FoldCase(u'Z') == u'z' && FoldCase(u'Я') == u'я' && FoldCase(u'Ё') == u'ё' &&
+              FoldCase(u'[') == u'[');
+
 } // namespace ptable

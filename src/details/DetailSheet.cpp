@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace ptable {
 
@@ -60,17 +61,15 @@ std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
-std::u16string DiscoveryLine(const Reading<int>& discovery) {
-    if (discovery.value == 0)
-        return u"Открытие\tизвестно с древних времён";
-    return u"Открытие\t" + discovery.text;
+std::u16string DiscoveryText(const Reading<int>& discovery) {
+    return discovery.value == 0 ? u"известно с древних времён" : discovery.text;
 }
 
-std::u16string DensityLine(const Density& density) {
+std::u16string DensityText(const Density& density) {
     if (density.value.value_or(0.0) == 0.0)
-        return u"Плотность\t" + std::u16string(UnknownFeminine);
+        return std::u16string(UnknownFeminine);
     const std::u16string_view unit = density.unit == DensityUnit::GramsPerLitre ? u" г/л" : u" г/см³";
-    return u"Плотность\t" + density.text + std::u16string(unit);
+    return density.text + std::u16string(unit);
 }
 
 // A temperature whose whole part is 0 is taken for a missing one.
@@ -99,28 +98,28 @@ std::u16string OccupancyText(Sublevel sublevel, char16_t occupancy) {
 
 // One line for each level, its orbitals after one another. Without a shell line the occupancy is
 // unknown, not seven lines of zeros.
-void AddOrbitalLines(std::u16string_view shellLine, std::vector<std::u16string>& lines) {
-    constexpr std::u16string_view label = u"Орбитальное размещение\t";
+void AddOrbitalLines(std::u16string_view shellLine, std::vector<SheetLine>& lines) {
+    std::u16string label = u"Орбитальное размещение";
     if (IsMissing(shellLine)) {
-        lines.push_back(std::u16string(label) + std::u16string(UnknownNeuter));
+        lines.push_back({label, std::u16string(UnknownNeuter)});
         return;
     }
     std::u16string s(shellLine);
     if (s.size() < OccupancySubshells.size())
         s.append(OccupancySubshells.size() - s.size(), u'0');
-    std::u16string line(label);
+    // The first level's line carries the label; the others go on under its value.
+    std::u16string line;
     for (std::size_t k = 0; k < OccupancySubshells.size(); ++k) {
         const Subshell& orbital = OccupancySubshells[k];
         if (k > 0 && orbital.level != OccupancySubshells[k - 1].level) {
-            lines.push_back(line);
-            line = u"\t";
+            lines.push_back({std::exchange(label, {}), std::exchange(line, {})});
         } else if (k > 0) {
             line += u"    ";
         }
         line += IntToText(orbital.level) + SublevelLetter(orbital.sublevel) + u" = " +
                 OccupancyText(orbital.sublevel, s[k]);
     }
-    lines.push_back(line);
+    lines.push_back({std::move(label), std::move(line)});
 }
 
 // The family name of a main group; the table has names for groups 1 to 8 only. A family named for
@@ -184,17 +183,17 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
                     std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
-    lines.push_back(u"Латинское название\t" + element.latinName);
-    lines.push_back(GroupLine(element.table.groupCode, element.table.category));
-    lines.push_back(u"Относительная атомная масса\t" + AtomicMassText(element.number, element.atomicMass));
-    lines.push_back(u"Электронная конфигурация\t" + TextOrUnknown(element.electronConfiguration));
-    lines.push_back(u"Электроотрицательность\t" + ElectronegativityText(element.electronegativity));
-    lines.push_back(DiscoveryLine(element.discovery));
-    lines.push_back(DensityLine(element.density));
-    lines.push_back(u"Температура плавления\t" + TemperatureValue(element.meltingPoint));
-    lines.push_back(u"Температура кипения\t" + TemperatureValue(element.boilingPoint));
+    lines.push_back({u"Латинское название", element.latinName});
+    lines.push_back({GroupLine(element.table.groupCode, element.table.category), std::nullopt});
+    lines.push_back({u"Относительная атомная масса", AtomicMassText(element.number, element.atomicMass)});
+    lines.push_back({u"Электронная конфигурация", TextOrUnknown(element.electronConfiguration)});
+    lines.push_back({u"Электроотрицательность", ElectronegativityText(element.electronegativity)});
+    lines.push_back({u"Открытие", DiscoveryText(element.discovery)});
+    lines.push_back({u"Плотность", DensityText(element.density)});
+    lines.push_back({u"Температура плавления", TemperatureValue(element.meltingPoint)});
+    lines.push_back({u"Температура кипения", TemperatureValue(element.boilingPoint)});
     if (element.englishName)
-        lines.push_back(u"Английское название\t" + *element.englishName);
+        lines.push_back({u"Английское название", *element.englishName});
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }

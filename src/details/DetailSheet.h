@@ -2,6 +2,7 @@
 
 #include "data/ColourPalette.h"
 #include "data/ElementFacts.h"
+#include "data/SheetLine.h"
 
 #include <cstddef>
 #include <string>
@@ -12,11 +13,10 @@ namespace ptable {
 class Canvas;
 
 // The text of the detail area for one element: the heading panel's caption and the sheet's lines
-// in order. Every value is shown as the built-in lists write it, after a label and a TAB, so that
-// the sheet's tab stop lines the values up in one column.
+// in order, each a label and the value shown after it, as the built-in lists write it.
 struct DetailSheet {
     std::u16string heading;
-    std::vector<std::u16string> lines;
+    std::vector<SheetLine> lines;
     // Where the isotope lines begin (DescribeElement); the chart's spoken description reads them.
     std::size_t firstIsotopeLine = 0;
 };

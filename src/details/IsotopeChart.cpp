@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace ptable {
 
@@ -59,12 +61,13 @@ int RayTerm(double unit) {
     return std::isfinite(rounded) ? static_cast<int>(rounded) : 0;
 }
 
-std::u16string RecordLine(const IsotopeRecord& record) {
-    std::u16string line =
-        u"\tИзотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
+// A record's line goes on in the value column, below the line that says the element's kind.
+SheetLine RecordLine(const IsotopeRecord& record) {
+    std::u16string value =
+        u"Изотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
     if (record.radioactive)
-        line += u", радиоактивен";
-    return line;
+        value += u", радиоактивен";
+    return {{}, std::move(value)};
 }
 
 // The records with a share of the natural element; those at 0 % are traces (Be-10, Al-26, I-129),
@@ -147,23 +150,23 @@ std::u16string AbundanceText(double percent) {
     return result;
 }
 
-void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, ColourPalette palette) {
+void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas, std::vector<SheetLine>& lines,
+                      ColourPalette palette) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
-        lines.push_back(u"Стабильных изотопов нет");
+        lines.push_back({u"Стабильных изотопов нет", std::nullopt});
         return;
     }
     if (SharesOf(records) == 1) {
-        lines.push_back(u"Чистый элемент");
+        lines.push_back({u"Чистый элемент", std::nullopt});
         canvas.SetBrushColour(WedgeColour(palette, 0, 1));
         canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
         for (const IsotopeRecord& record : records)
             lines.push_back(RecordLine(record));
         return;
     }
-    lines.push_back(u"Смешанный элемент");
+    lines.push_back({u"Смешанный элемент", std::nullopt});
     const std::vector<Wedge> wedges = IsotopeWedges(records);
     for (std::size_t k = 0; k < records.size(); ++k) {
         canvas.SetBrushColour(WedgeColour(palette, k, records.size()));

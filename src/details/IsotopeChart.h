@@ -2,6 +2,7 @@
 
 #include "data/ColourPalette.h"
 #include "data/IsotopeList.h"
+#include "data/SheetLine.h"
 #include "view/Canvas.h"
 
 #include <cstddef>
@@ -33,7 +34,7 @@ std::u16string AbundanceText(double percent);
 // The isotope step of the detail sheet for an element's isotope records: appends its isotope lines
 // to lines and draws the pie chart on canvas, a fresh white ChartWidth x ChartHeight picture. The
 // contrast palette fills the wedges with its categorical colours in turn.
-void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas,
-                      std::vector<std::u16string>& lines, ColourPalette palette = ColourPalette::Default);
+void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas, std::vector<SheetLine>& lines,
+                      ColourPalette palette = ColourPalette::Default);
 
 } // namespace ptable

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <algorithm>
+#include <utility>
 
 namespace ptable {
 
@@ -54,21 +55,25 @@ private:
     const TabbedListBox& list_;
 };
 
-// A line that a screen reader reads as "label: value" in place of the raw TAB, worked out only when
-// one asks.
+// A sheet's line, shown with a TAB before its value and read by a screen reader as
+// "label: value", worked out only when one asks.
 class TabbedLine : public QListWidgetItem {
 public:
-    TabbedLine(const QString& line, QListWidget* list)
-        : QListWidgetItem(line, list) {}
+    TabbedLine(SheetLine line, QListWidget* list)
+        : QListWidgetItem(ToQString(TabbedText(line)), list)
+        , line_(std::move(line)) {}
+
+    const SheetLine& Line() const { return line_; }
 
     QVariant data(int role) const override {
         // A line given its own spoken form keeps it.
         if (const QVariant own = QListWidgetItem::data(role); role != Qt::AccessibleTextRole || own.isValid())
             return own;
-        const QString line = text();
-        return ToQString(SpokenForm(SpokenSheetLine(
-            {reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())})));
+        return ToQString(SpokenForm(SpokenSheetLine(line_)));
     }
+
+private:
+    SheetLine line_;
 };
 
 } // namespace
@@ -103,17 +108,17 @@ int TabbedListBox::TabStopPixels() const {
     return (tabWidth_ * averageLetterWidth_ + 2) / 4;
 }
 
-void TabbedListBox::SetLines(const QStringList& lines) {
+void TabbedListBox::SetLines(const std::vector<SheetLine>& lines) {
     QListWidget::clear();
-    for (const QString& line : lines)
+    for (const SheetLine& line : lines)
         new TabbedLine(line, this); // the list owns its items
 }
 
-QStringList TabbedListBox::Lines() const {
-    QStringList result;
-    result.reserve(count());
+std::vector<SheetLine> TabbedListBox::SheetLines() const {
+    std::vector<SheetLine> result;
+    result.reserve(static_cast<std::size_t>(count()));
     for (int row = 0; row < count(); ++row)
-        result.append(item(row)->text());
+        result.push_back(static_cast<const TabbedLine*>(item(row))->Line());
     return result;
 }
 

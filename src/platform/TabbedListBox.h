@@ -1,8 +1,11 @@
 #pragma once
 
+#include "data/SheetLine.h"
+
 #include <QFont>
 #include <QListWidget>
-#include <QStringList>
+
+#include <vector>
 
 namespace ptable {
 
@@ -26,8 +29,8 @@ public:
 
     // A screen reader is given each line as a sheet's line is spoken ("label: value"), unless its
     // item's Qt::AccessibleTextRole is set.
-    void SetLines(const QStringList& lines);
-    QStringList Lines() const;
+    void SetLines(const std::vector<SheetLine>& lines);
+    std::vector<SheetLine> SheetLines() const;
 
 private:
     int tabWidth_ = 140;

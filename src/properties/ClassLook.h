@@ -6,6 +6,7 @@
 #include "data/Colour.h"
 #include "data/ColourPalette.h"
 #include "properties/Property.h"
+#include "properties/RowOrder.h"
 
 #include <array>
 #include <cstdint>
@@ -56,15 +57,8 @@ constexpr const PropertyScale& ScaleOf(Property p) {
     return PropertyScales[static_cast<std::size_t>(PropertyIndex(p))];
 }
 
-namespace detail {
-constexpr bool ScalesAreInSelectorOrder() {
-    for (int p = 0; p < PropertyCount; ++p)
-        if (PropertyIndex(PropertyScales[static_cast<std::size_t>(p)].property) != p)
-            return false;
-    return true;
-}
-} // namespace detail
-static_assert(detail::ScalesAreInSelectorOrder());
+static_assert(RowsInOrder(PropertyScales,
+                          [](const PropertyScale& scale) { return PropertyIndex(scale.property); }));
 
 struct ClassLook {
     Colour fill;

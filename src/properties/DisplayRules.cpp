@@ -64,4 +64,16 @@ bool PassesHistoryMode(const DisplayState& state, int n) {
     return PassesHistoryTest(state, FactsOf(n));
 }
 
+DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
+                           std::optional<int> historyYear, int temperature) {
+    DisplayState state = ChooseProperty(ChoosePalette(DisplayState{}, palette), property);
+    FilterTicks ticks = TicksOf(state);
+    for (const int item : hiddenItems)
+        ticks[static_cast<std::size_t>(item)] = false;
+    if (historyYear)
+        ticks[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))] = true;
+    state = ApplyFilterTicks(state, ticks);
+    return TakeSpinValues(state, historyYear.value_or(YearRange.initial), temperature);
+}
+
 } // namespace ptable

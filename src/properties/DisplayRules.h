@@ -6,6 +6,9 @@
 #include "properties/DisplayState.h"
 #include "properties/FilterItems.h"
 
+#include <optional>
+#include <set>
+
 namespace ptable {
 
 // Choosing a property, which the window also does when it is first shown: the cells become narrow,
@@ -23,6 +26,12 @@ FilterTicks TicksOf(const DisplayState& state);
 // The values of the year and temperature edits, taken before every paint. They are used as typed,
 // also beyond the edits' ranges.
 DisplayState TakeSpinValues(DisplayState state, int year, int temperature);
+
+// The state the window reaches when the user chooses the palette and the property, types the
+// temperature, unticks the check list's items at `hiddenItems` and, given a year, ticks "История"
+// and types the year. The item indexes are the caller's to check.
+DisplayState StateOfWindow(ColourPalette palette, Property property, const std::set<int>& hiddenItems,
+                           std::optional<int> historyYear, int temperature);
 
 // Whether element n's cell is drawn in full: a ticked kind and a ticked position admit it and, in
 // history mode, it was discovered in or before the state's year. Otherwise the cell is left blank.

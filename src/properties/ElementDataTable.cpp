@@ -11,11 +11,19 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace ptable {
 
 namespace {
+
+struct ElementDataColumn {
+    std::u16string_view key;  // "melting_point"
+    std::u16string_view unit; // "°C"; empty for a text or a number without unit
+    DataCell (*value)(const ElementFacts& element);
+};
 
 // A text the lists write as "-", or leave empty, is unknown.
 DataCell Text(std::u16string_view text) {
@@ -182,18 +190,16 @@ constexpr std::array<ElementDataColumn, A + B> Joined(const std::array<ElementDa
 constexpr auto Columns =
     Joined(PropertyColumns, OrbitalColumns(std::make_index_sequence<OccupancySubshellCount>()));
 
-} // namespace
-
-std::span<const ElementDataColumn> ElementDataColumns() {
-    return Columns;
-}
-
+// The column's header: its key, followed by its unit in brackets when it has one
+// ("melting_point (°C)").
 std::u16string ColumnHeader(const ElementDataColumn& column) {
     std::u16string header(column.key);
     if (!column.unit.empty())
         header += u" (" + std::u16string(column.unit) + u')';
     return header;
 }
+
+} // namespace
 
 DataRows ElementDataRows(const ElementFactTable& elements) {
     DataRows data;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "properties/DisplayState.h"
+#include "properties/RowOrder.h"
 
 #include <array>
 #include <cstddef>
@@ -52,16 +53,7 @@ constexpr int FilterItemIndex(FilterItem item) {
 // One tick per item, in the check list's order.
 using FilterTicks = std::array<bool, FilterItems.size()>;
 
-namespace detail {
-constexpr bool FilterItemsInListOrder() {
-    for (int i = 0; i < FilterItemCount; ++i)
-        if (FilterItemIndex(FilterItems[static_cast<std::size_t>(i)].item) != i)
-            return false;
-    return true;
-}
-} // namespace detail
-
-static_assert(detail::FilterItemsInListOrder());
+static_assert(RowsInOrder(FilterItems, [](const FilterItemRow& row) { return FilterItemIndex(row.item); }));
 static_assert(FilterItemIndex(FilterItem::History) == FilterItemCount - 1, "history mode is the last item");
 
 } // namespace ptable

@@ -9,6 +9,7 @@
 #include "properties/ClassRule.h"
 #include "properties/Conversions.h"
 #include "properties/Property.h"
+#include "properties/RowOrder.h"
 
 #include <array>
 #include <cstddef>
@@ -184,12 +185,6 @@ constexpr int ValueClass(Property p, std::int32_t value) {
 }
 
 namespace detail {
-constexpr bool RowsAreInSelectorOrder() {
-    for (int p = 0; p < PropertyCount; ++p)
-        if (PropertyIndex(PropertyTable[static_cast<std::size_t>(p)].property) != p)
-            return false;
-    return true;
-}
 // Whether each row's value function is there is checked by the property tests: under the
 // sanitizers a function pointer's comparison with null is no constant expression.
 constexpr bool RowsAreConsistent() {
@@ -203,7 +198,7 @@ constexpr bool RowsAreConsistent() {
 } // namespace detail
 
 static_assert(PropertyTable.size() == PropertyCount);
-static_assert(detail::RowsAreInSelectorOrder());
+static_assert(RowsInOrder(PropertyTable, [](const PropertyRow& row) { return PropertyIndex(row.property); }));
 static_assert(detail::RowsAreConsistent(), "a property has a rule exactly when it colours by a number");
 static_assert(ValueClass(Property::BoilingPoint, 1001) == 3);
 static_assert(ValueClass(Property::Density, UnreadableDensityValue) == 1);

@@ -11,16 +11,6 @@ namespace ptable {
 
 namespace {
 
-char16_t FoldCase(char16_t c) {
-    if (c >= u'A' && c <= u'Z')
-        return static_cast<char16_t>(c - u'A' + u'a');
-    if (c >= u'А' && c <= u'Я')
-        return static_cast<char16_t>(c - u'А' + u'а');
-    if (c == u'Ё')
-        return u'ё';
-    return c;
-}
-
 std::u16string Folded(std::u16string_view text) {
     std::u16string folded = SpeechText(text);
     std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);

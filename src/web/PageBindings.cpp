@@ -7,6 +7,7 @@
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"
 #include "data/ElementFacts.h"
+#include "data/SheetLine.h"
 #include "data/SpeechText.h"
 #include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
@@ -61,6 +62,20 @@ DisplayState pageState;
 
 val Text(std::u16string_view text) {
     return val(Utf8Text(text));
+}
+
+// A sheet's lines as the page lays them out: each {label, value}, without a value where the line
+// has no value column.
+val SheetLines(const std::vector<SheetLine>& lines) {
+    val array = val::array();
+    for (const SheetLine& line : lines) {
+        val entry = val::object();
+        entry.set("label", Text(line.label));
+        if (line.value)
+            entry.set("value", Text(*line.value));
+        array.call<void>("push", entry);
+    }
+    return array;
 }
 
 val Range(SpinRange range) {
@@ -235,7 +250,7 @@ val GridCells() {
     return cells;
 }
 
-// Selecting element n: the heading and the sheet's lines as text, the isotope lines as speech for
+// Selecting element n: the heading and the sheet's lines, the isotope lines as speech for
 // the chart's text alternative, the whole sheet as the window copies it ("label: value" lines),
 // the chart drawn in the state's palette on its surface or, for a printed page, on the picture's.
 val DescribeElement(int n, bool picture) {
@@ -249,7 +264,6 @@ val DescribeElement(int n, bool picture) {
     // screen reader is given is the spoken form.
     const std::u16string copiedHeading = SpeechText(sheet.heading);
     described.set("spokenHeading", Text(SpokenForm(sheet.heading)));
-    val lines = val::array();
     val isotopes = val::array();
     // The heading panel's caption is padded with spaces, which the copied text leaves out.
     const std::size_t first = copiedHeading.find_first_not_of(u' ');
@@ -258,13 +272,12 @@ val DescribeElement(int n, bool picture) {
             ? std::u16string()
             : copiedHeading.substr(first, copiedHeading.find_last_not_of(u' ') - first + 1);
     for (std::size_t i = 0; i < sheet.lines.size(); ++i) {
-        lines.call<void>("push", Text(sheet.lines[i]));
         const std::u16string spoken = SpokenSheetLine(sheet.lines[i]);
         if (i >= sheet.firstIsotopeLine)
             isotopes.call<void>("push", Text(SpokenForm(spoken)));
         copied += u'\n' + spoken;
     }
-    described.set("lines", lines);
+    described.set("lines", SheetLines(sheet.lines));
     described.set("isotopes", isotopes);
     described.set("copyText", Text(copied + u'\n'));
     return described;
@@ -555,7 +568,7 @@ val StructureSize(int n, bool allLevels) {
     return size;
 }
 
-// The heading, the lines "label TAB value" and, for a screen reader, the same lines spoken with
+// The heading, the sheet's lines and, for a screen reader, the same lines spoken with
 // the superscripts as numbers followed by one line for each subshell of the boxes; the picture
 // drawn on its surface.
 val DescribeStructure(int n, bool allLevels) {
@@ -570,10 +583,7 @@ val DescribeStructure(int n, bool allLevels) {
     const StructureSheet sheet = BuildStructureSheet(element);
     described.set("heading", Text(sheet.heading));
     described.set("spokenHeading", Text(SpeechText(sheet.heading)));
-    val lines = val::array();
-    for (const std::u16string& line : sheet.lines)
-        lines.call<void>("push", Text(line));
-    described.set("lines", lines);
+    described.set("lines", SheetLines(sheet.lines));
     val spoken = val::array();
     for (const std::u16string& line : SpokenStructure(element, BoxedSubshells(StructureOf(element), levels)))
         spoken.call<void>("push", Text(line));

@@ -9,6 +9,7 @@
 #include "platform/TabbedListBox.h"
 #include "platform/accessibility/TableAccessible.h"
 #include "properties/FilterItems.h"
+#include "support/ShownLines.h"
 #include "view/HitTest.h"
 #include "view/SpokenTable.h"
 
@@ -234,7 +235,8 @@ TEST_F(AccessibilityTest, SheetLinesReadAsLabelAndValue) {
     EXPECT_TRUE(spoken.contains(
         QStringLiteral("Изотоп 56, девяносто одна целая семьсот пятьдесят четыре тысячных процента")));
     // What the sheet shows is unchanged.
-    EXPECT_TRUE(window.Sheet()->Lines().contains(QStringLiteral("Относительная атомная масса\t55.845")));
+    EXPECT_TRUE(fixtures::ShownLines(*window.Sheet())
+                    .contains(QStringLiteral("Относительная атомная масса\t55.845")));
 }
 
 TEST_F(AccessibilityTest, SpinEditsAreNamedSpinBoxesWithTheirRange) {

@@ -6,6 +6,7 @@
 #include "app/TableView.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "support/ShownLines.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,7 +48,7 @@ protected:
     }
 
     QString Heading() const { return window.Heading()->text(); }
-    QStringList Lines() const { return window.Sheet()->Lines(); }
+    QStringList Lines() const { return fixtures::ShownLines(*window.Sheet()); }
     QImage Chart() const { return window.Chart()->Picture(); }
     QImage ChartOnScreen() const {
         return window.Chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);

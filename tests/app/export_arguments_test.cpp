@@ -191,6 +191,8 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"table", "--property", "\xff\xfe", "--output", out}, "argument 3 is not valid UTF-8"},
         {{"table", "--output", Path("\xc3\x28.png")}, "argument 3 is not valid UTF-8"},
         {{"table", "extra", "--output", out}, "table takes no argument 'extra'"},
+        {{"handout", "extra", "--output", Path("h.pdf")}, "handout takes no argument 'extra'"},
+        {{"data", "extra"}, "data takes no argument 'extra'"},
         {{"table", "-platform", "xcb", "--output", out}, "unknown option '-platform' (see --help)"},
         {{"table", "-reverse", "--output", out}, "unknown option '-reverse'"},
         {{"table", "-style=fusion", "--output", out}, "unknown option '-style'"},

@@ -2,7 +2,7 @@
 // derive from an entry.
 
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include "platform/QtConversions.h"
 #include "platform/SpinEdit.h"
 #include "platform/TabbedListBox.h"
+#include "support/RgbImage.h"
+#include "support/ShownLines.h"
 #include "support/ToolRun.h"
 
 #include <QAbstractButton>
@@ -24,11 +26,8 @@ namespace ptable {
 namespace {
 
 using fixtures::Export;
+using fixtures::Rgb;
 using fixtures::ToolRun;
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 class ExportToolTest : public ::testing::Test {
 protected:
@@ -80,7 +79,8 @@ TEST_F(ExportToolTest, ElementPrintsTheDetailAreaAndWritesTheChart) {
     MainWindow window;
     window.show();
     window.SelectElement(17);
-    const QStringList expected = QStringList{window.Heading()->text()} + window.Sheet()->Lines();
+    const QStringList expected =
+        QStringList{window.Heading()->text()} + fixtures::ShownLines(*window.Sheet());
     EXPECT_EQ(run.out, expected.join(u'\n') + u'\n');
     EXPECT_TRUE(run.out.contains(QStringLiteral("\tИзотоп 35 : 75")));
     EXPECT_EQ(Rgb(QImage(chart)), Rgb(window.Chart()->Picture()));

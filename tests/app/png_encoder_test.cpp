@@ -1,7 +1,7 @@
 // The export tool's PNG encoder: every picture it writes decodes to the pixels it was given, with
 // the resolution Qt's writer kept, in about as many bytes; and a failure says so without printing.
 
-#include "app/export/PngEncoder.h"
+#include "app/files/PngEncoder.h"
 #include "platform/ImageCanvas.h"
 #include "platform/ScaledPicture.h"
 #include "properties/DisplayRules.h"
@@ -20,7 +20,7 @@
 namespace ptable {
 namespace {
 
-using exporttool::EncodePng;
+using ptable::EncodePng;
 
 QByteArray Encoded(const QImage& picture) {
     QBuffer buffer;

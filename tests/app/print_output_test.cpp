@@ -10,8 +10,8 @@
 
 #include "app/MainWindow.h"
 #include "app/TableView.h"
-#include "app/export/Commands.h"
-#include "app/export/PageLayout.h"
+#include "app/files/PageLayout.h"
+#include "app/files/Writers.h"
 #include "data/ElementFacts.h"
 #include "data/ElementTable.h"
 #include "platform/ImageCanvas.h"
@@ -19,6 +19,7 @@
 #include "properties/ColourClasses.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "support/RgbImage.h"
 #include "support/ToolRun.h"
 #include "view/TableGeometry.h"
 #include "view/TableLayout.h"
@@ -45,16 +46,10 @@
 namespace ptable {
 namespace {
 
-using exporttool::LandscapePagePoints;
-using exporttool::PlaceOnPage;
-
 using fixtures::Export;
+using fixtures::Rgb;
 using fixtures::RunProgram;
 using fixtures::ToolRun;
-
-QImage Rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The image canvas, noting the box of every text it writes.
 class TextBoxCanvas : public ImageCanvas {
@@ -158,8 +153,7 @@ protected:
     // where a picture pixel is a page pixel.
     QImage RenderedPdfPicture(const QString& pdf, QSize size) const {
         const QSizeF page = LandscapePagePoints(QPageSize::A4);
-        const exporttool::PagePlacement placed =
-            PlaceOnPage(page, exporttool::AreaInsideMargins(page), QSizeF(size));
+        const PagePlacement placed = PlaceOnPage(page, AreaInsideMargins(page), QSizeF(size));
         const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
         const QString prefix = Path(QStringLiteral("page"));
         const ToolRun render =
@@ -285,9 +279,9 @@ TEST_F(PrintOutputTest, PdfTableIsOnePageOfTheChosenPaper) {
 TEST_F(PrintOutputTest, PlacementIsCentredInsideTheMarginsOnTheGridOfThePicture) {
     for (const auto paper : {QPageSize::A4, QPageSize::A3, QPageSize::A5}) {
         const QSizeF page = LandscapePagePoints(paper);
-        const QRectF area = exporttool::AreaInsideMargins(page);
+        const QRectF area = AreaInsideMargins(page);
         const QSizeF picture(TableWidth, TableHeight);
-        const exporttool::PagePlacement placed = PlaceOnPage(page, area, picture);
+        const PagePlacement placed = PlaceOnPage(page, area, picture);
         const QRectF covered(placed.origin, picture * placed.pixelSize);
         EXPECT_TRUE(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(covered));
         // Fills the width within three picture pixels, centred within one.
@@ -368,8 +362,7 @@ TEST_F(PrintOutputTest, ContrastHandoutKeepsTheOrderOfOrderedClassesInGreyscale)
     const ToolRun run = Export({"handout", "--palette", "contrast", "--output", pdf});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QSizeF page = LandscapePagePoints(QPageSize::A4);
-    const exporttool::PagePlacement placed =
-        PlaceOnPage(page, exporttool::HandoutTableArea(page), QSizeF(TableWidth, TableHeight));
+    const PagePlacement placed = PlaceOnPage(page, HandoutTableArea(page), QSizeF(TableWidth, TableHeight));
     const QPoint corner = (placed.origin / placed.pixelSize).toPoint();
     // Between neighbouring classes, the least step of grey (of 255) that a reader is sure to see.
     constexpr double GreyStep = 10.0;

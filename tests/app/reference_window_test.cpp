@@ -10,6 +10,7 @@
 #include "app/WindowCommands.h"
 #include "app/WindowSave.h"
 #include "support/FinishedSave.h"
+#include "support/ToolRun.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,12 +39,7 @@
 namespace ptable {
 namespace {
 
-bool Export(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
+using fixtures::Export;
 
 class ReferenceWindowTest : public ::testing::Test {
 protected:
@@ -203,7 +199,7 @@ TEST_F(ReferenceWindowTest, SavedCopiedAndPrintedLikeTheTable) {
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
     ASSERT_TRUE(fixtures::Saved(*solubility->Saving(), [&] { solubility->Save(saved); }));
-    ASSERT_TRUE(Export({"solubility", "--palette", "contrast", "--output", exported}));
+    ASSERT_EQ(Export({"solubility", "--palette", "contrast", "--output", exported}).status, 0);
     EXPECT_EQ(QImage(saved), QImage(exported));
 
     solubility->Grid()->setFocus();

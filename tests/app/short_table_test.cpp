@@ -8,6 +8,7 @@
 #include "app/WindowCommands.h"
 #include "platform/accessibility/TableAccessible.h"
 #include "support/FinishedSave.h"
+#include "support/ToolRun.h"
 #include "view/ShortTableGeometry.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,12 +24,7 @@
 namespace ptable {
 namespace {
 
-bool Export(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
+using fixtures::Export;
 
 class ShortTableTest : public ::testing::Test {
 protected:
@@ -54,8 +49,10 @@ TEST_F(ShortTableTest, CtrlTShowsTheShortFormAsTheExportToolWritesIt) {
     QTest::keyClick(window.Table(), Qt::Key_K, Qt::ControlModifier);
     QTemporaryDir dir;
     const QString exported = dir.filePath(QStringLiteral("short.png"));
-    ASSERT_TRUE(Export(
-        {"table", "--property", "13", "--palette", "contrast", "--layout", "short", "--output", exported}));
+    ASSERT_EQ(Export({"table", "--property", "13", "--palette", "contrast", "--layout", "short", "--output",
+                      exported})
+                  .status,
+              0);
     EXPECT_EQ(View()->RenderTable().convertToFormat(QImage::Format_RGB32),
               QImage(exported).convertToFormat(QImage::Format_RGB32));
 

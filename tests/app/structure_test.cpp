@@ -8,6 +8,7 @@
 #include "atom/StructurePicture.h"
 #include "data/ElementFacts.h"
 #include "platform/TabbedListBox.h"
+#include "support/ShownLines.h"
 #include "support/ToolRun.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ TEST_F(StructureWindowTest, CtrlEOpensTheSelectedAtomAndItFollowsTheSelection) {
     EXPECT_TRUE(structure->isVisible());
     EXPECT_TRUE(structure->isWindow());
     EXPECT_EQ(structure->Heading()->text(), QStringLiteral("26  Железо : Fe"));
-    const QStringList lines = structure->Lines()->Lines();
+    const QStringList lines = fixtures::ShownLines(*structure->Lines());
     // The sheet's six lines, then one for each occupied subshell of the boxes: 3s, 3p, 3d, 4s.
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[1], QStringLiteral("Электроны по уровням\t2, 8, 14, 2"));
@@ -64,7 +65,7 @@ TEST_F(StructureWindowTest, CtrlEOpensTheSelectedAtomAndItFollowsTheSelection) {
                   structure->devicePixelRatioF());
 
     window.SelectElement(8);
-    EXPECT_EQ(structure->Lines()->Lines()[0], QStringLiteral("Заряд ядра\t+8"));
+    EXPECT_EQ(fixtures::ShownLines(*structure->Lines())[0], QStringLiteral("Заряд ядра\t+8"));
     const int outerHeight = structure->Picture()->height();
     structure->AllLevels()->click();
     EXPECT_EQ(structure->Picture()->height(), outerHeight) << "oxygen's outer levels are all its levels";
@@ -81,7 +82,7 @@ TEST_F(StructureWindowTest, CtrlEOpensTheSelectedAtomAndItFollowsTheSelection) {
 TEST_F(StructureWindowTest, WithoutASelectionItAsksForOne) {
     window.ShowStructure();
     ASSERT_NE(window.Structure(), nullptr);
-    EXPECT_EQ(window.Structure()->Lines()->Lines(),
+    EXPECT_EQ(fixtures::ShownLines(*window.Structure()->Lines()),
               QStringList{QStringLiteral("Выберите элемент в таблице.")});
     EXPECT_TRUE(window.Structure()->Picture()->Picture().isNull());
 }

@@ -11,6 +11,8 @@
 #include "app/WindowSave.h"
 #include "platform/TabbedListBox.h"
 #include "support/FinishedSave.h"
+#include "support/ShownLines.h"
+#include "support/ToolRun.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,6 +52,8 @@
 namespace ptable {
 namespace {
 
+using fixtures::Export;
+
 // A file's bytes; a PDF's creation time, which differs from run to run, left out.
 QByteArray Content(const QString& path) {
     QFile file(path);
@@ -73,13 +77,6 @@ QList<QImage> RenderedPages(const QString& path) {
     return images;
 }
 
-bool Export(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(PTABLE_EXPORT_TOOL), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 class WindowCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,7 +98,7 @@ TEST_F(WindowCommandsTest, SavedTableIsWhatTheExportToolWritesForTheSameState) {
         const QString saved = Path(QStringLiteral("window.%1").arg(QLatin1String(extension)));
         const QString exported = Path(QStringLiteral("tool.%1").arg(QLatin1String(extension)));
         ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); })) << extension;
-        ASSERT_TRUE(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}))
+        ASSERT_EQ(Export({"table", "--property", "17", "--hide", "2,7", "--output", exported}).status, 0)
             << extension;
         const QByteArray content = Content(saved);
         EXPECT_FALSE(content.isEmpty()) << extension;
@@ -113,7 +110,7 @@ TEST_F(WindowCommandsTest, SavedHandoutIsTheExportToolsHandout) {
     const QString saved = Path(QStringLiteral("handout.pdf"));
     const QString exported = Path(QStringLiteral("tool.pdf"));
     ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveHandout(saved); }));
-    ASSERT_TRUE(Export({"handout", "--output", exported}));
+    ASSERT_EQ(Export({"handout", "--output", exported}).status, 0);
     EXPECT_FALSE(Content(saved).isEmpty());
     // Fonts the window's process has used before may be embedded under other object names, so
     // the pages are compared as a reader shows them.
@@ -379,7 +376,7 @@ TEST(BackgroundSaveTest, RunningOutOfMemoryIsAFailureAndKeepsTheFile) {
     save.Start(
         path,
         [path] {
-            return exporttool::WriteFileAtomically(path, [](QIODevice& file) -> bool {
+            return WriteFileAtomically(path, [](QIODevice& file) -> bool {
                 file.write("half");
                 throw std::bad_alloc();
             });
@@ -389,7 +386,7 @@ TEST(BackgroundSaveTest, RunningOutOfMemoryIsAFailureAndKeepsTheFile) {
     EXPECT_FALSE(save.Running());
     EXPECT_FALSE(outcome->saved);
     ASSERT_TRUE(outcome->failure.has_value());
-    EXPECT_EQ(outcome->failure->fault, exporttool::WriteFault::OutOfMemory);
+    EXPECT_EQ(outcome->failure->fault, WriteFault::OutOfMemory);
     EXPECT_EQ(Content(path), QByteArray("kept"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.png")}));
 }
@@ -523,7 +520,7 @@ TEST_F(WindowCommandsTest, CtrlKSwitchesThePaletteUntilPressedAgain) {
     const QString saved = Path(QStringLiteral("window.png"));
     const QString exported = Path(QStringLiteral("tool.png"));
     ASSERT_TRUE(fixtures::Saved(*Commands().Saving(), [&] { Commands().SaveTable(saved); }));
-    ASSERT_TRUE(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}));
+    ASSERT_EQ(Export({"table", "--property", "13", "--palette", "contrast", "--output", exported}).status, 0);
     EXPECT_EQ(QImage(saved), QImage(exported));
 
     PressCtrl(window.FilterList(), Qt::Key_K);
@@ -549,7 +546,7 @@ TEST_F(WindowCommandsTest, CopyGivesTheTablesPictureAndTheSheetsText) {
     EXPECT_EQ(lines[3], QStringLiteral("Относительная атомная масса: 55.845"));
     EXPECT_EQ(lines[6], QStringLiteral("Открытие: известно с древних времён"));
     // Heading, every line of the sheet and of the atom's structure, final line feed.
-    ASSERT_EQ(lines.size(), window.Sheet()->Lines().size() + 8);
+    ASSERT_EQ(lines.size(), fixtures::ShownLines(*window.Sheet()).size() + 8);
     EXPECT_EQ(lines[lines.size() - 6], QStringLiteral("Электроны по уровням: 2, 8, 14, 2"));
     EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("Краткая формула: [Ar] 3d⁶ 4s²"));
     EXPECT_FALSE(clipboard->image().isNull());

@@ -258,10 +258,8 @@ private:
         } else {
             ImageCanvas chart(ChartWidth, ChartHeight);
             const DetailSheet sheet = DescribeElement(selected_, chart);
-            QStringList lines;
-            for (const std::u16string& line : sheet.lines)
-                lines.append(ToQString(line));
-            if (window_.Heading()->text() != ToQString(sheet.heading) || window_.Sheet()->Lines() != lines)
+            if (window_.Heading()->text() != ToQString(sheet.heading) ||
+                window_.Sheet()->SheetLines() != sheet.lines)
                 return Fail("the heading or sheet is not element " + std::to_string(selected_) + "'s");
             if (window_.Chart()->Picture().convertToFormat(QImage::Format_RGB32) !=
                 chart.Image().convertToFormat(QImage::Format_RGB32))

@@ -99,8 +99,8 @@ TEST(AtomStructure, AnOccupancyThatDoesNotAddUpIsUnknown) {
         EXPECT_TRUE(atom.subshells.empty());
         EXPECT_TRUE(BoxedSubshells(atom, BoxLevels::All).empty());
         const StructureSheet sheet = BuildStructureSheet(iron);
-        EXPECT_EQ(sheet.lines[0], u"Заряд ядра\t+26");
-        EXPECT_EQ(sheet.lines[2], u"Электронная формула\tнеизвестно");
+        EXPECT_EQ(sheet.lines[0], (SheetLine{u"Заряд ядра", u"+26"}));
+        EXPECT_EQ(sheet.lines[2], (SheetLine{u"Электронная формула", u"неизвестно"}));
     }
 }
 
@@ -137,13 +137,13 @@ TEST(AtomStructure, BoxesOfTheOuterLevelsOrOfAll) {
 TEST(AtomStructure, SheetLinesOfIron) {
     const StructureSheet sheet = BuildStructureSheet(FactsOf(26));
     EXPECT_EQ(sheet.heading, u"  26  Железо : Fe");
-    EXPECT_EQ(sheet.lines, (std::vector<std::u16string>{
-                               u"Заряд ядра\t+26",
-                               u"Электроны по уровням\t2, 8, 14, 2",
-                               u"Электронная формула\t1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²",
-                               u"Краткая формула\t[Ar] 3d⁶ 4s²",
-                               u"Валентные электроны\t3d⁶ 4s²",
-                               u"Степени окисления\t+2, +3; также −2, −1, +1, +4, +5, +6",
+    EXPECT_EQ(sheet.lines, (std::vector<SheetLine>{
+                               {u"Заряд ядра", u"+26"},
+                               {u"Электроны по уровням", u"2, 8, 14, 2"},
+                               {u"Электронная формула", u"1s² 2s² 2p⁶ 3s² 3p⁶ 3d⁶ 4s²"},
+                               {u"Краткая формула", u"[Ar] 3d⁶ 4s²"},
+                               {u"Валентные электроны", u"3d⁶ 4s²"},
+                               {u"Степени окисления", u"+2, +3; также −2, −1, +1, +4, +5, +6"},
                            }));
 }
 

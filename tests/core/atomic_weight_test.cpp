@@ -59,20 +59,18 @@ TEST(AtomicWeights, ModelAndSheetShowTheCurrentValues) {
 
         // The sheet's line; a row without a number says the mass is unknown.
         const DetailSheet sheet = BuildDetailSheet(element);
-        const std::u16string label = u"Относительная атомная масса\t";
-        const auto line = std::ranges::find_if(
-            sheet.lines, [&label](const std::u16string& l) { return l.starts_with(label); });
+        const auto line = std::ranges::find(sheet.lines, u"Относительная атомная масса", &SheetLine::label);
         ASSERT_NE(line, sheet.lines.end()) << w.n;
         const std::u16string shown =
             WrittenInBrackets(w.n) ? u"[" + std::u16string(w.text) + u"]" : std::u16string(w.text);
-        EXPECT_EQ(*line, label + shown) << w.n;
+        EXPECT_EQ(line->value, shown) << w.n;
     }
 }
 
 TEST(AtomicWeights, MassNumbersStandInBracketsOnEverySheet) {
     for (int n = 1; n <= 118; ++n) {
-        const std::u16string massLine = BuildDetailSheet(FactsOf(n)).lines[2];
-        EXPECT_EQ(massLine.ends_with(u"]"), WrittenInBrackets(n)) << n;
+        const std::u16string massValue = *BuildDetailSheet(FactsOf(n)).lines[2].value;
+        EXPECT_EQ(massValue.ends_with(u"]"), WrittenInBrackets(n)) << n;
     }
 }
 

@@ -19,7 +19,7 @@ namespace ptable {
 namespace {
 
 using fixtures::FactsFrom;
-using Lines = std::vector<std::u16string>;
+using Lines = std::vector<SheetLine>;
 
 struct DataLine {
     std::u16string_view header;
@@ -58,24 +58,26 @@ const TextList HydrogenData = DataListWith({
     {u"[Schalen]", 1, u"1"},
 });
 
+// The group line stands alone, without a value column; the orbital lines after the first go on
+// in the value column, without a label.
 const Lines HydrogenLines = {
-    u"Латинское название\tHydrogenium",
-    u"I группа, главная подгруппа Неметалл",
-    u"Относительная атомная масса\t1.008",
-    u"Электронная конфигурация\t1s1",
-    u"Электроотрицательность\t2.10 (по Оллреду — Рохову)",
-    u"Открытие\t1766, Кавендиш",
-    u"Плотность\t0.089 г/л",
-    u"Температура плавления\t-259 °C",
-    u"Температура кипения\t-253 °C",
-    u"Английское название\tHydrogen",
-    u"Орбитальное размещение\t1s = 1",
-    u"\t2s = 0    2p = 0",
-    u"\t3s = 0    3p = 0    3d = 0",
-    u"\t4s = 0    4p = 0    4d = 0    4f = 0",
-    u"\t5s = 0    5p = 0    5d = 0    5f = 0",
-    u"\t6s = 0    6p = 0    6d = 0",
-    u"\t7s = 0    7p = 0",
+    {u"Латинское название", u"Hydrogenium"},
+    {u"I группа, главная подгруппа Неметалл", std::nullopt},
+    {u"Относительная атомная масса", u"1.008"},
+    {u"Электронная конфигурация", u"1s1"},
+    {u"Электроотрицательность", u"2.10 (по Оллреду — Рохову)"},
+    {u"Открытие", u"1766, Кавендиш"},
+    {u"Плотность", u"0.089 г/л"},
+    {u"Температура плавления", u"-259 °C"},
+    {u"Температура кипения", u"-253 °C"},
+    {u"Английское название", u"Hydrogen"},
+    {u"Орбитальное размещение", u"1s = 1"},
+    {u"", u"2s = 0    2p = 0"},
+    {u"", u"3s = 0    3p = 0    3d = 0"},
+    {u"", u"4s = 0    4p = 0    4d = 0    4f = 0"},
+    {u"", u"5s = 0    5p = 0    5d = 0    5f = 0"},
+    {u"", u"6s = 0    6p = 0    6d = 0"},
+    {u"", u"7s = 0    7p = 0"},
 };
 
 TEST(DetailSheet, Hydrogen) {
@@ -121,7 +123,7 @@ struct ElementCase {
 void ExpectLines(const ElementCase& c, const DetailSheet& sheet) {
     ASSERT_EQ(sheet.lines.size(), c.lineCount) << c.n;
     for (const auto& [index, text] : c.lines)
-        EXPECT_EQ(sheet.lines[index], text) << "element " << c.n << ", line index " << index;
+        EXPECT_EQ(TabbedText(sheet.lines[index]), text) << "element " << c.n << ", line index " << index;
 }
 
 TEST(DetailSheet, ElementsWithParticularWordings) {
@@ -212,9 +214,9 @@ TEST(DetailSheet, ElementsWithParticularWordings) {
 
     // A mass that is no number is shown as written; only the list's 0 or "-" is unknown.
     const Lines element116 = BuildDetailSheet(FactsFrom(116, data)).lines;
-    EXPECT_EQ(element116[2], u"Относительная атомная масса\t[293]");
-    EXPECT_EQ(element116[4], u"Электроотрицательность\tнеизвестна");
-    EXPECT_EQ(BuildDetailSheet(FactsFrom(115, data)).lines[4],
+    EXPECT_EQ(TabbedText(element116[2]), u"Относительная атомная масса\t[293]");
+    EXPECT_EQ(TabbedText(element116[4]), u"Электроотрицательность\tнеизвестна");
+    EXPECT_EQ(TabbedText(BuildDetailSheet(FactsFrom(115, data)).lines[4]),
               u"Электроотрицательность\t0.9x (по Оллреду — Рохову)");
 }
 
@@ -224,9 +226,9 @@ TEST(DetailSheet, BuiltInLists) {
     ASSERT_EQ(hydrogen.lines.size(), HydrogenLines.size());
     for (std::size_t i = 0; i < HydrogenLines.size(); ++i) {
         if (i == 5) {
-            EXPECT_TRUE(hydrogen.lines[i].starts_with(u"Открытие\t1766, ")) << "discovery";
-            EXPECT_GT(hydrogen.lines[i].size(), std::u16string_view(u"Открытие\t1766, ").size())
-                << "discoverer";
+            EXPECT_EQ(hydrogen.lines[i].label, u"Открытие");
+            EXPECT_TRUE(hydrogen.lines[i].value->starts_with(u"1766, ")) << "discovery";
+            EXPECT_GT(hydrogen.lines[i].value->size(), std::u16string_view(u"1766, ").size()) << "discoverer";
         } else {
             EXPECT_EQ(hydrogen.lines[i], HydrogenLines[i]) << i;
         }
@@ -236,8 +238,8 @@ TEST(DetailSheet, BuiltInLists) {
     for (int n = 1; n <= ElementCount; ++n) {
         const DetailSheet sheet = BuildDetailSheet(FactsOf(n));
         EXPECT_EQ(sheet.lines.size(), 17u) << n;
-        for (const std::u16string& line : sheet.lines)
-            EXPECT_FALSE(line.starts_with(u"; ") || line.ends_with(u"\t"))
+        for (const SheetLine& line : sheet.lines)
+            EXPECT_FALSE(line.label.starts_with(u"; ") || line.value == u"")
                 << "element " << n << ", a line half there";
     }
 
@@ -277,16 +279,16 @@ TEST(DetailSheet, BuiltInLists) {
 TEST(DetailSheet, GasDensityKeepsAtMostFiftyCharacters) {
     const std::u16string longGas = u"-" + std::u16string(60, u'1');
     const TextList data = DataListWith({{u"[Dichte]", 8, longGas}});
-    EXPECT_EQ(BuildDetailSheet(FactsFrom(8, data)).lines[6],
+    EXPECT_EQ(TabbedText(BuildDetailSheet(FactsFrom(8, data)).lines[6]),
               u"Плотность\t" + std::u16string(50, u'1') + u" г/л");
 }
 
 TEST(DetailSheet, ShortListsReadAsEmptyLines) {
     const DetailSheet sheet = BuildDetailSheet(FactsFrom(118, TextList{}, TextList{u"Водород"}));
     EXPECT_EQ(sheet.heading, u"  118   : Og");
-    EXPECT_EQ(sheet.lines.front(), u"Латинское название\t");
-    EXPECT_EQ(sheet.lines[6], u"Плотность\tнеизвестна");
-    EXPECT_EQ(sheet.lines.back(), u"Орбитальное размещение\tнеизвестно");
+    EXPECT_EQ(sheet.lines.front(), (SheetLine{u"Латинское название", u""}));
+    EXPECT_EQ(sheet.lines[6], (SheetLine{u"Плотность", u"неизвестна"}));
+    EXPECT_EQ(sheet.lines.back(), (SheetLine{u"Орбитальное размещение", u"неизвестно"}));
     EXPECT_EQ(sheet.lines.size(), 10u);
 }
 
@@ -297,8 +299,9 @@ TEST(DetailSheet, IsotopeLinesFollowTheOrbitalLines) {
     const TextList isotopes = {u"H-1", u"99.985", u"H-2", u"0.015"};
     DrawIsotopeChart(FactsFrom(1, HydrogenData, NameList(), isotopes).isotopes, canvas, lines);
     Lines expected = HydrogenLines;
-    expected.insert(expected.end(),
-                    {u"Смешанный элемент", u"\tИзотоп 1 : 99.985 %", u"\tИзотоп 2 : 0.015 %"});
+    expected.insert(
+        expected.end(),
+        {{u"Смешанный элемент", std::nullopt}, {u"", u"Изотоп 1 : 99.985 %"}, {u"", u"Изотоп 2 : 0.015 %"}});
     EXPECT_EQ(lines, expected);
 }
 

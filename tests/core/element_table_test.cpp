@@ -51,11 +51,11 @@ TEST(ElementTable, KeyRows) {
         EXPECT_EQ(ElementRowY(r.n), r.rowY);
         EXPECT_EQ(ElementGroupCode(r.n), r.groupCode);
         EXPECT_EQ(ElementCategory(r.n), r.category);
-        EXPECT_EQ(ElementOxideClass(r.n), r.oxideClass);
+        EXPECT_EQ(Element(r.n).oxideClass, r.oxideClass);
     }
     for (int n = 104; n <= 118; ++n) {
         EXPECT_EQ(ElementCategory(n), Category::Metal) << n;
-        EXPECT_EQ(ElementOxideClass(n), 4) << n;
+        EXPECT_EQ(Element(n).oxideClass, 4) << n;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(ElementTable, OxideClassesBySymbol) {
     };
     for (int oxideClass = 0; oxideClass < 7; ++oxideClass)
         for (int n = 1; n <= ElementCount; ++n)
-            EXPECT_EQ(ElementOxideClass(n) == oxideClass, classes[oxideClass].count(n) == 1)
+            EXPECT_EQ(Element(n).oxideClass == oxideClass, classes[oxideClass].count(n) == 1)
                 << n << " in oxide class " << oxideClass;
 }
 

@@ -29,7 +29,11 @@ struct Chart {
 Chart ChartOf(int n, const TextList& isotopes = IsotopeList()) {
     RecordingCanvas canvas(ChartWidth, ChartHeight);
     Chart chart;
-    DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, chart.lines);
+    std::vector<SheetLine> lines;
+    DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, lines);
+    // As the sheet shows them, "label TAB value", which the window's list and the export tool print.
+    for (const SheetLine& line : lines)
+        chart.lines.push_back(TabbedText(line));
     chart.calls = canvas.calls;
     return chart;
 }
@@ -169,7 +173,7 @@ TEST(IsotopeChart, TinColoursItsTenWedgesFromPaletteEntryTwo) {
 TEST(IsotopeChart, ContrastPaletteTakesTheCategoryColoursAndNeverRepeatsANeighbour) {
     const auto fills = [](int n, const TextList& isotopes) {
         RecordingCanvas canvas(ChartWidth, ChartHeight);
-        Lines lines;
+        std::vector<SheetLine> lines;
         DrawIsotopeChart(CollectIsotopes(ElementSymbol(n), isotopes), canvas, lines, ColourPalette::Contrast);
         std::vector<Colour> colours;
         for (const DrawCall& call : canvas.calls)

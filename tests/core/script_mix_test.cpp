@@ -88,7 +88,7 @@ TEST_F(BuiltinTexts, EverySheetWithItsIsotopeLines) {
         const std::string where = "the sheet of element " + std::to_string(n);
         Check(sheet.heading, where + ", heading");
         for (std::size_t i = 0; i < sheet.lines.size(); ++i)
-            Check(sheet.lines[i], where + ", line " + std::to_string(i + 1));
+            Check(TabbedText(sheet.lines[i]), where + ", line " + std::to_string(i + 1));
     }
 }
 
@@ -98,8 +98,8 @@ TEST_F(BuiltinTexts, EveryAtomsStructureAsShownAndSpoken) {
         Check(caption, "the structure's captions");
     for (int n = 1; n <= ElementCount; ++n) {
         const std::string where = "the structure of element " + std::to_string(n);
-        for (const std::u16string& line : BuildStructureSheet(FactsOf(n)).lines)
-            Check(line, where);
+        for (const SheetLine& line : BuildStructureSheet(FactsOf(n)).lines)
+            Check(TabbedText(line), where);
         const AtomStructure atom = StructureOf(FactsOf(n));
         for (const std::u16string& line : SpokenStructure(FactsOf(n), BoxedSubshells(atom, BoxLevels::All)))
             Check(line, where + ", spoken");

@@ -30,19 +30,22 @@ TEST(SpeechText, LookAlikeLatinLettersInsideCyrillicWordsBecomeCyrillic) {
         EXPECT_EQ(SpeechText(c.text), c.spoken);
 }
 
-TEST(SpokenSheetLine, ReadsTheTabAsLabelAndValue) {
-    const SpeechCase cases[] = {
-        {u"Oтносительная атомная масса\t55.845", u"Относительная атомная масса: 55.845"},
-        {u"Плотность\t7.874 г/см³", u"Плотность: 7.874 г/см³"},
-        {u"\tИзотоп 54 : 5.845 %", u"Изотоп 54 : 5.845 %"}, // no label
-        {u"\t2s = 2    2p = 6", u"2s = 2    2p = 6"},
-        {u"Cмешивающий элемент", u"Смешивающий элемент"}, // no TAB
-        {u"Группа \t", u"Группа"},                        // no value
-        {u"a\tb\tc", u"a: b c"},
-        {u"\t", u""},
+TEST(SpokenSheetLine, ReadsLabelAndValue) {
+    const struct {
+        SheetLine line;
+        std::u16string_view spoken;
+    } cases[] = {
+        {{u"Oтносительная атомная масса", u"55.845"}, u"Относительная атомная масса: 55.845"},
+        {{u"Плотность", u"7.874 г/см³"}, u"Плотность: 7.874 г/см³"},
+        {{u"", u"Изотоп 54 : 5.845 %"}, u"Изотоп 54 : 5.845 %"}, // no label
+        {{u"", u"2s = 2    2p = 6"}, u"2s = 2    2p = 6"},
+        {{u"Cмешивающий элемент", std::nullopt}, u"Смешивающий элемент"}, // no value column
+        {{u"Группа ", u""}, u"Группа"},                                   // no value
+        {{u"a", u"b\tc"}, u"a: b c"},
+        {{u"", u""}, u""},
     };
-    for (const SpeechCase& c : cases)
-        EXPECT_EQ(SpokenSheetLine(c.text), c.spoken);
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenSheetLine(c.line), c.spoken);
 }
 
 } // namespace

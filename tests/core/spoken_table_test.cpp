@@ -55,7 +55,7 @@ TEST(HitArea, IsWhereTheHitTestFindsTheElement) {
 
 TEST(ColourClass, GivesWhatThePropertySays) {
     for (int n = 1; n <= ElementCount; ++n) {
-        EXPECT_EQ(ColourClass(Property::Oxide, FactsOf(n), 20), ElementOxideClass(n));
+        EXPECT_EQ(ColourClass(Property::Oxide, FactsOf(n), 20), Element(n).oxideClass);
         EXPECT_FALSE(ColourClass(Property::None, FactsOf(n), 20).has_value());
     }
     EXPECT_EQ(ColourClass(Property::Density, FactsOf(26), 20), 5); // iron, 7.874 g/cm³

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ptable {
@@ -244,6 +245,34 @@ TEST(IntToText, DigitsWithSign) {
     EXPECT_EQ(IntToText(118), u"118");
     EXPECT_EQ(IntToText(-273), u"-273");
     EXPECT_EQ(IntToText(std::numeric_limits<std::int64_t>::min()), u"-9223372036854775808");
+}
+
+TEST(FoldCase, LowersTheCapitalsOfLatinLatin1AndCyrillic) {
+    const std::pair<char16_t, char16_t> cases[] = {
+        {u'A', u'a'},
+        {u'Z', u'z'},
+        {u'À', u'à'},
+        {u'Þ', u'þ'},
+        {u'Ѐ', u'ѐ'},
+        {u'Ё', u'ё'},
+        {u'Џ', u'џ'},
+        {u'А', u'а'},
+        {u'Я', u'я'},
+        // Kept: small letters, the sign between Ö and Ø, ß without a capital here, and the
+        // characters just outside each range.
+        {u'a', u'a'},
+        {u'я', u'я'},
+        {u'×', u'×'},
+        {u'ß', u'ß'},
+        {u'@', u'@'},
+        {u'[', u'['},
+        {u'¿', u'¿'},
+        {u'\u03FF', u'\u03FF'},
+        {u'ѐ', u'ѐ'},
+        {u'0', u'0'},
+    };
+    for (const auto& [capital, small] : cases)
+        EXPECT_EQ(FoldCase(capital), small) << static_cast<int>(capital);
 }
 
 TEST(DataListAccess, FindsSectionsAndLines) {

@@ -26,7 +26,7 @@ struct Chart {
     }
 
     ImageCanvas canvas{ChartWidth, ChartHeight};
-    std::vector<std::u16string> lines;
+    std::vector<SheetLine> lines;
 };
 
 struct Pixel {

@@ -44,7 +44,8 @@ TEST_F(TabbedListBoxTest, TabStopsAreQuartersOfTheAverageLetterWidth) {
 }
 
 TEST_F(TabbedListBoxTest, ValuesAfterATabLineUpWhateverTheLabel) {
-    list.SetLines({"Z:\t1.008", "Относительная атомная масса\t1.008", "\t2s = 0    2p = 0"});
+    list.SetLines(
+        {{u"Z:", u"1.008"}, {u"Относительная атомная масса", u"1.008"}, {u"", u"2s = 0    2p = 0"}});
     const QImage image = Render();
     const int stop = list.TabStopPixels();
     const int value = FirstInk(image, 0, stop);
@@ -56,7 +57,7 @@ TEST_F(TabbedListBoxTest, ValuesAfterATabLineUpWhateverTheLabel) {
 }
 
 TEST_F(TabbedListBoxTest, RowsAreFourteenPixelsOnWhiteWithoutABorder) {
-    list.SetLines({"a", "b", "c"});
+    list.SetLines({{u"a", std::nullopt}, {u"b", std::nullopt}, {u"c", std::nullopt}});
     const QImage image = Render();
     EXPECT_EQ(list.frameWidth(), 0);
     for (int row = 0; row < 3; ++row)

@@ -17,8 +17,8 @@ int main() {
         fixtures::RecordingCanvas chart(ChartWidth, ChartHeight);
         const DetailSheet sheet = DescribeElement(n, chart);
         std::puts(Utf8Text(sheet.heading).c_str());
-        for (const std::u16string& line : sheet.lines)
-            std::puts(Utf8Text(line).c_str());
+        for (const SheetLine& line : sheet.lines)
+            std::puts(Utf8Text(TabbedText(line)).c_str());
         std::puts("\f");
     }
 }

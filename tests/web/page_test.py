@@ -253,7 +253,7 @@ class PageTest(PageTestCase):
         numbers = list(range(1, 119, 6))
         sheets = self.browser.evaluate(f"""{numbers}.map((n) => {{
             const described = Module.describeElement(n, false);
-            return [described.heading, ...described.lines]; }})""")
+            return [described.heading, ...described.lines.map(tabbedText)]; }})""")
         for n, shown in zip(numbers, sheets):
             with self.subTest(element=n):
                 self.assertEqual(shown, export("element", str(n)).decode().rstrip("\n").split("\n"))

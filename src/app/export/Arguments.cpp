@@ -1,6 +1,6 @@
 #include "app/export/Arguments.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 namespace ptable::exporttool {
 
@@ -170,6 +170,14 @@ int RunCommand(const Command& command, const QStringList& arguments) {
     if (!ParseOrReport(parser, arguments, status))
         return status;
     return command.run(parser);
+}
+
+bool NoArgument(const QCommandLineParser& parser, const QString& command) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return true;
+    PrintError(QStringLiteral("%1 takes no argument '%2' (see --help)").arg(command, positional.front()));
+    return false;
 }
 
 std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error) {

@@ -88,6 +88,10 @@ bool ReadNumberOption(const QCommandLineParser& parser, const CommandOption& opt
 // an unknown or repeated option, and runs the command; gives the exit status.
 int RunCommand(const Command& command, const QStringList& arguments);
 
+// Whether the command `command` ("table") was given no positional argument; prints
+// "table takes no argument 'x' (see --help)" when it was.
+bool NoArgument(const QCommandLineParser& parser, const QString& command);
+
 // The command's one positional argument; prints `error` and gives nothing when there is not exactly one.
 std::optional<QString> OnlyArgument(const QCommandLineParser& parser, const QString& error);
 

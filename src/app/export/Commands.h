@@ -2,9 +2,6 @@
 
 #include "app/export/Arguments.h"
 
-#include <QRectF>
-#include <QSizeF>
-
 #include <array>
 #include <optional>
 
@@ -30,9 +27,5 @@ inline constexpr std::array<Command (*)(), 9> CommandList = {
 
 // The command of that name, or nothing.
 std::optional<Command> CommandNamed(const QString& name);
-
-// The area of a handout's page of `page` points in which its table is placed: inside the margins,
-// below the title and above the footer.
-QRectF HandoutTableArea(QSizeF page);
 
 } // namespace ptable::exporttool

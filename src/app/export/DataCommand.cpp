@@ -1,9 +1,10 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 #include "properties/ElementDataTable.h"
 
@@ -30,13 +31,8 @@ constexpr std::array<DataFormat, 2> Formats = {{
 
 // The formats' names joined by `separator`: "csv|json", "csv or json".
 QString FormatNames(QLatin1String separator) {
-    QString names;
-    for (std::size_t k = 0; k < Formats.size(); ++k) {
-        if (k > 0)
-            names.append(separator);
-        names.append(QLatin1String(Formats[k].name));
-    }
-    return names;
+    return JoinedNames(
+        Formats, [](const auto& format) { return QLatin1String(format.name); }, separator);
 }
 
 CommandOption FormatOption() {
@@ -63,11 +59,8 @@ CommandOption OutputOption() {
 }
 
 int RunData(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("data takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("data")))
         return ExitUsage;
-    }
     const QString outputName = OutputOption().name;
     const QString output = parser.isSet(outputName) ? parser.value(outputName) : StandardOutputName;
     if (output.isEmpty()) {

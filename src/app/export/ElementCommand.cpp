@@ -1,8 +1,8 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
@@ -94,8 +94,8 @@ int RunElement(const QCommandLineParser& parser) {
         return ExitFailure;
 
     PrintLine(ToQString(sheet.heading));
-    for (const std::u16string& line : sheet.lines)
-        PrintLine(ToQString(line));
+    for (const SheetLine& line : sheet.lines)
+        PrintLine(ToQString(TabbedText(line)));
     return FinishOutput();
 }
 

@@ -2,8 +2,8 @@
 // isotope chart, the handout, the built-in lists) to files or standard output, through the window's
 // own code.
 
-#include "app/export/Console.h"
 #include "app/export/ExportTool.h"
+#include "app/files/Console.h"
 
 #include <QGuiApplication>
 
@@ -93,6 +93,7 @@ std::unique_ptr<QCoreApplication> StartGuiApplication(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    using namespace ptable;
     using namespace ptable::exporttool;
     HoldClosedStandardStreams();
     // A write beyond a file-size limit fails with EFBIG, and one to a pipe whose reader has gone

@@ -2,7 +2,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <QFile>
 #include <QStringList>

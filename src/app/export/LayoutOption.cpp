@@ -1,9 +1,9 @@
 #include "app/export/LayoutOption.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
+#include "platform/JoinedNames.h"
 
 #include <QCommandLineParser>
-#include <QStringList>
 
 namespace ptable::exporttool {
 
@@ -12,10 +12,9 @@ namespace {
 const QString OptionName = QStringLiteral("layout");
 
 QString LayoutList() {
-    QStringList names;
-    for (const LayoutName& layout : LayoutNames)
-        names.append(QLatin1String(layout.name));
-    return names.join(QLatin1Char('|'));
+    return JoinedNames(
+        LayoutNames, [](const LayoutName& layout) { return QLatin1String(layout.name); },
+        QStringLiteral("|"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include "data/BuiltinLists.h"
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 
 #include <QString>
@@ -30,13 +31,8 @@ constexpr std::array<NamedList, 5> Lists = {{
 // separators.
 QString ListNames(QLatin1String separator = QLatin1String(", "),
                   QLatin1String beforeLast = QLatin1String(" or ")) {
-    QString names;
-    for (std::size_t k = 0; k < Lists.size(); ++k) {
-        if (k > 0)
-            names.append(k + 1 == Lists.size() ? beforeLast : separator);
-        names.append(QLatin1String(Lists[k].name));
-    }
-    return names;
+    return JoinedNames(
+        Lists, [](const auto& list) { return QLatin1String(list.name); }, separator, beforeLast);
 }
 
 CommandOption NameArgument() {

@@ -1,12 +1,13 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/TextFormats.h"
+#include "app/files/Console.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 
 #include <QString>
@@ -20,23 +21,8 @@ namespace ptable::exporttool {
 
 namespace {
 
-// Names joined by `separator`: "text|csv|json", "exact or school".
-template <typename Names, typename NameOf>
-QString Joined(const Names& names, NameOf nameOf, QLatin1String separator) {
-    QString joined;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (k > 0)
-            joined.append(separator);
-        joined.append(nameOf(names[k]));
-    }
-    return joined;
-}
-QString FormatNames(QLatin1String separator) {
-    return Joined(
-        TextFormatNames, [](const TextFormatName& f) { return QLatin1String(f.name); }, separator);
-}
 QString RoundingNameList(QLatin1String separator) {
-    return Joined(
+    return JoinedNames(
         RoundingNames, [](const RoundingName& r) { return ToQString(r.name); }, separator);
 }
 
@@ -63,7 +49,7 @@ CommandOption FormatOption() {
             .help = QStringLiteral("text: the molar mass, then one line per element; csv or json: one row "
                                    "or object per element with the formula's fields {default}."),
             .defaultValue = QLatin1String(TextFormatNames.front().name),
-            .usageValue = FormatNames(QLatin1String("|"))};
+            .usageValue = TextFormatList(QLatin1String("|"))};
 }
 
 CommandOption PictureOption() {
@@ -85,7 +71,7 @@ auto ReadChoice(const QCommandLineParser& parser, const CommandOption& option, c
         if (value == nameOf(choice))
             return choice;
     PrintError(QStringLiteral("unknown --%1 '%2': use %3")
-                   .arg(option.name, value, Joined(choices, nameOf, QLatin1String(" or "))));
+                   .arg(option.name, value, JoinedNames(choices, nameOf, QLatin1String(" or "))));
     return std::nullopt;
 }
 

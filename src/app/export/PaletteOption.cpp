@@ -1,9 +1,9 @@
 #include "app/export/PaletteOption.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
+#include "platform/JoinedNames.h"
 
 #include <QCommandLineParser>
-#include <QStringList>
 
 namespace ptable::exporttool {
 
@@ -12,10 +12,9 @@ namespace {
 const QString OptionName = QStringLiteral("palette");
 
 QString PaletteList() {
-    QStringList names;
-    for (const PaletteName& palette : PaletteNames)
-        names.append(QLatin1String(palette.name));
-    return names.join(QLatin1Char('|'));
+    return JoinedNames(
+        PaletteNames, [](const PaletteName& palette) { return QLatin1String(palette.name); },
+        QStringLiteral("|"));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "app/export/ReferenceOutput.h"
 
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/TextFormats.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
@@ -17,24 +17,15 @@
 
 namespace ptable::exporttool {
 
-namespace {
-
-QString FormatList(QLatin1String separator) {
-    QStringList names;
-    for (const TextFormatName& entry : TextFormatNames)
-        names.append(QLatin1String(entry.name));
-    return names.join(separator);
-}
-
-} // namespace
+namespace {} // namespace
 
 CommandOption ReferenceFormatOption() {
     return {.name = QStringLiteral("format"),
             .value = QStringLiteral("FORMAT"),
             .help = QStringLiteral("What to print on standard output, %1 {default}.")
-                        .arg(FormatList(QLatin1String(", "))),
+                        .arg(TextFormatList(QLatin1String(", "))),
             .defaultValue = QLatin1String(TextFormatNames.front().name),
-            .usageValue = FormatList(QLatin1String("|")),
+            .usageValue = TextFormatList(QLatin1String("|")),
             .manual = QStringLiteral("Text is TAB-separated lines; CSV follows RFC 4180 and JSON RFC 8259, "
                                      "one row or object an entry.")};
 }
@@ -87,7 +78,8 @@ int RunReferenceOutput(const QCommandLineParser& parser, const QString& command,
         const auto write = [&content](QIODevice& file) { return file.write(content) == content.size(); };
         return WriteFileAtomically(StandardOutputName, write, FileContent::Text) ? ExitOk : ExitFailure;
     }
-    PrintError(QStringLiteral("unknown format '%1': use %2").arg(format, FormatList(QLatin1String(", "))));
+    PrintError(
+        QStringLiteral("unknown format '%1': use %2").arg(format, TextFormatList(QLatin1String(", "))));
     return ExitUsage;
 }
 

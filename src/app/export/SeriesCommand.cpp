@@ -1,23 +1,20 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
+#include "app/files/Console.h"
 
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 #include "reference/ReferencePainter.h"
 #include "reference/ReferenceText.h"
-
-#include <QStringList>
 
 namespace ptable::exporttool {
 
 namespace {
 
 QString SeriesNames(QLatin1String separator) {
-    QStringList names;
-    for (const SeriesFacts& facts : SeriesList)
-        names.append(ToQString(facts.list));
-    return names.join(separator);
+    return JoinedNames(
+        SeriesList, [](const SeriesFacts& facts) { return ToQString(facts.list); }, separator);
 }
 
 CommandOption SeriesArgument() {

@@ -1,8 +1,8 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
+#include "app/files/Console.h"
 
 #include "platform/QtConversions.h"
 #include "reference/ReferenceLists.h"
@@ -26,11 +26,8 @@ CommandOption SolubilityPaletteOption() {
 }
 
 int RunSolubility(const QCommandLineParser& parser) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("solubility takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("solubility")))
         return ExitUsage;
-    }
     const SolubilityTable& table = BuiltinSolubility();
     return RunReferenceOutput(
         parser, QStringLiteral("solubility"), SolubilityLines(table), SolubilityRows(table),

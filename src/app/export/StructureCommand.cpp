@@ -1,7 +1,7 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
 
 #include "atom/StructurePicture.h"
 #include "atom/StructureSheet.h"
@@ -76,8 +76,8 @@ std::optional<BoxLevels> ReadLevels(const QCommandLineParser& parser) {
 void PrintSheet(int n) {
     const StructureSheet sheet = BuildStructureSheet(FactsOf(n));
     PrintLine(ToQString(sheet.heading));
-    for (const std::u16string& line : sheet.lines)
-        PrintLine(ToQString(line));
+    for (const SheetLine& line : sheet.lines)
+        PrintLine(ToQString(TabbedText(line)));
 }
 
 bool WriteStructure(const QString& path, const PictureOptions& options, int n, BoxLevels levels) {

@@ -1,14 +1,15 @@
 #include "app/export/Commands.h"
-#include "app/export/Console.h"
 #include "app/export/LayoutOption.h"
-#include "app/export/OutputFile.h"
 #include "app/export/PaletteOption.h"
-#include "app/export/PictureFormats.h"
-#include "app/export/WindowState.h"
-#include "app/export/Writers.h"
+#include "app/export/PictureArguments.h"
+#include "app/export/TemperatureOption.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
+#include "app/files/Writers.h"
 
 #include "data/SpeechText.h"
 #include "platform/QtConversions.h"
+#include "properties/DisplayRules.h"
 #include "properties/FilterItems.h"
 #include "properties/PropertyTable.h"
 #include "view/TableLayout.h"
@@ -117,11 +118,8 @@ bool ReadProperties(const QString& text, TableOptions& options) {
 
 // Reads and checks every option before anything is drawn, so bad input writes nothing.
 bool ReadOptions(const QCommandLineParser& parser, TableOptions& options) {
-    if (!parser.positionalArguments().isEmpty()) {
-        PrintError(QStringLiteral("table takes no argument '%1' (see --help)")
-                       .arg(parser.positionalArguments().front()));
+    if (!NoArgument(parser, QStringLiteral("table")))
         return false;
-    }
     const QString property = PropertyOption().name;
     if (parser.isSet(property) && !ReadProperties(parser.value(property), options))
         return false;
@@ -192,13 +190,6 @@ int RunTable(const QCommandLineParser& parser) {
 }
 
 } // namespace
-
-bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state,
-                TableLayout layout) {
-    const PictureSize size = TablePictureSize(layout);
-    return WritePicture(path, options, size.width, size.height,
-                        [&state, layout](Canvas& canvas) { PaintTable(canvas, state, layout); });
-}
 
 Command TableCommand() {
     return {.name = QStringLiteral("table"),

@@ -2,6 +2,11 @@
 
 // The forms in which the commands that print data give it: text lines, CSV or JSON (`--format`).
 
+#include "platform/JoinedNames.h"
+
+#include <QLatin1String>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -20,5 +25,11 @@ inline constexpr std::array<TextFormatName, 3> TextFormatNames = {{
     {TextFormat::Csv, "csv"},
     {TextFormat::Json, "json"},
 }};
+
+// The formats' names joined by `separator`: "text|csv|json".
+inline QString TextFormatList(const QString& separator) {
+    return JoinedNames(
+        TextFormatNames, [](const TextFormatName& f) { return QLatin1String(f.name); }, separator);
+}
 
 } // namespace ptable::exporttool

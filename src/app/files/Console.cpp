@@ -1,9 +1,9 @@
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -80,4 +80,4 @@ int FinishOutput() {
     return ExitFailure;
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

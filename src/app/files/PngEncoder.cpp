@@ -1,4 +1,4 @@
-#include "app/export/PngEncoder.h"
+#include "app/files/PngEncoder.h"
 
 #include <QIODevice>
 #include <QImage>
@@ -7,7 +7,7 @@
 
 #include <csetjmp>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -69,4 +69,4 @@ bool EncodePng(const QImage& picture, QIODevice& device) {
     return written;
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitUsage = 2;   // bad command line
@@ -34,4 +34,4 @@ bool WriteToOutput(const QByteArray& bytes);
 // Flushes standard output; when anything printed could not be written, says so and gives ExitFailure.
 int FinishOutput();
 
-} // namespace ptable::exporttool
+} // namespace ptable

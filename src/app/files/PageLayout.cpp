@@ -1,19 +1,20 @@
-#include "app/export/PageLayout.h"
+#include "app/files/PageLayout.h"
 
 #include "app/ProgramTitle.h"
+#include "platform/JoinedNames.h"
 #include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
+#include "view/ProgramFont.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -24,10 +25,8 @@ constexpr int PdfResolution = 1200;
 } // namespace
 
 QString PaperList() {
-    QStringList names;
-    for (const PaperName& paper : PaperNames)
-        names.append(QLatin1String(paper.name));
-    return names.join(QLatin1Char('|'));
+    return JoinedNames(
+        PaperNames, [](const PaperName& paper) { return QLatin1String(paper.name); }, QStringLiteral("|"));
 }
 
 std::optional<QPageSize::PageSizeId> PaperOfName(const QString& name) {
@@ -86,4 +85,12 @@ bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
     });
 }
 
-} // namespace ptable::exporttool
+QFont PageFont(int points, bool bold, bool italic) {
+    QFont font(ToQString(ProgramFontName));
+    font.setPixelSize(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace ptable

@@ -1,6 +1,6 @@
 #include "app/ProgramTitle.h"
-#include "app/export/OutputFile.h"
-#include "app/export/PictureWriters.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PictureWriters.h"
 #include "platform/PaintOnDevice.h"
 #include "platform/QtConversions.h"
 #include "platform/VectorCanvas.h"
@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool WriteSvg(const QString& path, int width, int height, const std::function<vo
     return WriteFileAtomically(path, [&](QIODevice& file) { return WriteSvg(file, width, height, paint); });
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

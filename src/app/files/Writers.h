@@ -1,16 +1,18 @@
 #pragma once
 
-#include "app/export/PictureFormats.h"
+#include "app/files/PictureFormats.h"
 #include "properties/DisplayState.h"
 #include "view/TableLayout.h"
 
 #include <QPageSize>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
-namespace ptable::exporttool {
+namespace ptable {
 
-// The files of the table and handout commands, for every caller that writes them: the commands
-// and the window's Save. Both write through WriteFileAtomically and report their own errors.
+// The files of the table and the handouts, for every caller that writes them: the export tool's
+// commands and the window's Save. They write through WriteFileAtomically and report their own errors.
 
 // The picture of the table in `state`, in the form `layout`, as the options say.
 bool WriteTable(const QString& path, const PictureOptions& options, const DisplayState& state,
@@ -25,4 +27,8 @@ bool WriteHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalett
 bool WriteExamHandout(const QString& path, QPageSize::PageSizeId paper, ColourPalette palette,
                       int temperature);
 
-} // namespace ptable::exporttool
+// The area of a handout's page of `page` points in which its table is placed: inside the margins,
+// below the title and above the footer.
+QRectF HandoutTableArea(QSizeF page);
+
+} // namespace ptable

@@ -1,12 +1,11 @@
-#include "app/export/PictureFormats.h"
+#include "app/export/PictureArguments.h"
 
-#include "app/export/Console.h"
-#include "app/export/OutputFile.h"
-#include "app/export/PictureWriters.h"
+#include "app/files/Console.h"
+#include "app/files/OutputFile.h"
+#include "platform/JoinedNames.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -34,33 +33,12 @@ CommandOption ScaleOption() {
 
 } // namespace
 
-QString PictureExtensions() {
-    QStringList names;
-    for (const PictureFormatName& format : PictureFormatNames)
-        names.append(QLatin1Char('.') + QLatin1String(format.extension));
-    return names.join(QStringLiteral(", "));
-}
-
 QString PictureFileForms() {
-    QStringList extensions;
-    for (const PictureFormatName& format : PictureFormatNames)
-        extensions.append(QLatin1String(format.extension));
-    return QStringLiteral("FILE.") + extensions.join(QLatin1Char('|'));
-}
-
-std::optional<PictureFormat> FormatOfPath(const QString& path) {
-    // The name of the file written decides, whatever lies there: a FIFO named "chart.svg" gets SVG.
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    for (const PictureFormatName& format : PictureFormatNames)
-        if (suffix.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
-            return format.format;
-    // Standard output and an existing file that is not a regular one (a pipe, a device) with a name
-    // that tells no format take PNG, the format the tool always wrote. A folder is left to the
-    // writer, which refuses it as a place it cannot write.
-    if (path == StandardOutputName || (info.exists() && !info.isFile()))
-        return PictureFormat::Png;
-    return std::nullopt;
+    return QStringLiteral("FILE.") +
+           JoinedNames(
+               PictureFormatNames,
+               [](const PictureFormatName& format) { return QLatin1String(format.extension); },
+               QStringLiteral("|"));
 }
 
 std::vector<CommandOption> PictureCommandOptions() {
@@ -136,19 +114,6 @@ bool ReadSidePicture(const QCommandLineParser& parser, const QString& option, co
         return false;
     }
     return true;
-}
-
-bool WritePicture(const QString& path, const PictureOptions& options, int width, int height,
-                  const std::function<void(Canvas&)>& paint) {
-    switch (options.format) {
-    case PictureFormat::Png:
-        return WritePng(path, width, height, options.scale, paint);
-    case PictureFormat::Svg:
-        return WriteSvg(path, width, height, paint);
-    case PictureFormat::Pdf:
-        return WritePdf(path, options.paper, width, height, paint);
-    }
-    return false;
 }
 
 } // namespace ptable::exporttool

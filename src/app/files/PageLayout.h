@@ -2,6 +2,7 @@
 
 #include "view/Canvas.h"
 
+#include <QFont>
 #include <QPageSize>
 #include <QPointF>
 #include <QRectF>
@@ -16,7 +17,7 @@ class QIODevice;
 class QPainter;
 class QPdfWriter;
 
-namespace ptable::exporttool {
+namespace ptable {
 
 // The paper sizes of --page, the first the default.
 struct PaperName {
@@ -61,10 +62,14 @@ QRectF AreaInsideMargins(QSizeF pageSize);
 void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int height,
                  const std::function<void(Canvas&)>& paint);
 
+// The program's font at `points` for text drawn on a page, bold or italic as asked. It is sized in
+// pixels, as the painter works in points and a point size would be scaled twice.
+QFont PageFont(int points, bool bold = false, bool italic = false);
+
 // Writes a PDF of landscape pages of the paper to `file`: `draw` paints on a painter that works in
 // points from the page's top-left corner and starts further pages on the writer. When memory runs
 // out, std::bad_alloc goes on to the caller and the process lives on.
 bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
               const std::function<bool(QPdfWriter&, QPainter&)>& draw);
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -1,12 +1,12 @@
-#include "app/export/OutputFile.h"
-#include "app/export/PageLayout.h"
-#include "app/export/PictureWriters.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PageLayout.h"
+#include "app/files/PictureWriters.h"
 
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -30,4 +30,4 @@ bool WritePdf(const QString& path, QPageSize::PageSizeId paper, int width, int h
                                [&](QIODevice& file) { return WritePdf(file, paper, width, height, paint); });
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -10,7 +10,7 @@
 
 class QIODevice;
 
-namespace ptable::exporttool {
+namespace ptable {
 
 // The output name that stands for standard output.
 inline constexpr QLatin1String StandardOutputName("-");
@@ -97,4 +97,4 @@ private:
     std::unique_ptr<Prepared> prepared_;
 };
 
-} // namespace ptable::exporttool
+} // namespace ptable

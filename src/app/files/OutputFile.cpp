@@ -1,6 +1,6 @@
-#include "app/export/OutputFile.h"
+#include "app/files/OutputFile.h"
 
-#include "app/export/Console.h"
+#include "app/files/Console.h"
 #include "platform/UsableFont.h"
 
 #include <QBuffer>
@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 namespace {
 
@@ -329,9 +329,9 @@ bool FileBatch::Commit() {
         if (!WriteThrough(special.path, special.bytes))
             return false;
     for (Prepared::Regular& regular : prepared_->regular)
-        if (!exporttool::Commit(regular.path, *regular.file))
+        if (!ptable::Commit(regular.path, *regular.file))
             return false;
     return true;
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 // The writers of one picture format each: the picture of `width` x `height` canvas pixels that
 // `paint` draws, written to `path` through WriteFileAtomically. They report their own errors.
@@ -23,4 +23,4 @@ bool WriteSvg(const QString& path, int width, int height, const std::function<vo
 bool WritePdf(const QString& path, QPageSize::PageSizeId paper, int width, int height,
               const std::function<void(Canvas&)>& paint);
 
-} // namespace ptable::exporttool
+} // namespace ptable

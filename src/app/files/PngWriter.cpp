@@ -1,11 +1,11 @@
-#include "app/export/OutputFile.h"
-#include "app/export/PictureWriters.h"
-#include "app/export/PngEncoder.h"
+#include "app/files/OutputFile.h"
+#include "app/files/PictureWriters.h"
+#include "app/files/PngEncoder.h"
 #include "platform/ScaledPicture.h"
 
 #include <QImage>
 
-namespace ptable::exporttool {
+namespace ptable {
 
 bool WritePng(const QString& path, int width, int height, int scale,
               const std::function<void(Canvas&)>& paint) {
@@ -13,4 +13,4 @@ bool WritePng(const QString& path, int width, int height, int scale,
     return WriteFileAtomically(path, [&picture](QIODevice& file) { return EncodePng(picture, file); });
 }
 
-} // namespace ptable::exporttool
+} // namespace ptable

@@ -3,7 +3,7 @@
 class QImage;
 class QIODevice;
 
-namespace ptable::exporttool {
+namespace ptable {
 
 // Writes an opaque picture to `device` as an 8-bit RGB PNG with the picture's resolution, as
 // Qt's own writer does, but encoded for speed: every row with the "up" filter (the difference from
@@ -13,4 +13,4 @@ namespace ptable::exporttool {
 // False, with nothing reported, when the picture is empty or the device refuses bytes.
 bool EncodePng(const QImage& picture, QIODevice& device);
 
-} // namespace ptable::exporttool
+} // namespace ptable
