@@ -39,7 +39,8 @@ pids+=("$program_pid")
 
 # The program's window, once the manager has framed it.
 window=""
-for _ in $(seq 100); do
+# A sanitizer build on a loaded machine can take many seconds to map its window.
+for _ in $(seq 300); do
     for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/.*# //' | tr -d ','); do
         if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $program_pid\$" &&
             xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
@@ -52,6 +53,8 @@ done
 if [ -z "$window" ]; then
     echo "the program's window did not appear; it said:" >&2
     cat "$scratch/program.log" >&2
+    echo "the display's server said:" >&2
+    cat "$scratch/xvfb.log" >&2
     exit 1
 fi
 

@@ -290,7 +290,7 @@ TEST_F(WindowCommandsTest, ASlowReaderGetsTheWholeTable) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(window.findChild<QMessageBox*>(), nullptr);
     const QString exported = Path(QStringLiteral("tool.png"));
-    ASSERT_TRUE(Export({"table", "--property", "9", "--output", exported}));
+    ASSERT_EQ(Export({"table", "--property", "9", "--output", exported}).status, 0);
     EXPECT_EQ(received, Content(exported));
     // All but the pipe's last fill was read while the save ran, a piece at most each turn.
     EXPECT_GE(turnsWhileSaving, (received.size() - fifo.capacity) / static_cast<int>(PieceSize));
