@@ -8,28 +8,11 @@ import time
 
 import pyatspi
 
+from atspi_tree import find_application, walk
+
 ELEMENT = "17 Хлор"
 HEADING = "17 Хлор"
 DEADLINE = time.monotonic() + 40
-
-
-def find_application(pid):
-    while time.monotonic() < DEADLINE:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.5)
-    raise SystemExit("no application with process id %d on the accessibility bus" % pid)
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def find(app, predicate, what):
@@ -42,7 +25,7 @@ def find(app, predicate, what):
 
 
 def main():
-    app = find_application(int(sys.argv[1]))
+    app = find_application(int(sys.argv[1]), DEADLINE)
     element = find(app, lambda n: n.name == ELEMENT, ELEMENT)
     print("found:", element.name, "|", element.description, "|", element.getRoleName())
     table = element.parent

@@ -20,6 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from atspi_tree import find_application  # noqa: E402
 
 # Some of the calls are deprecated in favour of others: they are still part of what a client may send.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -45,15 +46,6 @@ def alive(pid):
     except OSError:
         return False
     return False
-
-
-def find_application(pid, deadline):
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.3)
-    raise SystemExit("no application with process id %d on the accessibility bus" % pid)
 
 
 def collect(app):

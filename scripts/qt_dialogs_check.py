@@ -11,25 +11,9 @@ import time
 
 import pyatspi
 
+from atspi_tree import find_application, walk
+
 DEADLINE = time.monotonic() + 60
-
-
-def find_application(pid):
-    while time.monotonic() < DEADLINE:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.2)
-    raise SystemExit("no application with process id %d on the accessibility bus" % pid)
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 14:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def showing_window(app, title, seconds):
@@ -96,7 +80,7 @@ def key(*keys):
 
 
 def main():
-    app = find_application(int(sys.argv[1]))
+    app = find_application(int(sys.argv[1]), DEADLINE)
     title = next(w.name for w in app if w is not None)
     wait_active(title)
     key("ctrl+s")
