@@ -142,6 +142,8 @@ TEST_F(ExportReferenceFiles, PicturesHaveTheirSizesAndBadInputWritesNothing) {
              Case{{"series", "halogens"}, "unknown series 'halogens'"},
              Case{{"series", "activity", "--output", Path(QStringLiteral("bad.gif"))}, ".gif"},
              Case{{"handout", "--exam", "--output", Path(QStringLiteral("exam.png"))}, ".pdf"},
+             Case{{"handout", "--exam", "--layout", "short", "--output", Path(QStringLiteral("exam.pdf"))},
+                  "--exam takes no --layout short"},
          }) {
         const ToolRun run = Export(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments.join(' ').toStdString();

@@ -27,8 +27,8 @@ CommandOption OutputOption() {
 CommandOption ExamOption() {
     return {.name = QStringLiteral("exam"),
             .help = QStringLiteral(
-                "Write the exam's reference page instead: one page with the periodic table, the "
-                "solubility table and the activity series of metals.")};
+                "Write the exam's reference page instead: one page with the periodic table in its "
+                "long form, the solubility table and the activity series of metals.")};
 }
 
 int RunHandout(const QCommandLineParser& parser) {
@@ -57,10 +57,16 @@ int RunHandout(const QCommandLineParser& parser) {
     const std::optional<TableLayout> layout = ReadLayoutOption(parser);
     if (!layout)
         return ExitUsage;
+    const bool exam = parser.isSet(ExamOption().name);
+    // The exam's page stands beside the solubility table only in the long form.
+    if (exam && *layout != TableLayout::Long) {
+        PrintError(
+            QStringLiteral("the exam's page has the long form of the table: --exam takes no --layout short"));
+        return ExitUsage;
+    }
 
-    const bool written = parser.isSet(ExamOption().name)
-                             ? WriteExamHandout(output, picture->paper, *palette, *temperature)
-                             : WriteHandout(output, picture->paper, *palette, *temperature, *layout);
+    const bool written = exam ? WriteExamHandout(output, picture->paper, *palette, *temperature)
+                              : WriteHandout(output, picture->paper, *palette, *temperature, *layout);
     return written ? ExitOk : ExitFailure;
 }
 
