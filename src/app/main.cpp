@@ -1,7 +1,6 @@
 #include "app/AppIdentity.h"
 #include "app/MainWindow.h"
 #include "app/MissingDisplay.h"
-#include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
 #include "app/RememberedChoices.h"
 #include "platform/QtConversions.h"
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
     ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
     ptable::MainWindow window;
     window.KeepChoicesIn(choices);
-    ptable::UseThemeIconAfterFirstFrame(window);
     window.show();
     return app.exec();
 }

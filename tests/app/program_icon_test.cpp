@@ -1,14 +1,9 @@
 #include "app/AppIdentity.h"
 #include "app/ProgramIcon.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -30,37 +25,6 @@ TEST(ProgramIcon, EachSizeEqualsThePictureRenderedForIt) {
         // Both go through a pixmap, which keeps its pixels premultiplied.
         EXPECT_EQ(icon.pixmap(size).toImage(), QPixmap::fromImage(rendered).toImage()) << size.width();
     }
-}
-
-// The theme's icon, where one is installed, replaces the compiled-in one once the window has painted.
-TEST(ProgramIcon, ThemeIconTakesOverAfterTheFirstFrame) {
-    QTemporaryDir themes;
-    ASSERT_TRUE(themes.isValid());
-    const QDir hicolor(themes.filePath(QStringLiteral("hicolor")));
-    ASSERT_TRUE(hicolor.mkpath(QStringLiteral("128x128/apps")));
-    QFile index(hicolor.filePath(QStringLiteral("index.theme")));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=128x128/apps\n\n"
-                "[128x128/apps]\nSize=128\nType=Fixed\n");
-    index.close();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PTABLE_ICON_DIR "/128/") + IconFileName,
-                            hicolor.filePath(QStringLiteral("128x128/apps/")) + IconFileName));
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
-
-    QWidget window;
-    window.setWindowIcon(ProgramIcon());
-    UseThemeIconAfterFirstFrame(window);
-    EXPECT_FALSE(window.windowIcon().availableSizes().contains(QSize(128, 128)));
-    window.show();
-    for (int i = 0; i < 20 && !window.windowIcon().availableSizes().contains(QSize(128, 128)); ++i)
-        QApplication::processEvents();
-    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(128, 128)));
-
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 } // namespace
