@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/Catalogue.h"
-#include <array>
 
+#include <array>
 #include <string_view>
 
 namespace ptable {
