@@ -14,10 +14,10 @@ MOVED = [
     "src/formula",
     "src/atom",
     "src/reference",
-    "src/view/ShortTableGeometry.h",
-    "src/view/ShortTableGeometry.cpp",
-    "src/view/ShortTablePainter.h",
-    "src/view/ShortTablePainter.cpp",
+    "src/data",
+    "src/properties",
+    "src/view",
+    "src/details",
     "src/app/MolarMassWindow.cpp",
     "src/app/ReferenceWindow.cpp",
     "src/app/SeriesWindow.cpp",
@@ -30,6 +30,16 @@ MOVED = [
     "src/app/export/SeriesCommand.cpp",
     "src/app/export/StructureCommand.cpp",
 ]
+
+# Files of the moved folders whose Cyrillic literals are the Russian language itself, not texts a
+# translation replaces: how a Russian voice is made to read (number words, units declined by count,
+# orbital letters; the symbols' school readings) and the letters that look alike or fold to lower case.
+LANGUAGE_DATA = {
+    "src/data/SpokenForm.cpp",
+    "src/data/SymbolReadings.h",
+    "src/data/SpeechText.cpp",
+    "src/data/TextHelpers.h",
+}
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 # A string or character literal, with any prefix (u, u8, L, R is not used here); or a comment.
@@ -45,7 +55,8 @@ def literals(text):
 
 def main():
     root = pathlib.Path(sys.argv[1])
-    found = []
+    found = ["%s: exempt as language data but missing" % entry for entry in sorted(LANGUAGE_DATA)
+             if not (root / entry).exists()]
     for entry in MOVED:
         path = root / entry
         if not path.exists():
@@ -53,6 +64,8 @@ def main():
             continue
         files = sorted(path.glob("*.[ch]*")) if path.is_dir() else [path]
         for file in files:
+            if file.relative_to(root).as_posix() in LANGUAGE_DATA:
+                continue
             for line, token in literals(file.read_text(encoding="utf-8")):
                 if CYRILLIC.search(token):
                     found.append("%s:%d: %s" % (file.relative_to(root), line, token))

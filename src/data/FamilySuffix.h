@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Catalogue.h"
+
 #include <array>
 #include <string_view>
 
@@ -7,15 +9,15 @@ namespace ptable {
 
 // Family names of the main groups for the sheet's group line, indexed by group code 1..8 (entry 0 unused).
 inline constexpr std::array<std::u16string_view, 9> FamilySuffix = {
-    u"",
-    u"; Щелочные металлы",
-    u"; Щёлочноземельные металлы",
-    u"; Подгруппа бора",
-    u"; Подгруппа углерода",
-    u"; Подгруппа азота",
-    u"; Халькогены",
-    u"; Галогены",
-    u"; Благородные газы",
+    std::u16string_view{},
+    Template(Message::AlkaliMetalsFamily),
+    Template(Message::AlkalineEarthMetalsFamily),
+    Template(Message::BoronGroupFamily),
+    Template(Message::CarbonGroupFamily),
+    Template(Message::NitrogenGroupFamily),
+    Template(Message::ChalcogensFamily),
+    Template(Message::HalogensFamily),
+    Template(Message::NobleGasesFamily),
 };
 
 } // namespace ptable

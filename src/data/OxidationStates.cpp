@@ -1,5 +1,7 @@
 #include "data/OxidationStates.h"
 
+#include "text/Catalogue.h"
+
 #include <optional>
 
 namespace ptable {
@@ -63,10 +65,11 @@ std::u16string StatesText(const std::vector<int>& states) {
 
 std::u16string OxidationStatesLine(const OxidationStates& states) {
     if (!states.Known())
-        return u"неизвестны";
+        return std::u16string(Template(Message::UnknownOxidationStates));
     std::u16string line = Joined(states.characteristic, u"−", u", ");
     if (!states.others.empty())
-        line += (line.empty() ? u"" : u"; ") + std::u16string(u"также ") + Joined(states.others, u"−", u", ");
+        line += (line.empty() ? u"" : u"; ") +
+                Text(Message::OtherOxidationStates, {Joined(states.others, u"−", u", ")});
     return line;
 }
 

@@ -7,6 +7,7 @@
 #include "data/Subshells.h"
 #include "data/TextHelpers.h"
 #include "details/IsotopeChart.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,9 @@ namespace {
 
 // What the sheet says for a missing value, agreeing with the label's noun: feminine for "масса",
 // "конфигурация", "электроотрицательность", "плотность" and "температура", neuter for "размещение".
-constexpr std::u16string_view UnknownFeminine = u"неизвестна";
-constexpr std::u16string_view UnknownNeuter = u"неизвестно";
+std::u16string Unknown(Gender labelGender) {
+    return Text(Message::UnknownValue, {Argument(std::u16string(), labelGender)});
+}
 
 // The list writes a missing text as "-", an empty line or a blank.
 bool IsMissing(std::u16string_view text) {
@@ -30,7 +32,7 @@ bool IsMissing(std::u16string_view text) {
 }
 
 std::u16string TextOrUnknown(std::u16string_view text) {
-    return std::u16string(IsMissing(text) ? UnknownFeminine : text);
+    return IsMissing(text) ? Unknown(Gender::Feminine) : std::u16string(text);
 }
 
 // The list writes 0 for an unknown electronegativity, and "-" or nothing for an unknown atomic mass;
@@ -40,7 +42,7 @@ bool IsUnknownNumber(const Reading<double>& number) {
 }
 
 std::u16string NumberOrUnknown(const Reading<double>& number) {
-    return IsUnknownNumber(number) ? std::u16string(UnknownFeminine) : number.text;
+    return IsUnknownNumber(number) ? Unknown(Gender::Feminine) : number.text;
 }
 
 // For an element without a standard atomic weight the list gives the mass number of its
@@ -56,27 +58,28 @@ std::u16string AtomicMassText(int n, const Reading<double>& atomicMass) {
 // The value with its scale; an unknown one has none.
 std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
     if (IsUnknownNumber(electronegativity))
-        return std::u16string(UnknownFeminine);
-    return electronegativity.text + u" (" + std::u16string(ElectronegativityScale) + u")";
+        return Unknown(Gender::Feminine);
+    return Text(Message::ElectronegativityWithScale, {electronegativity.text, ElectronegativityScale});
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
 std::u16string DiscoveryText(const Reading<int>& discovery) {
-    return discovery.value == 0 ? u"известно с древних времён" : discovery.text;
+    return discovery.value == 0 ? std::u16string(Template(Message::AncientDiscovery)) : discovery.text;
 }
 
 std::u16string DensityText(const Density& density) {
     if (density.value.value_or(0.0) == 0.0)
-        return std::u16string(UnknownFeminine);
-    const std::u16string_view unit = density.unit == DensityUnit::GramsPerLitre ? u" г/л" : u" г/см³";
-    return density.text + std::u16string(unit);
+        return Unknown(Gender::Feminine);
+    return Text(density.unit == DensityUnit::GramsPerLitre ? Message::DensityInGramsPerLitre
+                                                           : Message::DensityInGramsPerCubicCentimetre,
+                {density.text});
 }
 
 // A temperature whose whole part is 0 is taken for a missing one.
 std::u16string TemperatureValue(const Reading<double>& temperature) {
     if (!temperature.value || std::trunc(*temperature.value) == 0.0)
-        return std::u16string(UnknownFeminine);
-    return temperature.text + u" °C";
+        return Unknown(Gender::Feminine);
+    return Text(Message::TemperatureInCelsius, {temperature.text});
 }
 
 // An orbital's occupancy as the sheet shows it: an s or p orbital's character as the list writes
@@ -99,9 +102,9 @@ std::u16string OccupancyText(Sublevel sublevel, char16_t occupancy) {
 // One line for each level, its orbitals after one another. Without a shell line the occupancy is
 // unknown, not seven lines of zeros.
 void AddOrbitalLines(std::u16string_view shellLine, std::vector<SheetLine>& lines) {
-    std::u16string label = u"Орбитальное размещение";
+    std::u16string label(Template(Message::OrbitalOccupancyLabel));
     if (IsMissing(shellLine)) {
-        lines.push_back({label, std::u16string(UnknownNeuter)});
+        lines.push_back({label, Unknown(Gender::Neuter)});
         return;
     }
     std::u16string s(shellLine);
@@ -151,24 +154,25 @@ std::u16string GroupLine(int groupCode, Category category) {
     const std::optional<TablePosition> position = PositionOf(groupCode);
     const std::optional<int> group = GroupOf(groupCode);
     if (position == TablePosition::MainGroup)
-        g = GroupNumeral(*group) + u" группа, главная подгруппа" + std::u16string(FamilyOf(*group, category));
+        g = Text(Message::SheetMainGroup, {GroupNumeral(*group)}) +
+            std::u16string(FamilyOf(*group, category));
     else if (position == TablePosition::Subgroup)
-        g = GroupNumeral(*group) + u" группа, побочная подгруппа";
+        g = Text(Message::SheetSecondaryGroup, {GroupNumeral(*group)});
     else if (position == TablePosition::Lanthanoid)
-        g = u"Лантаноид";
+        g = Template(Message::SheetLanthanoid);
     else if (position == TablePosition::Actinoid)
-        g = u"Актиноид";
+        g = Template(Message::SheetActinoid);
     switch (category) {
     case Category::LightMetal:
-        g += u" Лёгкий металл";
+        g += Template(Message::LightMetalKind);
         break;
     case Category::Metal:
     case Category::Lanthanoid:
     case Category::Actinoid:
-        g += u" Металл";
+        g += Template(Message::MetalKind);
         break;
     case Category::Nonmetal:
-        g += u" Неметалл";
+        g += Template(Message::NonmetalKind);
         break;
     case Category::Halogen:
     case Category::NobleGas:
@@ -183,17 +187,20 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
                     std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
-    lines.push_back({u"Латинское название", element.latinName});
+    const auto label = [](Message message) { return std::u16string(Template(message)); };
+    lines.push_back({label(Message::LatinNameLabel), element.latinName});
     lines.push_back({GroupLine(element.table.groupCode, element.table.category), std::nullopt});
-    lines.push_back({u"Относительная атомная масса", AtomicMassText(element.number, element.atomicMass)});
-    lines.push_back({u"Электронная конфигурация", TextOrUnknown(element.electronConfiguration)});
-    lines.push_back({u"Электроотрицательность", ElectronegativityText(element.electronegativity)});
-    lines.push_back({u"Открытие", DiscoveryText(element.discovery)});
-    lines.push_back({u"Плотность", DensityText(element.density)});
-    lines.push_back({u"Температура плавления", TemperatureValue(element.meltingPoint)});
-    lines.push_back({u"Температура кипения", TemperatureValue(element.boilingPoint)});
+    lines.push_back({label(Message::AtomicMassLabel), AtomicMassText(element.number, element.atomicMass)});
+    lines.push_back(
+        {label(Message::ElectronConfigurationLabel), TextOrUnknown(element.electronConfiguration)});
+    lines.push_back(
+        {label(Message::ElectronegativityName), ElectronegativityText(element.electronegativity)});
+    lines.push_back({label(Message::DiscoveryLabel), DiscoveryText(element.discovery)});
+    lines.push_back({label(Message::DensityName), DensityText(element.density)});
+    lines.push_back({label(Message::MeltingPointName), TemperatureValue(element.meltingPoint)});
+    lines.push_back({label(Message::BoilingPointName), TemperatureValue(element.boilingPoint)});
     if (element.englishName)
-        lines.push_back({u"Английское название", *element.englishName});
+        lines.push_back({label(Message::EnglishNameLabel), *element.englishName});
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;
 }
@@ -214,7 +221,7 @@ std::u16string SpokenSelection(const DetailSheet& sheet, std::size_t lineCount) 
             heading += c;
     while (!heading.empty() && heading.back() == u' ')
         heading.pop_back();
-    std::u16string spoken = u"Выбран: " + heading;
+    std::u16string spoken = Text(Message::SelectedElementSpeech, {heading});
     for (std::size_t i = 0; i < std::min(lineCount, sheet.lines.size()); ++i)
         spoken += u". " + SpokenSheetLine(sheet.lines[i]);
     return SpokenForm(spoken);

@@ -4,6 +4,7 @@
 #include "data/DoubleText.h"
 #include "data/Palette.h"
 #include "data/TextHelpers.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -63,11 +64,9 @@ int RayTerm(double unit) {
 
 // A record's line goes on in the value column, below the line that says the element's kind.
 SheetLine RecordLine(const IsotopeRecord& record) {
-    std::u16string value =
-        u"Изотоп " + IntToText(record.massNumber) + u" : " + AbundanceText(record.abundance) + u" %";
-    if (record.radioactive)
-        value += u", радиоактивен";
-    return {{}, std::move(value)};
+    return {{},
+            Text(record.radioactive ? Message::RadioactiveIsotopeLine : Message::IsotopeLine,
+                 {IntToText(record.massNumber), AbundanceText(record.abundance)})};
 }
 
 // The records with a share of the natural element; those at 0 % are traces (Be-10, Al-26, I-129),
@@ -155,18 +154,18 @@ void DrawIsotopeChart(std::span<const IsotopeRecord> records, Canvas& canvas, st
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColour(Black);
     if (records.empty()) {
-        lines.push_back({u"Стабильных изотопов нет", std::nullopt});
+        lines.push_back({std::u16string(Template(Message::NoStableIsotopes)), std::nullopt});
         return;
     }
     if (SharesOf(records) == 1) {
-        lines.push_back({u"Чистый элемент", std::nullopt});
+        lines.push_back({std::u16string(Template(Message::PureElement)), std::nullopt});
         canvas.SetBrushColour(WedgeColour(palette, 0, 1));
         canvas.Ellipse(DiscLeft, DiscTop, DiscRight, DiscBottom);
         for (const IsotopeRecord& record : records)
             lines.push_back(RecordLine(record));
         return;
     }
-    lines.push_back({u"Смешанный элемент", std::nullopt});
+    lines.push_back({std::u16string(Template(Message::MixedElement)), std::nullopt});
     const std::vector<Wedge> wedges = IsotopeWedges(records);
     for (std::size_t k = 0; k < records.size(); ++k) {
         canvas.SetBrushColour(WedgeColour(palette, k, records.size()));

@@ -5,6 +5,7 @@
 #include "properties/DisplayState.h"
 #include "properties/FilterItems.h"
 #include "properties/LegendCaption.h"
+#include "text/Catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -100,10 +101,9 @@ DataCell Isotopes(const ElementFacts& element) {
     for (const IsotopeRecord& record : element.isotopes) {
         if (!text.empty())
             text += u"; ";
-        text += std::u16string(element.table.symbol) + u'-' + NumberText(record.massNumber) + u' ' +
-                NumberText(record.abundance) + u" %";
-        if (record.radioactive)
-            text += u" (радиоактивен)";
+        std::u16string shown = std::u16string(element.table.symbol) + u'-' + NumberText(record.massNumber) +
+                               u' ' + NumberText(record.abundance) + u" %";
+        text += record.radioactive ? ptable::Text(Message::RadioactiveRecord, {std::move(shown)}) : shown;
     }
     return Text(text);
 }

@@ -2,6 +2,7 @@
 
 #include "properties/DisplayState.h"
 #include "properties/RowOrder.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cstddef>
@@ -30,16 +31,16 @@ struct FilterItemRow {
 };
 
 inline constexpr std::array<FilterItemRow, 10> FilterItems = {{
-    {FilterItem::LightMetals, u"Лёгкие металлы", &DisplayState::showLightMetals},
-    {FilterItem::Metals, u"Металлы", &DisplayState::showMetals},
-    {FilterItem::Nonmetals, u"Неметаллы", &DisplayState::showNonmetals},
-    {FilterItem::Halogens, u"Галогены", &DisplayState::showHalogens},
-    {FilterItem::NobleGases, u"Благородные газы", &DisplayState::showNobleGases},
-    {FilterItem::MainGroups, u"Главные подгруппы", &DisplayState::showMainGroups},
-    {FilterItem::Subgroups, u"Побочные подгруппы", &DisplayState::showSubgroups},
-    {FilterItem::Lanthanoids, u"Лантаноиды", &DisplayState::showLanthanoids},
-    {FilterItem::Actinoids, u"Актиноиды", &DisplayState::showActinoids},
-    {FilterItem::History, u"История", &DisplayState::historyMode},
+    {FilterItem::LightMetals, Template(Message::LightMetalsFilter), &DisplayState::showLightMetals},
+    {FilterItem::Metals, Template(Message::MetalsFilter), &DisplayState::showMetals},
+    {FilterItem::Nonmetals, Template(Message::NonmetalsFilter), &DisplayState::showNonmetals},
+    {FilterItem::Halogens, Template(Message::HalogensFilter), &DisplayState::showHalogens},
+    {FilterItem::NobleGases, Template(Message::NobleGasesFilter), &DisplayState::showNobleGases},
+    {FilterItem::MainGroups, Template(Message::MainGroupsFilter), &DisplayState::showMainGroups},
+    {FilterItem::Subgroups, Template(Message::SecondaryGroupsFilter), &DisplayState::showSubgroups},
+    {FilterItem::Lanthanoids, Template(Message::LanthanoidsFilter), &DisplayState::showLanthanoids},
+    {FilterItem::Actinoids, Template(Message::ActinoidsFilter), &DisplayState::showActinoids},
+    {FilterItem::History, Template(Message::HistoryFilter), &DisplayState::historyMode},
 }};
 
 inline constexpr int FilterItemCount = static_cast<int>(FilterItems.size());

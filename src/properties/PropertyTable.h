@@ -10,6 +10,7 @@
 #include "properties/Conversions.h"
 #include "properties/Property.h"
 #include "properties/RowOrder.h"
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cstddef>
@@ -117,58 +118,58 @@ namespace cr = classranges;
 
 // In selector order: row p describes property p.
 inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
-    {Property::Oxide, u"Свойство оксида", ColourSource::OxideClass},
-    {Property::Groups, u"Большие и малые группы", ColourSource::Group},
-    {Property::Metals, u"Металлы и неметаллы", ColourSource::ElementKind},
+    {Property::Oxide, Template(Message::OxideProperty), ColourSource::OxideClass},
+    {Property::Groups, Template(Message::GroupsProperty), ColourSource::Group},
+    {Property::Metals, Template(Message::MetalsProperty), ColourSource::ElementKind},
     NumberRow(
-        Property::Electronegativity, u"Электроотрицательность",
+        Property::Electronegativity, Template(Message::ElectronegativityName),
         [](const ElementFacts& e) { return Tenths(e.electronegativity.value); },
         MakeClassRule(cr::Electronegativity, 6)),
     NumberRow(
-        Property::Discovery, u"Время открытия",
+        Property::Discovery, Template(Message::DiscoveryProperty),
         [](const ElementFacts& e) { return e.discovery.value.value_or(0); }, MakeClassRule(cr::Discovery, 0)),
     NumberRow(
-        Property::Density, u"Плотность", [](const ElementFacts& e) { return DensityValue(e.density); },
-        MakeClassRule(cr::Density, 1)),
+        Property::Density, Template(Message::DensityName),
+        [](const ElementFacts& e) { return DensityValue(e.density); }, MakeClassRule(cr::Density, 1)),
     NumberRow(
-        Property::MeltingPoint, u"Температура плавления",
+        Property::MeltingPoint, Template(Message::MeltingPointName),
         [](const ElementFacts& e) { return WholePart(e.meltingPoint.value); },
         MakeClassRule(cr::MeltingPoint, 9)),
     NumberRow(
-        Property::BoilingPoint, u"Температура кипения",
+        Property::BoilingPoint, Template(Message::BoilingPointName),
         [](const ElementFacts& e) { return WholePart(e.boilingPoint.value); },
         MakeClassRule(cr::BoilingPoint, 9)),
     NumberRow(
-        Property::IonicRadius, u"Ионный радиус",
+        Property::IonicRadius, Template(Message::IonicRadiusProperty),
         [](const ElementFacts& e) { return WholePart(e.ionicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Ionization1, u"Первая энергия ионизации",
+        Property::Ionization1, Template(Message::FirstIonizationProperty),
         [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
     NumberRow(
-        Property::CrustAbundance, u"Содержание в земной коре",
+        Property::CrustAbundance, Template(Message::CrustAbundanceProperty),
         [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(
-        Property::AtomicRadius, u"Атомный радиус",
+        Property::AtomicRadius, Template(Message::AtomicRadiusProperty),
         [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Enthalpy, u"Энтальпия атомизации",
+        Property::Enthalpy, Template(Message::EnthalpyProperty),
         [](const ElementFacts& e) { return WholePart(e.enthalpy); }, MakeClassRule(cr::Enthalpy, 9)),
     NumberRow(
-        Property::Valence, u"Степень окисления",
+        Property::Valence, Template(Message::OxidationStateProperty),
         [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
     NumberRow(
-        Property::Ionization2, u"Вторая энергия ионизации",
+        Property::Ionization2, Template(Message::SecondIonizationProperty),
         [](const ElementFacts& e) { return Hundredths(e.ionization2); }, MakeClassRule(cr::Ionization2, 9)),
     NumberRow(
-        Property::Ionization3, u"Третья энергия ионизации",
+        Property::Ionization3, Template(Message::ThirdIonizationProperty),
         [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
     NumberRow(
-        Property::CrystalStructure, u"Кристаллическая структура",
+        Property::CrystalStructure, Template(Message::CrystalStructureProperty),
         [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
         MakeClassRule(cr::CrystalStructure, 0)),
-    {Property::PhysicalState, u"Агрегатное состояние", ColourSource::PhysicalState},
+    {Property::PhysicalState, Template(Message::PhysicalStateProperty), ColourSource::PhysicalState},
     NumberRow(
-        Property::SpecificHeat, u"Удельная теплоёмкость",
+        Property::SpecificHeat, Template(Message::SpecificHeatProperty),
         [](const ElementFacts& e) { return WholePart(e.specificHeat); }, MakeClassRule(cr::SpecificHeat, 0)),
     {Property::None, u"-", ColourSource::NoColour},
 }};

@@ -1,34 +1,36 @@
 #pragma once
 
+#include "text/Catalogue.h"
+
 #include <string_view>
 
 namespace ptable {
 
 // The captions of the controls and panels around the table, which every front-end shows as they
 // stand.
-inline constexpr std::u16string_view ViewTitle = u"Представление"; // above the check list
-inline constexpr std::u16string_view YearLabel = u"Год";
-inline constexpr std::u16string_view PropertySelectorTitle = u"Свойства";
-inline constexpr std::u16string_view TemperatureLabel = u"температура";
-inline constexpr std::u16string_view DegreeSignLabel = u"°C";
-// The commands of the window's "Печать и сохранение" button, which the page offers too.
-inline constexpr std::u16string_view CommandButtonCaption = u"Печать и сохранение";
-inline constexpr std::u16string_view PrintCaption = u"Печать…";
-inline constexpr std::u16string_view SaveTableCaption = u"Сохранить таблицу…";
-inline constexpr std::u16string_view CopyCaption = u"Копировать";
-inline constexpr std::u16string_view ContrastPaletteCaption = u"Контрастные цвета";
+inline constexpr std::u16string_view ViewTitle = Template(Message::ViewTitle); // above the check list
+inline constexpr std::u16string_view YearLabel = Template(Message::YearLabel);
+inline constexpr std::u16string_view PropertySelectorTitle = Template(Message::PropertySelectorTitle);
+inline constexpr std::u16string_view TemperatureLabel = Template(Message::TemperatureLabel);
+inline constexpr std::u16string_view DegreeSignLabel = Template(Message::DegreeSignLabel);
+// The commands of the window's print-and-save button, which the page offers too.
+inline constexpr std::u16string_view CommandButtonCaption = Template(Message::CommandButtonCaption);
+inline constexpr std::u16string_view PrintCaption = Template(Message::PrintCaption);
+inline constexpr std::u16string_view SaveTableCaption = Template(Message::SaveTableCaption);
+inline constexpr std::u16string_view CopyCaption = Template(Message::CopyCaption);
+inline constexpr std::u16string_view ContrastPaletteCaption = Template(Message::ContrastPaletteCaption);
 // The name a saved table's file is offered under, before its format's extension.
-inline constexpr std::u16string_view TableFileName = u"таблица";
+inline constexpr std::u16string_view TableFileName = Template(Message::TableFileName);
 // The picture formats as the save dialog names them.
-inline constexpr std::u16string_view PngFormatCaption = u"Рисунок";
-inline constexpr std::u16string_view SvgFormatCaption = u"Векторный рисунок";
+inline constexpr std::u16string_view PngFormatCaption = Template(Message::PngFormatCaption);
+inline constexpr std::u16string_view SvgFormatCaption = Template(Message::SvgFormatCaption);
 // The page saves the selected element's sheet as text under this name.
-inline constexpr std::u16string_view SheetTextCaption = u"Сведения об элементе";
+inline constexpr std::u16string_view SheetTextCaption = Template(Message::SheetTextCaption);
 // Find as you type: what is shown of the typed text, and after it when it finds nothing.
-inline constexpr std::u16string_view SearchCaption = u"Поиск: ";
-inline constexpr std::u16string_view NothingFoundMark = u" (нет)";
+inline constexpr std::u16string_view SearchCaption = Template(Message::SearchCaption);
+inline constexpr std::u16string_view NothingFoundMark = Template(Message::NothingFoundMark);
 // The chart's caption, in two lines below it.
-inline constexpr std::u16string_view ChartCaptionTop = u"Природные";
-inline constexpr std::u16string_view ChartCaptionBottom = u" изотопы";
+inline constexpr std::u16string_view ChartCaptionTop = Template(Message::ChartCaptionTop);
+inline constexpr std::u16string_view ChartCaptionBottom = Template(Message::ChartCaptionBottom);
 
 } // namespace ptable

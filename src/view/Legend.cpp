@@ -4,6 +4,7 @@
 #include "data/TextHelpers.h"
 #include "properties/ClassLook.h"
 #include "properties/PropertyTable.h"
+#include "text/Catalogue.h"
 #include "view/Canvas.h"
 #include "view/ProgramFont.h"
 #include "view/TableGeometry.h"
@@ -110,9 +111,9 @@ KeptAreas::Key LegendKey(const Canvas& canvas, const DisplayState& state) {
 std::u16string LegendTitle(const DisplayState& state) {
     std::u16string title(Caption(state.property));
     if (PropertyInfo(state.property).source == ColourSource::PhysicalState)
-        title += u" при " + IntToText(state.temperature) + u" °C";
+        title = Text(Message::PhysicalStateTitle, {title, IntToText(state.temperature)});
     if (state.property == Property::Electronegativity)
-        title += u" " + std::u16string(ElectronegativityScale);
+        title = Text(Message::ElectronegativityTitle, {title, ElectronegativityScale});
     return title;
 }
 

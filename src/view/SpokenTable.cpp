@@ -6,6 +6,7 @@
 #include "properties/ClassRule.h"
 #include "properties/DisplayRules.h"
 #include "properties/FilterItems.h"
+#include "text/Catalogue.h"
 #include "view/Legend.h"
 
 #include <array>
@@ -21,7 +22,7 @@ std::u16string SpokenRowHeading(int row) {
     if (row == ActinoidGridRow)
         return std::u16string(
             FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::Actinoids))].caption);
-    return Ordinal(row + 1, false) + u" период";
+    return Text(Message::SpokenPeriod, {Ordinal(row + 1, false)});
 }
 
 std::u16string SpokenColumnHeading(int column) {
@@ -29,9 +30,9 @@ std::u16string SpokenColumnHeading(int column) {
         if (const int n = ElementInGrid(row, column); n != 0) {
             const std::optional<TablePosition> position = PositionOf(ElementGroupCode(n));
             if (position == TablePosition::MainGroup)
-                return Ordinal(ElementGroupCode(n), true) + u" группа, главная подгруппа";
+                return Text(Message::SpokenMainGroup, {Ordinal(ElementGroupCode(n), true)});
             if (position == TablePosition::Subgroup)
-                return Ordinal(ElementGroupCode(n) - 10, true) + u" группа, побочная подгруппа";
+                return Text(Message::SpokenSecondaryGroup, {Ordinal(ElementGroupCode(n) - 10, true)});
         }
     return {};
 }
@@ -60,9 +61,9 @@ std::u16string SpokenLegendClasses(Property property) {
 
 std::u16string SpokenElementDescription(const DisplayState& state, int n, std::optional<int> colourClass) {
     if (!PassesFilters(state, n))
-        return u"Скрыт фильтрами";
+        return std::u16string(Template(Message::HiddenByFilters));
     if (!PassesHistoryMode(state, n))
-        return SpokenForm(u"Скрыт: открыт позже " + IntToText(state.historyYear) + u" года");
+        return SpokenForm(Text(Message::HiddenByHistory, {IntToText(state.historyYear)}));
     // Under no property there is nothing to say of an element.
     if (state.property == Property::None)
         return {};
@@ -76,11 +77,7 @@ std::u16string SpokenElementDescription(const DisplayState& state, int n, std::o
 }
 
 std::u16string SpokenHiddenCount(int hidden) {
-    static constexpr std::array<std::u16string_view, 3> Verbs = {u"скрыт ", u"скрыто ", u"скрыто "};
-    static constexpr std::array<std::u16string_view, 3> Nouns = {u" элемент", u" элемента", u" элементов"};
-    const auto form = static_cast<std::size_t>(CountFormOf(hidden));
-    return std::u16string(Verbs[form]) + IntToText(hidden) + std::u16string(Nouns[form]) + u" из " +
-           IntToText(ElementCount);
+    return Text(Message::HiddenCount, {Count(hidden), Count(ElementCount)});
 }
 
 std::u16string SpokenHistorySummary(const DisplayState& state) {
@@ -90,9 +87,9 @@ std::u16string SpokenHistorySummary(const DisplayState& state) {
     const std::u16string history(
         FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))].caption);
     if (!state.historyMode)
-        return SpokenForm(history + u" выключена; " + SpokenHiddenCount(hidden));
-    return SpokenForm(history + u": показаны элементы, открытые не позже " + IntToText(state.historyYear) +
-                      u" года; " + SpokenHiddenCount(hidden));
+        return SpokenForm(Text(Message::HistoryOffSummary, {history, SpokenHiddenCount(hidden)}));
+    return SpokenForm(
+        Text(Message::HistoryOnSummary, {history, IntToText(state.historyYear), SpokenHiddenCount(hidden)}));
 }
 
 } // namespace ptable

@@ -17,16 +17,14 @@ namespace ptable {
 
 namespace {
 
-constexpr std::u16string_view MainSubgroupWords = u"главная подгруппа";
-constexpr std::u16string_view SecondarySubgroupWords = u"побочная подгруппа";
-
-// Said, not shown: the group's ordinal, as a Russian voice reads it ("восьмая группа").
-std::u16string GroupWords(int group) {
-    return Ordinal(group, true) + u" группа";
+// Said, not shown: the group's ordinal, as a Russian voice reads it ("восьмая группа"), and its
+// subgroup.
+std::u16string GroupWords(int group, bool main) {
+    return Text(main ? Message::SpokenMainGroup : Message::SpokenSecondaryGroup, {Ordinal(group, true)});
 }
 
 std::u16string PeriodWords(int period) {
-    return IntToText(period) + u" период";
+    return Text(Message::SpokenPeriod, {IntToText(period)});
 }
 
 } // namespace
@@ -86,15 +84,13 @@ std::u16string SpokenCellName(TableLayout layout, int n) {
     switch (p.subgroup) {
     case TablePosition::MainGroup:
     case TablePosition::Subgroup:
-        place = GroupWords(p.group) + u", " +
-                std::u16string(p.subgroup == TablePosition::MainGroup ? MainSubgroupWords
-                                                                      : SecondarySubgroupWords);
+        place = GroupWords(p.group, p.subgroup == TablePosition::MainGroup);
         break;
     case TablePosition::Lanthanoid:
-        place = u"лантаноид";
+        place = Template(Message::SpokenLanthanoid);
         break;
     case TablePosition::Actinoid:
-        place = u"актиноид";
+        place = Template(Message::SpokenActinoid);
         break;
     }
     return SpokenElementName(n) + u", " + place + u", " + PeriodWords(p.period);
@@ -107,8 +103,7 @@ std::u16string ColumnHeader(TableLayout layout, int column) {
         return {};
     const int group = column / 2 + 1;
     const bool main = column < 2 * (GroupCount - 1) ? column % 2 == 0 : column == 2 * (GroupCount - 1);
-    return GroupWords(std::min(group, GroupCount)) + u", " +
-           std::u16string(main ? MainSubgroupWords : SecondarySubgroupWords);
+    return GroupWords(std::min(group, GroupCount), main);
 }
 
 std::u16string RowHeader(TableLayout layout, int row) {
@@ -117,10 +112,10 @@ std::u16string RowHeader(TableLayout layout, int row) {
     if (row < 0 || row >= ShortGridRowCount)
         return {};
     if (row == BodyRowCount)
-        return u"Лантаноиды";
+        return std::u16string(Template(Message::LanthanoidsFilter));
     if (row == BodyRowCount + 1)
-        return u"Актиноиды";
-    return PeriodWords(BodyRowPeriod(row)) + u", " + IntToText(row + 1) + u" ряд";
+        return std::u16string(Template(Message::ActinoidsFilter));
+    return Text(Message::SpokenShortRow, {IntToText(BodyRowPeriod(row)), IntToText(row + 1)});
 }
 
 } // namespace ptable

@@ -5,6 +5,7 @@
 // either goes through these functions.
 
 #include "properties/DisplayState.h"
+#include "text/Catalogue.h"
 #include "view/HitTest.h"
 #include "view/PictureSize.h"
 
@@ -19,7 +20,7 @@ class Canvas;
 enum class TableLayout : std::uint8_t { Long, Short };
 
 // What the window's command, the short form's window and the page call the short form.
-inline constexpr std::u16string_view ShortFormTitle = u"Короткая форма таблицы";
+inline constexpr std::u16string_view ShortFormTitle = Template(Message::ShortFormTitle);
 
 PictureSize TablePictureSize(TableLayout layout);
 

@@ -96,6 +96,38 @@ TEST(Catalogue, TheAtomsSubshellIsSpokenWithItsCountsAgreeing) {
     EXPECT_EQ(ListItem(Message::CountWords, 15), u"") << "past the list's end";
 }
 
+// The hidden elements' count: the verb before the number agrees with it as well as the noun after.
+TEST(Catalogue, TheHiddenCountsVerbAndNounAgreeWithTheCount) {
+    const struct {
+        std::int64_t hidden;
+        const char16_t* russian;
+        const char16_t* english;
+    } rows[] = {
+        {0, u"скрыто 0 элементов из 118", u"0 elements of 118 hidden"},
+        {1, u"скрыт 1 элемент из 118", u"1 element of 118 hidden"},
+        {3, u"скрыто 3 элемента из 118", u"3 elements of 118 hidden"},
+        {11, u"скрыто 11 элементов из 118", u"11 elements of 118 hidden"},
+        {101, u"скрыт 101 элемент из 118", u"101 elements of 118 hidden"},
+        {118, u"скрыто 118 элементов из 118", u"118 elements of 118 hidden"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Text(Message::HiddenCount, {Count(row.hidden), Count(118)}), row.russian) << row.hidden;
+        EXPECT_EQ(Text(Message::HiddenCount, {Count(row.hidden), Count(118)}, Language::English), row.english)
+            << row.hidden;
+    }
+}
+
+// A missing value's word agrees with the label's noun, which the sentence does not show.
+TEST(Catalogue, TheUnknownWordAgreesWithAnUnshownNoun) {
+    const auto unknown = [](Gender gender, Language language) {
+        return Text(Message::UnknownValue, {Argument(std::u16string(), gender)}, language);
+    };
+    EXPECT_EQ(unknown(Gender::Masculine, Language::Russian), u"неизвестен");
+    EXPECT_EQ(unknown(Gender::Feminine, Language::Russian), u"неизвестна");
+    EXPECT_EQ(unknown(Gender::Neuter, Language::Russian), u"неизвестно");
+    EXPECT_EQ(unknown(Gender::Neuter, Language::English), u"unknown");
+}
+
 TEST(Catalogue, MalformedTemplatesAreCaught) {
     constexpr std::uint32_t Malformed = ~std::uint32_t{0};
     EXPECT_EQ(PlacesOf(u"{1", Language::Russian), Malformed);
