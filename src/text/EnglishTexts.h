@@ -199,6 +199,16 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
     {Message::StepDownName, u"Decrease"},
     {Message::ElementWindowTitle, u"{1}: {2}"},
     {Message::ToolWindowTitle, u"{1} — {2}"},
+    {Message::NoDisplayWarning,
+     u"cannot open the window: no display can be reached (DISPLAY or WAYLAND_DISPLAY is unset or wrong)"},
+    {Message::SettingsNotAFile, u"the settings file {1} is not a file: the default choices are used"},
+    {Message::SettingsUnreadable, u"the settings file {1} cannot be read: the default choices are used"},
+    {Message::SettingsDamaged, u"the settings file {1} is damaged: the default choices are used"},
+    {Message::SettingsWithoutChoice, u"the settings file {1} holds no choice: the default choices are used"},
+    {Message::SettingsUnknownPalette,
+     u"the settings file {1} names an unknown palette: the default choices are used"},
+    {Message::ChoiceNotKept, u"the choice could not be kept in {1}"},
+    {Message::SettingsNotRemoved, u"the settings file {1} could not be removed"},
 }};
 
 } // namespace ptable

@@ -194,6 +194,14 @@ enum class Message : std::uint16_t {
     StepDownName,
     ElementWindowTitle,
     ToolWindowTitle,
+    NoDisplayWarning,
+    SettingsNotAFile,
+    SettingsUnreadable,
+    SettingsDamaged,
+    SettingsWithoutChoice,
+    SettingsUnknownPalette,
+    ChoiceNotKept,
+    SettingsNotRemoved,
     Count
 };
 

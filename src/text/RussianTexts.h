@@ -195,6 +195,17 @@ inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
     {Message::StepDownName, u"Меньше"},
     {Message::ElementWindowTitle, u"{1}: {2}"},
     {Message::ToolWindowTitle, u"{1} — {2}"},
+    {Message::NoDisplayWarning, u"не удаётся открыть окно: дисплей недоступен (переменная DISPLAY или "
+                                u"WAYLAND_DISPLAY не задана или неверна)"},
+    {Message::SettingsNotAFile, u"файл настроек {1} — не файл: взяты настройки по умолчанию"},
+    {Message::SettingsUnreadable, u"файл настроек {1} не удаётся прочитать: взяты настройки по умолчанию"},
+    {Message::SettingsDamaged, u"файл настроек {1} повреждён: взяты настройки по умолчанию"},
+    {Message::SettingsWithoutChoice,
+     u"в файле настроек {1} нет ни одной настройки: взяты настройки по умолчанию"},
+    {Message::SettingsUnknownPalette,
+     u"файл настроек {1} называет неизвестную палитру: взяты настройки по умолчанию"},
+    {Message::ChoiceNotKept, u"не удалось запомнить настройку в {1}"},
+    {Message::SettingsNotRemoved, u"не удалось удалить файл настроек {1}"},
 }};
 
 } // namespace ptable
