@@ -4,7 +4,6 @@
 #include "platform/QtConversions.h"
 #include "text/Catalogue.h"
 
-
 #include <array>
 #include <cerrno>
 #include <cstring>
