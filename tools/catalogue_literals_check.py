@@ -18,17 +18,16 @@ MOVED = [
     "src/properties",
     "src/view",
     "src/details",
-    "src/app/MolarMassWindow.cpp",
-    "src/app/ReferenceWindow.cpp",
-    "src/app/SeriesWindow.cpp",
-    "src/app/SolubilityWindow.cpp",
-    "src/app/StructureWindow.cpp",
-    "src/app/ShortTableWindow.cpp",
-    "src/app/RememberedChoices.cpp",
     "src/app/export/MassCommand.cpp",
     "src/app/export/SolubilityCommand.cpp",
     "src/app/export/SeriesCommand.cpp",
     "src/app/export/StructureCommand.cpp",
+    # The window and the Qt layer, each folder's own files.
+    "src/app",
+    "src/app/files",
+    "src/platform",
+    "src/platform/accessibility",
+    "src/platform/accessibility/qt64",
 ]
 
 # Files of the moved folders whose Cyrillic literals are the Russian language itself, not texts a
@@ -39,6 +38,13 @@ LANGUAGE_DATA = {
     "src/data/SymbolReadings.h",
     "src/data/SpeechText.cpp",
     "src/data/TextHelpers.h",
+}
+
+# Literals with Cyrillic letters that are no text: a file's (relative to SOURCE_ROOT) literals a user
+# never reads.
+NOT_TEXTS = {
+    # the letters a font must draw to be usable, tried on the font and never shown
+    ("src/platform/UsableFont.cpp", '"7FeЖ"'),
 }
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
@@ -67,7 +73,7 @@ def main():
             if file.relative_to(root).as_posix() in LANGUAGE_DATA:
                 continue
             for line, token in literals(file.read_text(encoding="utf-8")):
-                if CYRILLIC.search(token):
+                if CYRILLIC.search(token) and (file.relative_to(root).as_posix(), token) not in NOT_TEXTS:
                     found.append("%s:%d: %s" % (file.relative_to(root), line, token))
     if found:
         print("texts written in place instead of the catalogue (src/text):", *found, sep="\n  ")

@@ -51,26 +51,28 @@ inline constexpr QKeyCombination NoShortcut;
 // In the order of the menu, which is the order of Command.
 inline constexpr std::array<CommandRow, 14> CommandRows = {{
     {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, true, true, false, "print"},
-    {Command::PrintPreview, u"Предварительный просмотр…", NoShortcut, false, false, false, "print-preview"},
+    {Command::PrintPreview, Template(Message::PrintPreviewCaption), NoShortcut, false, false, false,
+     "print-preview"},
     {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, true, false, false, "save-table"},
-    {Command::SaveHandout, u"Сохранить раздаточный материал…", NoShortcut, false, false, false,
+    {Command::SaveHandout, Template(Message::SaveHandoutCaption), NoShortcut, false, false, false,
      "save-handout"},
     {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, true, false, false, "copy"},
     {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, true, false, false,
      "contrast-palette"},
     {Command::ForgetChoices, Template(Message::ForgetChoicesCaption), NoShortcut, false, false, false,
      "forget-choices"},
-    {Command::MolarMass, u"Молярная масса…", Qt::CTRL | Qt::Key_M, false, false, true, "molar-mass"},
+    {Command::MolarMass, Template(Message::MolarMassCaption), Qt::CTRL | Qt::Key_M, false, false, true,
+     "molar-mass"},
     {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, false, false, true, "short-table"},
-    {Command::SolubilityTable, u"Таблица растворимости…", Qt::CTRL | Qt::Key_R, false, false, true,
-     "solubility-table"},
-    {Command::ActivitySeries, u"Ряд активности металлов…", Qt::CTRL | Qt::SHIFT | Qt::Key_A, false, false,
-     true, "activity-series"},
-    {Command::ElectronegativitySeries, u"Ряд электроотрицательности…", Qt::CTRL | Qt::SHIFT | Qt::Key_E,
-     false, false, true, "electronegativity-series"},
+    {Command::SolubilityTable, Template(Message::SolubilityTableCaption), Qt::CTRL | Qt::Key_R, false, false,
+     true, "solubility-table"},
+    {Command::ActivitySeries, Template(Message::ActivitySeriesCaption), Qt::CTRL | Qt::SHIFT | Qt::Key_A,
+     false, false, true, "activity-series"},
+    {Command::ElectronegativitySeries, Template(Message::ElectronegativitySeriesCaption),
+     Qt::CTRL | Qt::SHIFT | Qt::Key_E, false, false, true, "electronegativity-series"},
     // The window opens it for the selected element.
     {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, true, true, true, "atom-structure"},
-    {Command::Close, u"Выход", Qt::CTRL | Qt::Key_Q, false, false, false, "close"},
+    {Command::Close, Template(Message::ExitCaption), Qt::CTRL | Qt::Key_Q, false, false, false, "close"},
 }};
 
 constexpr bool RowsInCommandOrder() {

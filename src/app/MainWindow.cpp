@@ -33,6 +33,7 @@
 #include "platform/accessibility/qt64/AtSpiGuard.h"
 #include "properties/DisplayRules.h"
 #include "properties/PropertyTable.h"
+#include "text/Catalogue.h"
 #include "view/ControlCaptions.h"
 #include "view/ProgramFont.h"
 #include "view/SpokenTable.h"
@@ -265,7 +266,7 @@ void MainWindow::BuildLeftColumn() {
     sheet_->setGeometry(layout::Sheet);
     sheet_->SetTabWidth(140);
     reachingBottom_.push_back(sheet_);
-    sheet_->setAccessibleName(QStringLiteral("Сведения об элементе"));
+    sheet_->setAccessibleName(ToQString(Template(Message::SheetName)));
     TellCurrentItemOnFocus(sheet_);
     // The chart and the sheet hold nothing before the first selection: Tab passes them by.
     chart_->setFocusPolicy(Qt::NoFocus);
@@ -480,7 +481,9 @@ void MainWindow::SayValue(const SpinEdit* edit) {
     const int value = std::clamp(edit->Value(), edit->Minimum(), edit->Maximum());
     std::u16string spoken = IntToText(value);
     if (value != edit->Value())
-        spoken += value == edit->Maximum() ? u", наибольшее значение" : u", наименьшее значение";
+        spoken =
+            Text(value == edit->Maximum() ? Message::SpokenValueAtMaximum : Message::SpokenValueAtMinimum,
+                 {spoken});
     if (edit == yearEdit_ && state_.historyMode)
         spoken += u". " + SpokenHistorySummary(TakeSpinValues(state_, value, temperatureEdit_->Value()));
     announcer_->Say(ToQString(SpokenForm(spoken)));

@@ -1,5 +1,8 @@
 #include "app/MissingDisplay.h"
 
+#include "platform/QtConversions.h"
+#include "text/Catalogue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -23,9 +26,8 @@ std::vector<HeldMessage> heldMessages;
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs("periodic-table: cannot open the window: no display can be reached "
-                   "(DISPLAY or WAYLAND_DISPLAY is unset or wrong)\n",
-                   stderr);
+        const QByteArray line = ToQString(Template(Message::NoDisplayWarning)).toUtf8();
+        std::fprintf(stderr, "periodic-table: %s\n", line.constData());
         // Not exit(): Qt is halfway through making the application and its static objects must not
         // be torn down under it.
         std::_Exit(EXIT_FAILURE);

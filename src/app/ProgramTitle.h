@@ -1,8 +1,12 @@
 #pragma once
 
+#include "text/Catalogue.h"
+
+#include <string_view>
+
 namespace ptable {
 
 // The program's name as its users see it: the window's caption and the handout's footer.
-inline constexpr char16_t ProgramTitle[] = u"Периодическая система химических элементов";
+inline constexpr std::u16string_view ProgramTitle = Template(Message::ProgramTitle);
 
 } // namespace ptable

@@ -1,6 +1,8 @@
 #include "app/RememberedChoices.h"
 
 #include "app/AppIdentity.h"
+#include "platform/QtConversions.h"
+#include "text/Catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +18,10 @@ namespace {
 
 constexpr char PaletteKey[] = "palette";
 
-void Warn(const QString& path, const char* what) {
-    std::fprintf(stderr, "periodic-table: the settings file %s %s: the default choices are used\n",
-                 qPrintable(path), what);
+// Told on standard error: the window opens all the same.
+void Warn(Message warning, const QString& path) {
+    const QByteArray line = ToQString(Text(warning, {path.toStdU16String()})).toUtf8();
+    std::fprintf(stderr, "periodic-table: %s\n", line.constData());
 }
 
 std::optional<ColourPalette> PaletteNamed(const QString& name) {
@@ -55,24 +58,26 @@ RememberedChoices::RememberedChoices(QString path)
         return;
     // A folder or a pipe in the file's place: reading a pipe would wait for a writer for ever.
     if (!file.isFile()) {
-        Warn(path_, "is not a file");
+        Warn(Message::SettingsNotAFile, path_);
         return;
     }
     const QSettings settings(path_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        Warn(path_, settings.status() == QSettings::AccessError ? "cannot be read" : "is damaged");
+        Warn(settings.status() == QSettings::AccessError ? Message::SettingsUnreadable
+                                                         : Message::SettingsDamaged,
+             path_);
         return;
     }
     // The program writes no file without a choice in it: one without is not its own, or was cut short.
     if (!settings.contains(QLatin1String(PaletteKey))) {
-        Warn(path_, "holds no choice");
+        Warn(Message::SettingsWithoutChoice, path_);
         return;
     }
     const QString name = settings.value(QLatin1String(PaletteKey)).toString();
     if (const std::optional<ColourPalette> palette = PaletteNamed(name))
         palette_ = *palette;
     else
-        Warn(path_, "names an unknown palette");
+        Warn(Message::SettingsUnknownPalette, path_);
 }
 
 void RememberedChoices::RememberPalette(ColourPalette palette) {
@@ -81,13 +86,12 @@ void RememberedChoices::RememberPalette(ColourPalette palette) {
     settings.setValue(QLatin1String(PaletteKey), QLatin1String(NameOf(palette)));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        std::fprintf(stderr, "periodic-table: the choice could not be kept in %s\n", qPrintable(path_));
+        Warn(Message::ChoiceNotKept, path_);
 }
 
 void RememberedChoices::Forget() {
     if (QFileInfo::exists(path_) && !QFile::remove(path_))
-        std::fprintf(stderr, "periodic-table: the settings file %s could not be removed\n",
-                     qPrintable(path_));
+        Warn(Message::SettingsNotRemoved, path_);
 }
 
 } // namespace ptable

@@ -2,13 +2,11 @@
 
 #include "app/files/PictureFormats.h"
 #include "platform/QtConversions.h"
-
-#include <QDir>
+#include "text/Catalogue.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 namespace ptable {
 
@@ -16,37 +14,40 @@ namespace {
 
 struct SystemReason {
     int error;
-    std::u16string_view reason;
+    Message reason;
 };
 
-// The system's errors a save meets, as a Russian system says them.
-const std::array<SystemReason, 17> SystemReasons = {{
-    {EACCES, u"доступ запрещён"},
-    {EPERM, u"операция не позволена"},
-    {ENOSPC, u"на диске не осталось места"},
-    {EDQUOT, u"превышена дисковая квота"},
-    {EROFS, u"файловая система доступна только для чтения"},
-    {ENAMETOOLONG, u"слишком длинное имя файла"},
-    {EFBIG, u"файл слишком велик"},
-    {EPIPE, u"читающая программа закрыла канал"},
-    {EIO, u"ошибка ввода-вывода"},
-    {ENOENT, u"нет такого файла или папки"},
-    {ENOTDIR, u"часть пути — не папка"},
-    {EISDIR, u"это папка"},
-    {ELOOP, u"слишком много уровней символических ссылок"},
-    {ETXTBSY, u"файл занят"},
-    {EBUSY, u"устройство занято"},
-    {ENXIO, u"нет такого устройства"},
-    {ENOMEM, u"недостаточно памяти"},
+// The system's errors a save meets, as a system in the user's language says them.
+constexpr std::array<SystemReason, 17> SystemReasons = {{
+    {EACCES, Message::PermissionDeniedReason},
+    {EPERM, Message::NotPermittedReason},
+    {ENOSPC, Message::DiskFullReason},
+    {EDQUOT, Message::QuotaExceededReason},
+    {EROFS, Message::ReadOnlyReason},
+    {ENAMETOOLONG, Message::NameTooLongReason},
+    {EFBIG, Message::FileTooLargeReason},
+    {EPIPE, Message::PipeClosedReason},
+    {EIO, Message::InputOutputReason},
+    {ENOENT, Message::NoSuchFileReason},
+    {ENOTDIR, Message::NotAFolderReason},
+    {EISDIR, Message::IsAFolderReason},
+    {ELOOP, Message::LinkLoopReason},
+    {ETXTBSY, Message::FileBusyReason},
+    {EBUSY, Message::DeviceBusyReason},
+    {ENXIO, Message::NoSuchDeviceReason},
+    {ENOMEM, Message::OutOfMemoryReason},
 }};
+
+QString Reason(Message reason) {
+    return ToQString(Template(reason));
+}
 
 QString ReasonOfSystem(int error) {
     for (const SystemReason& known : SystemReasons)
         if (known.error == error)
-            return ToQString(known.reason);
-    return ToQString(u"системная ошибка %1 (%2)")
-        .arg(error)
-        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Reason(known.reason);
+    return ToQString(Text(Message::SystemErrorReason,
+                          {Count(error), QString::fromLocal8Bit(std::strerror(error)).toStdU16String()}));
 }
 
 } // namespace
@@ -54,28 +55,26 @@ QString ReasonOfSystem(int error) {
 QString SaveFailureReason(const WriteFailure& failure) {
     switch (failure.fault) {
     case WriteFault::Folder:
-        return ToQString(u"это папка");
+        return Reason(Message::IsAFolderReason);
     case WriteFault::NoFolder:
-        return ToQString(u"его папки не существует");
+        return Reason(Message::NoFolderReason);
     case WriteFault::DanglingLink:
-        return ToQString(u"это символическая ссылка на «%1», которого не существует")
-            .arg(QDir::toNativeSeparators(failure.target));
+        return ToQString(Text(Message::DanglingLinkReason, {ShownPath(failure.target)}));
     case WriteFault::LinkLoop:
         return ReasonOfSystem(ELOOP);
     case WriteFault::PlantedLink:
-        return ToQString(
-            u"это символическая ссылка в общей папке, и её владелец — не вы и не владелец папки");
+        return Reason(Message::PlantedLinkReason);
     case WriteFault::LinkChanged:
-        return ToQString(u"ссылка изменилась, пока её читали");
+        return Reason(Message::LinkChangedReason);
     case WriteFault::NoFont:
-        return ToQString(u"нет пригодного шрифта (каждая буква была бы квадратиком)");
+        return Reason(Message::NoFontReason);
     case WriteFault::NotEncoded:
-        return failure.content == FileContent::Picture ? ToQString(u"не удалось закодировать рисунок")
-                                                       : ToQString(u"не удалось закодировать текст");
+        return Reason(failure.content == FileContent::Picture ? Message::PictureNotEncodedReason
+                                                              : Message::TextNotEncodedReason);
     case WriteFault::NoReader:
-        return ToQString(u"его никто не читает");
+        return Reason(Message::NoReaderReason);
     case WriteFault::ReaderStalled:
-        return ToQString(u"читающая программа перестала принимать данные");
+        return Reason(Message::ReaderStalledReason);
     case WriteFault::OutOfMemory:
         return ReasonOfSystem(ENOMEM);
     case WriteFault::System:
@@ -85,7 +84,7 @@ QString SaveFailureReason(const WriteFailure& failure) {
 }
 
 QString NoPictureExtensionReason() {
-    return ToQString(u"имя не оканчивается ни на одно из %1").arg(PictureExtensions());
+    return ToQString(Text(Message::NoPictureExtensionReason, {PictureExtensions().toStdU16String()}));
 }
 
 } // namespace ptable

@@ -6,8 +6,8 @@
 
 namespace ptable {
 
-// Why a file could not be saved, in Russian, for the window's message: the reason the export tool
-// gives for the same failure.
+// Why a file could not be saved, in the program's language, for the window's message: the reason the export
+// tool gives for the same failure.
 QString SaveFailureReason(const WriteFailure& failure);
 // Why a name that ends in none of the picture formats' extensions is not saved.
 QString NoPictureExtensionReason();

@@ -4,6 +4,7 @@
 #include "app/TableView.h"
 #include "platform/QtConversions.h"
 #include "platform/accessibility/ElementGridObserver.h"
+#include "text/Catalogue.h"
 #include "view/ShortTableGeometry.h"
 #include "view/TableLayout.h"
 
@@ -15,7 +16,7 @@ ShortTableWindow::ShortTableWindow(QWidget* mainWindow)
     , table_(new TableView(this, TableLayout::Short)) {
     // A window does not take its parent's font.
     setFont(mainWindow->font());
-    setWindowTitle(ToQString(ShortFormTitle) + QStringLiteral(" — ") + ToQString(ProgramTitle));
+    setWindowTitle(ToQString(Text(Message::ToolWindowTitle, {ShortFormTitle, ProgramTitle})));
     table_->setGeometry(0, 0, ShortTableWidth, ShortTableHeight);
     table_->setAccessibleName(ToQString(ShortFormTitle));
     ObserveElementGrid(table_);

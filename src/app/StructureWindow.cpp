@@ -10,6 +10,7 @@
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "platform/TabbedListBox.h"
+#include "text/Catalogue.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ void StructureWindow::Redraw() {
     const StructureSheet sheet = BuildStructureSheet(element);
     const std::vector<std::u16string> spoken = SpokenStructure(element, BoxedSubshells(atom, levels));
 
-    setWindowTitle(ToQString(StructureTitle) + QStringLiteral(": ") + ToQString(element.russianName));
+    setWindowTitle(ToQString(Text(Message::ElementWindowTitle, {StructureTitle, element.russianName})));
     heading_->setText(ToQString(sheet.heading).trimmed());
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     // The sheet's lines as they stand, then one line for each subshell of the boxes; a screen

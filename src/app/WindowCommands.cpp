@@ -16,6 +16,7 @@
 #include "platform/QtConversions.h"
 #include "platform/TabbedListBox.h"
 #include "reference/ReferenceLists.h"
+#include "text/Catalogue.h"
 #include "view/ControlCaptions.h"
 #include "view/TableLayout.h"
 
@@ -86,7 +87,7 @@ struct FormatCaption {
 constexpr std::array<FormatCaption, PictureFormatNames.size()> FormatCaptions = {{
     {PictureFormat::Png, PngFormatCaption},
     {PictureFormat::Svg, SvgFormatCaption},
-    {PictureFormat::Pdf, u"Документ для печати"},
+    {PictureFormat::Pdf, Template(Message::PdfFormatCaption)},
 }};
 
 constexpr bool CaptionsFollowTheFormats() {
@@ -258,15 +259,13 @@ void WindowCommands::SaveHandout(const QString& path) {
     saving_->Start(path, SaveFailed(SavedThing::Handout, path),
                    [path, palette = table->State().palette, temperature = table->State().temperature,
                     layout = table->Layout()] {
-                       return WriteHandout(path, PaperNames.front().size, palette,
-                                                       temperature, layout);
+                       return WriteHandout(path, PaperNames.front().size, palette, temperature, layout);
                    });
 }
 
 QString WindowCommands::SaveFailed(SavedThing thing, const QString& path) {
-    const QString what =
-        thing == SavedThing::Table ? ToQString(u"таблицу") : ToQString(u"раздаточный материал");
-    return ToQString(u"Не удалось сохранить %1 в файл «%2»").arg(what, QDir::toNativeSeparators(path));
+    return ToQString(Text(thing == SavedThing::Table ? Message::TableSaveFailed : Message::HandoutSaveFailed,
+                          {ShownPath(path)}));
 }
 
 void WindowCommands::EnableSaving(bool enabled) {
@@ -280,7 +279,7 @@ bool WindowCommands::Print(QPrinter& printer, bool withElement) {
             return PrintPages(printer, table->State(), withElement ? table->SelectedElement() : 0,
                               table->Layout());
         })) {
-        ReportFailure(QStringLiteral("Не удалось напечатать таблицу."));
+        ReportFailure(ToQString(Template(Message::TablePrintFailed)));
         return false;
     }
     return true;
@@ -317,12 +316,11 @@ void WindowCommands::PrintWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     PrepareForTable(printer, window_->windowTitle());
     QPrintDialog dialog(&printer, window_);
-    dialog.setWindowTitle(ToQString(u"Печать"));
+    dialog.setWindowTitle(ToQString(Template(Message::PrintDialogTitle)));
     QCheckBox* withElement = nullptr;
     if (table_->SelectedElement() != 0) {
-        withElement = new QCheckBox(
-            ToQString(u"Сведения об элементе и его изотопы на второй странице, строение атома на третьей"));
-        withElement->setWindowTitle(ToQString(u"Элемент"));
+        withElement = new QCheckBox(ToQString(Template(Message::PrintElementPages)));
+        withElement->setWindowTitle(ToQString(Template(Message::PrintElementTab)));
         withElement->setChecked(printElement_);
         dialog.setOptionTabs({withElement});
     }
@@ -337,7 +335,7 @@ void WindowCommands::PreviewPrint() {
     QPrinter printer(QPrinter::HighResolution);
     PrepareForTable(printer, window_->windowTitle());
     QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(ToQString(u"Предварительный просмотр"));
+    preview.setWindowTitle(ToQString(Template(Message::PrintPreviewTitle)));
     const TableView* table = ActiveTable();
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, table](QPrinter* p) {
         PrintPages(*p, table->State(), printElement_ ? table->SelectedElement() : 0, table->Layout());
@@ -351,7 +349,7 @@ void WindowCommands::SaveTableWithDialog() {
         filters.append(FormatFilter(FormatCaptions[k], PictureFormatNames[k].extension));
     QString chosen = filters.front();
     QString path = QFileDialog::getSaveFileName(
-        window_, ToQString(u"Сохранить таблицу"),
+        window_, ToQString(Template(Message::SaveTableTitle)),
         QDir(StartFolder()).filePath(ToQString(TableFileName) + QStringLiteral(".png")),
         filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
@@ -368,11 +366,11 @@ void WindowCommands::SaveTableWithDialog() {
 }
 
 void WindowCommands::SaveHandoutWithDialog() {
-    QString path =
-        QFileDialog::getSaveFileName(window_, ToQString(u"Сохранить раздаточный материал"),
-                                     QDir(StartFolder()).filePath(ToQString(u"раздаточный материал.pdf")),
-                                     FormatFilter(FormatCaptions.back(), PictureFormatNames.back().extension),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(
+        window_, ToQString(Template(Message::SaveHandoutTitle)),
+        QDir(StartFolder()).filePath(ToQString(Template(Message::HandoutFileName)) + QStringLiteral(".pdf")),
+        FormatFilter(FormatCaptions.back(), PictureFormatNames.back().extension), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     if (FormatOfPath(path) != PictureFormat::Pdf)

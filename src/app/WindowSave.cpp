@@ -2,8 +2,8 @@
 
 #include "app/SaveFailureText.h"
 #include "platform/QtConversions.h"
+#include "text/Catalogue.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,17 +23,15 @@ WindowSave::WindowSave(QWidget* window, std::function<void(bool enabled)> enable
 bool WindowSave::MayReplace(const QString& path) {
     if (!QFileInfo::exists(path))
         return true;
-    return QMessageBox::question(
-               window_, window_->windowTitle(),
-               ToQString(u"Файл «%1» уже существует. Заменить его?").arg(QDir::toNativeSeparators(path)),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(window_, window_->windowTitle(),
+                                 ToQString(Text(Message::ReplaceFileQuestion, {ShownPath(path)})),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void WindowSave::Start(const QString& path, const QString& failed, std::function<bool()> write) {
     // The controls are disabled meanwhile, but a caller may still ask.
     if (saving_.Running()) {
-        Refuse(failed, ToQString(u"ещё не закончено сохранение в файл «%1»")
-                           .arg(QDir::toNativeSeparators(saving_.Path())));
+        Refuse(failed, ToQString(Text(Message::SaveStillRunning, {ShownPath(saving_.Path())})));
         return;
     }
     enableSaving_(false);
@@ -63,7 +61,7 @@ bool WindowSave::Print(QPrinter& printer, const std::function<bool()>& print) {
     QFile pages(pagesPath);
     if (!printed || !pages.open(QIODevice::ReadOnly))
         return false;
-    Start(target, ToQString(u"Не удалось напечатать в файл «%1»").arg(QDir::toNativeSeparators(target)),
+    Start(target, ToQString(Text(Message::PrintToFileFailed, {ShownPath(target)})),
           [target, bytes = pages.readAll()] {
               return WriteFileAtomically(
                   target, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); },

@@ -6,6 +6,7 @@
 #include "platform/QtConversions.h"
 #include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
+#include "text/Catalogue.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,8 +28,7 @@ int main(int argc, char** argv) {
     // window, whose colours still hold, opens all the same.
     if (!ptable::HasUsableFont())
         QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle),
-                             QStringLiteral("Не найден ни один пригодный шрифт: буквы и цифры будут "
-                                            "показаны квадратами."));
+                             ptable::ToQString(ptable::Template(ptable::Message::NoUsableFontWarning)));
     ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
     ptable::MainWindow window;
     window.KeepChoicesIn(choices);

@@ -5,10 +5,12 @@
 #include "data/Colour.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace ptable {
@@ -19,6 +21,11 @@ inline QColor ToQColor(Colour colour) {
 
 inline QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// A path as the user's system writes it, for a message's place.
+inline std::u16string ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdU16String();
 }
 
 // A font of `points` at 96 pixels per inch whatever the screen: the window's sizes are screen pixels

@@ -1,6 +1,8 @@
 #include "platform/SpinEdit.h"
 
 #include "data/TextHelpers.h"
+#include "platform/QtConversions.h"
+#include "text/Catalogue.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -78,8 +80,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     // spin edit that held the focus before loses it and brings its number into its range.
     for (QToolButton* arrow : {up_, down_})
         connect(arrow, &QToolButton::pressed, this, [this] { edit_->setFocus(Qt::MouseFocusReason); });
-    up_->setAccessibleName(QStringLiteral("Больше"));
-    down_->setAccessibleName(QStringLiteral("Меньше"));
+    up_->setAccessibleName(ToQString(Template(Message::StepUpName)));
+    down_->setAccessibleName(ToQString(Template(Message::StepDownName)));
     connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -5,6 +5,8 @@
 #include "app/MainWindow.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowCommands.h"
+#include "platform/QtConversions.h"
+#include "text/Catalogue.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,11 +89,13 @@ TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
     const struct {
         const char* what;
         QByteArray bytes;
+        Message warning;
     } damaged[] = {
-        {"an unknown palette", "[General]\npalette=purple\n"},
-        {"a section never closed", "[General\npalette=contrast\n"},
-        {"a line that is no key", "[General]\npalette contrast\n"},
-        {"binary bytes", QByteArray("\x00\xff\xfe[\x01=\x02\n\x00", 9)},
+        {"an unknown palette", "[General]\npalette=purple\n", Message::SettingsUnknownPalette},
+        {"a section never closed", "[General\npalette=contrast\n", Message::SettingsDamaged},
+        {"a line that is no key", "[General]\npalette contrast\n", Message::SettingsWithoutChoice},
+        {"binary bytes", QByteArray("\x00\xff\xfe[\x01=\x02\n\x00", 9), Message::SettingsWithoutChoice},
+        {"no choice in it", "[General]\ncolour=red\n", Message::SettingsWithoutChoice},
     };
     for (const auto& file : damaged) {
         Write(file.bytes);
@@ -99,7 +103,9 @@ TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
         RememberedChoices choices(File());
         const std::string warned = testing::internal::GetCapturedStderr();
         EXPECT_EQ(choices.Palette(), ColourPalette::Default) << file.what;
-        EXPECT_NE(warned.find(File().toStdString()), std::string::npos) << file.what << ": " << warned;
+        // The program's name, then why, naming the file.
+        const std::string why = ToQString(Text(file.warning, {File().toStdU16String()})).toStdString();
+        EXPECT_EQ(warned, "periodic-table: " + why + "\n") << file.what;
         EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), 1) << file.what << ": " << warned;
         KeepingWindow shown(choices);
         EXPECT_EQ(shown.window.State().palette, ColourPalette::Default) << file.what;

@@ -7,6 +7,7 @@
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
 #include "reference/ReferencePainter.h"
+#include "text/Catalogue.h"
 #include "view/TableLayout.h"
 
 #include <QIODevice>
@@ -41,7 +42,7 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
     const QRectF footer(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand);
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Страница %1 из %2").arg(number).arg(PropertyCount));
+                     ToQString(Text(Message::HandoutPageNumber, {Count(number), Count(PropertyCount)})));
 
     const DisplayState state = StateOfWindow(palette, property, {}, std::nullopt, temperature);
     const PictureSize size = TablePictureSize(layout);
