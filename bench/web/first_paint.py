@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Time from navigation to the first complete table of the web edition, against two floor pages.
 
-    bench/web/first_paint.py build-web/periodic-table.html [RUNS]
+    bench/web/first_paint.py build-web/periodic-table.html [RUNS] [EARLIER_PAGE]
 
 Both floors are pages of the page's size, their bytes an inert text block. The rectangles floor
 only draws one white canvas of the table's size and as many coloured rectangles on it as the
@@ -10,7 +10,9 @@ draws: the table's drawing calls, recorded from the page itself at the same dens
 in order with their fonts and colours (the texts' positions written in, so it measures none). All
 three are opened from disk, with the cache off, in one headless Chromium, in turn; each marks
 "table-complete" in the first animation frame after its drawing, and the Performance API gives
-that mark's time from the start of navigation. The page's further marks show where its time
+that mark's time from the start of navigation. An earlier build of the page, when given, is
+opened in the same turns, before or after the page by turns, so that the two share the
+machine's load. The page's further marks show where its time
 goes: "script-start" (its HTML read, its script begun), "runtime-ready" (its WebAssembly decoded,
 compiled and started), "controls-built", "table-painted".
 """
@@ -75,7 +77,8 @@ RECORD = """(() => {
       };
     },
     set(target, name, value) {
-      if (name !== "lastFont") calls.push(["=" + name, value]);
+      // The page's own notes of what it last set on the context are no drawing.
+      if (name !== "lastFont" && name !== "lastFill") calls.push(["=" + name, value]);
       target[name] = value;
       return true;
     },
@@ -126,9 +129,23 @@ def marks(browser, path):
         "Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]))")
 
 
+def report(label, pages, floors, canvas_floors):
+    page_median = statistics.median(m["table-complete"] for m in pages)
+    for name in MARKS:
+        median = statistics.median(m[name] for m in pages)
+        print(f"{label}: {name} {median:.1f} ms")
+    for name, runs_of_floor in (("rectangles floor", floors), ("canvas floor", canvas_floors)):
+        floor_median = statistics.median(m["table-complete"] for m in runs_of_floor)
+        # Each run's page against the floor opened just after it, which shared its load.
+        each = sorted(p["table-complete"] / f["table-complete"] for p, f in zip(pages, runs_of_floor))
+        print(f"{label} against the {name} ({floor_median:.1f} ms): {page_median / floor_median:.2f}x "
+              f"(runs {each[0]:.2f}-{each[-1]:.2f}x, {sum(r < 2 for r in each)} of {len(each)} under 2x)")
+
+
 def main():
     page = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    earlier = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
     with tempfile.TemporaryDirectory() as folder:
         browser = Browser()
         try:
@@ -136,22 +153,26 @@ def main():
             floor = floor_page(os.path.getsize(page), folder)
             canvas_floor, call_count = canvas_floor_page(browser, page, os.path.getsize(page), folder)
             sizes = [os.path.getsize(p) for p in (page, floor, canvas_floor)]
-            pages, floors, canvas_floors = [], [], []
-            for _ in range(runs):
+            pages, earlier_pages, floors, canvas_floors = [], [], [], []
+            for run in range(runs):
+                # The two builds take turns at going first, so that neither gains from its place.
+                if earlier and run % 2:
+                    earlier_pages.append(marks(browser, earlier))
                 pages.append(marks(browser, page))
+                if earlier and not run % 2:
+                    earlier_pages.append(marks(browser, earlier))
                 floors.append(marks(browser, floor))
                 canvas_floors.append(marks(browser, canvas_floor))
         finally:
             browser.close()
     print(f"{runs} runs each; page {sizes[0]} bytes, rectangles floor {sizes[1]}, "
           f"canvas floor {sizes[2]} ({call_count} drawing calls)")
-    page_median = statistics.median(m["table-complete"] for m in pages)
-    for name in MARKS:
-        median = statistics.median(m[name] for m in pages)
-        print(f"page: {name} {median:.1f} ms")
+    report("page", pages, floors, canvas_floors)
     for name, runs_of_floor in (("rectangles floor", floors), ("canvas floor", canvas_floors)):
-        floor_median = statistics.median(m["table-complete"] for m in runs_of_floor)
-        print(f"{name}: table-complete {floor_median:.1f} ms; the page at {page_median / floor_median:.2f}x")
+        print(f"{name}: table-complete {statistics.median(m['table-complete'] for m in runs_of_floor):.1f} ms")
+    if earlier:
+        print(f"earlier page {os.path.getsize(earlier)} bytes")
+        report("earlier page", earlier_pages, floors, canvas_floors)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@
 // along the pixel centres of their outermost pixels, as a one-pixel pen draws them.
 EM_JS(void, FillBox, (int surface, int x, int y, int width, int height, int colour), {
     const context = Module.surfaces[surface];
-    context.fillStyle = Module.cssColour(colour);
+    Module.setFill(context, Module.cssColour(colour));
     context.fillRect(x, y, width, height);
 });
 
@@ -36,7 +36,7 @@ EM_JS(void, DrawCurve,
               context.closePath();
           }
           if (brush >= 0) {
-              context.fillStyle = Module.cssColour(brush);
+              Module.setFill(context, Module.cssColour(brush));
               context.fill();
           }
           context.lineWidth = 1;
@@ -85,11 +85,11 @@ EM_JS(int, WriteText,
               shown.height = shown.ascent + Math.round(metrics.fontBoundingBoxDescent);
           }
           if (brush >= 0) {
-              context.fillStyle = Module.cssColour(brush);
+              Module.setFill(context, Module.cssColour(brush));
               context.fillRect(x, y, shown.advance, shown.height);
           }
-          context.fillStyle = 'black';
-          context.textBaseline = 'alphabetic';
+          // The baseline is the context's own, alphabetic: no call changes it.
+          Module.setFill(context, 'black');
           context.fillText(shown.string, x, y + shown.ascent);
           return shown.advance;
       });

@@ -139,6 +139,7 @@ val InterfaceTexts() {
     texts.set("chartHeight", ChartHeight);
     texts.set("gridRows", GridRowCount);
     texts.set("gridColumns", GridColumnCount);
+    texts.set("elementCount", ElementCount);
     return texts;
 }
 

@@ -459,6 +459,10 @@ class PageTest(PageTestCase):
                 self.browser.open("about:blank", "true")
                 self.browser.open("file://" + PAGE + address, READY)
                 self.assertEqual(self.selected(), element)
+                # The grid's cells, made after the first frame, hold their one tab stop on that element.
+                stops = self.browser.evaluate(
+                    "Array.from(document.querySelectorAll('[role=gridcell][tabindex=\"0\"]'), (c) => Number(c.dataset.number))")
+                self.assertEqual(stops, [element or 1])
                 desktop = decode_png(export("table", *arguments, "--output", "-"))
                 self.assertEqual(cell_colours(self.page_picture(), cells), cell_colours(desktop, cells))
         self.browser.open("file://" + PAGE + "#history=1800", READY)
