@@ -8,7 +8,6 @@
 #include "properties/ClassRule.h"
 #include "properties/DisplayRules.h"
 #include "support/MixedWords.h"
-#include "view/Legend.h"
 #include "view/SpokenTable.h"
 
 #include <gtest/gtest.h>
