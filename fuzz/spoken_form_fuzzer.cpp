@@ -17,7 +17,7 @@ namespace {
 // the words they hold and the look-alikes.
 constexpr std::array<char16_t, 32> WideUnits = {
     u'°', u'³', u'²', u'·', u'Å', u'—', u'–', u'…', u'−', u'\u00A0', u'«', u'»', u'г', u'с', u'м', u'л',
-    u'Д', u'ж', u'К', u'э', u'В', u'д', u'о', u'а', u'я', u'п', u'р', u'у', u'ы', u'е', u'н', u'в'};
+    u'Д', u'ж', u'К', u'э', u'В', u'д', u'о', u'а', u'я', u'п',      u'р', u'у', u'ы', u'е', u'н', u'в'};
 
 // The marks SpokenForm says in words or as a pause.
 constexpr std::u16string_view SaidMarks = u":;()/-–—°³²·<>%=*+\"«»…−";

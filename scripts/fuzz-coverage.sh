@@ -34,4 +34,4 @@ llvm-profdata-14 merge -sparse $build/profiles/*.profraw -o $build/profiles/all.
 # llvm-cov takes the first program alone and every further one after -object.
 llvm-cov-14 report "${objects[@]:1}" -instr-profile=$build/profiles/all.profdata \
     src/data/TextHelpers.cpp src/data/BuiltinLists.cpp src/data/DataListAccess.cpp \
-    src/properties/SectionCursor.cpp src/details/IsotopeChart.cpp src/data/IsotopeList.cpp
+    src/details/IsotopeChart.cpp src/data/IsotopeList.cpp

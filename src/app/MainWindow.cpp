@@ -313,7 +313,8 @@ void MainWindow::BuildRightColumn() {
     propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
     propertySelector_->setGeometry(layout::PropertySelector);
     propertyGroup_ = new QButtonGroup(propertySelector_);
-    // On a clear layer, so that Orca says the title once, not on every step (platform/GroupLayer.h).
+    // On a clear layer, so that Orca says the title once, not on every step
+    // (platform/accessibility/GroupLayer.h).
     QWidget* propertyRows = MakeGroupLayer(propertySelector_);
     for (int i = 0; i < PropertyCount; ++i) {
         auto* button =

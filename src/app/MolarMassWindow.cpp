@@ -293,7 +293,7 @@ void MolarMassWindow::Save(const QString& path) {
     saving_->Start(path, failed, [path, options, result = *result_] {
         const MassPictureSize size = MassPictureSizeOf(result);
         return WritePicture(path, options, size.width, size.height,
-                                        [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
+                            [&result](Canvas& canvas) { PaintMassTable(result, canvas); });
     });
 }
 

@@ -9,7 +9,6 @@
 #include "details/IsotopeChart.h"
 #include "platform/QtConversions.h"
 #include "properties/PropertyTable.h"
-#include "view/ProgramFont.h"
 #include "view/TableLayout.h"
 
 #include <QDate>

@@ -7,7 +7,6 @@
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
 #include "text/Catalogue.h"
-#include "view/ProgramFont.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -39,7 +39,6 @@ public:
 
     QPushButton* PrintButton() const { return printButton_; }
     QPushButton* SaveButton() const { return saveButton_; }
-    QPushButton* CopyButton() const { return copyButton_; }
 
     // The picture as the core draws it, and the text that is copied with it.
     virtual int PictureWidth() const = 0;

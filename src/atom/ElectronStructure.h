@@ -14,8 +14,6 @@
 
 namespace ptable {
 
-inline constexpr int LevelCount = 7;
-
 // The order of the subshells by energy, in which they fill (Madelung's rule: by n + l, then by n):
 // 1s, 2s, 2p, 3s, 3p, 4s, 3d, 4p, 5s, …; a higher rank is a higher energy.
 constexpr int EnergyRank(const Subshell& subshell) {

@@ -170,14 +170,6 @@ int SeriesHeight() {
            SolubilityMargin + SolubilityLegendLineHeight + SolubilityMargin;
 }
 
-std::optional<int> SeriesMemberAt(Series series, int x, int y) {
-    const int k = (x - SeriesMargin) / SeriesCellWidth;
-    if (x < SeriesMargin || y < SeriesCellsTop || y >= SeriesCellsTop + SeriesCellHeight ||
-        k >= static_cast<int>(BuiltinSeries(series).size()))
-        return std::nullopt;
-    return k;
-}
-
 Colour SeriesCellFill(Series series, const SeriesMember& member) {
     return series == Series::Activity && member.symbol == u"H" ? Palette[7] : White;
 }

@@ -63,9 +63,6 @@ inline constexpr int SeriesCellHeight = 44;
 int SeriesWidth(Series series);
 int SeriesHeight();
 
-// The member that holds the point; nothing outside the cells.
-std::optional<int> SeriesMemberAt(Series series, int x, int y);
-
 // `marked`: the member the keyboard is on, framed.
 void PaintSeries(Canvas& canvas, Series series, std::optional<int> marked = std::nullopt);
 

@@ -1,7 +1,6 @@
 #include "view/TableLayout.h"
 
 #include "data/ElementTable.h"
-#include "data/SpeechText.h"
 #include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
 #include "view/ShortTableGeometry.h"

@@ -1,7 +1,6 @@
 // The export tool's molar mass: the text is the core's report, CSV and JSON hold the same fields,
 // and the picture is the result's table.
 
-#include "data/TextHelpers.h"
 #include "formula/MassReport.h"
 #include "formula/MassTablePainter.h"
 #include "platform/QtConversions.h"

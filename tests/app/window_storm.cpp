@@ -11,7 +11,6 @@
 #include "app/ChartView.h"
 #include "app/MainWindow.h"
 #include "app/TableView.h"
-#include "data/ElementTable.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
 #include "platform/ImageCanvas.h"

@@ -77,7 +77,7 @@ TEST(ContrastPalette, EveryLegendMeetsItsTargetsInEveryVision) {
             const std::string where =
                 "property " + std::to_string(PropertyIndex(property)) + ", " + std::string(name);
             double least = 100.0;
-            const auto check = [&](int a, int b, double target) {
+            const auto check = [&, vision = vision](int a, int b, double target) {
                 const double difference =
                     DeltaE2000(ContrastFill(property, a), ContrastFill(property, b), vision);
                 least = std::min(least, difference);

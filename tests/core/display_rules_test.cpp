@@ -3,7 +3,6 @@
 
 #include "data/ElementTable.h"
 #include "properties/DisplayRules.h"
-#include "properties/History.h"
 
 #include <gtest/gtest.h>
 

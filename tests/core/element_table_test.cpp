@@ -1,7 +1,6 @@
 #include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "data/FamilySuffix.h"
-#include "data/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -216,7 +216,7 @@ TEST(SolubilityLook, ContrastPaletteSurvivesGreyscaleAndColourBlindness) {
                           Difference)
                     << name << ": " << Utf8(SolubilityKinds[a].letter) << " and "
                     << Utf8(SolubilityKinds[b].letter);
-        const auto lightness = [&](Solubility kind) {
+        const auto lightness = [&, vision = vision](Solubility kind) {
             return LabAsSeen(LookOfSolubility(ColourPalette::Contrast, kind).fill, vision)[0];
         };
         EXPECT_GE(lightness(Solubility::Soluble) - lightness(Solubility::Slightly), LightnessStep) << name;

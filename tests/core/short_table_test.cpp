@@ -210,7 +210,6 @@ struct CellLook {
     Colour fill;
     BrushStyle brush;
     std::optional<Colour> text; // none for a blank cell
-    friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 
 std::map<int, CellLook> CellLooks(const DisplayState& state, TableLayout layout) {

@@ -8,7 +8,6 @@
 #include "properties/ClassRule.h"
 #include "properties/DisplayRules.h"
 #include "support/MixedWords.h"
-#include "view/Legend.h"
 #include "view/SpokenTable.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +54,7 @@ TEST(SpokenDecimal, SaysEveryShownDigitWithItsDenominator) {
         {u"-0.01", u"минус ноль целых одна сотая"},
         {u"91,754", u"девяносто одна целая семьсот пятьдесят четыре тысячных"},
         {u"3.1415926", u"три целых один четыре один пять девять два шесть"}, // past millionths
-        {u"-12345678901.5", u"минус 12345678901 целая пять десятых"}, // beyond the words
+        {u"-12345678901.5", u"минус 12345678901 целая пять десятых"},        // beyond the words
         {u"7", u"7"},                                                        // no decimal: kept
         {u"7.", u"7."},
         {u"", u""},

@@ -2,7 +2,6 @@
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/files/Console.h"
-#include "app/files/OutputFile.h"
 
 #include "data/ElementTable.h"
 #include "details/DetailSheet.h"
