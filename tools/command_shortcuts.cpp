@@ -38,7 +38,7 @@ QString ShortcutText(const CommandRow& row) {
 QStringList MenuPath(const CommandRow& row) {
     QStringList path;
     if (row.inReference)
-        path.append(ToQString(ReferenceSetTitle));
+        path.append(ToQString(ReferenceSetTitle()));
     path.append(ToQString(row.caption));
     return path;
 }

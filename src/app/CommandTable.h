@@ -5,10 +5,7 @@
 // page's list of commands and checks README's table of shortcuts from them
 // (tools/command_shortcuts.cpp), so that the documents and the window cannot disagree.
 
-#include "atom/StructureCaptions.h"
 #include "text/Catalogue.h"
-#include "view/ControlCaptions.h"
-#include "view/TableLayout.h"
 
 #include <QKeyCombination>
 
@@ -37,7 +34,7 @@ enum class Command : std::uint8_t {
 
 struct CommandRow {
     Command command;
-    std::u16string_view caption;
+    Message caption;
     QKeyCombination shortcut; // none when empty
     bool onTable;             // also in the table's context menu
     bool onSheet;             // also in the sheet's
@@ -50,29 +47,27 @@ inline constexpr QKeyCombination NoShortcut;
 
 // In the order of the menu, which is the order of Command.
 inline constexpr std::array<CommandRow, 14> CommandRows = {{
-    {Command::Print, PrintCaption, Qt::CTRL | Qt::Key_P, true, true, false, "print"},
-    {Command::PrintPreview, Template(Message::PrintPreviewCaption), NoShortcut, false, false, false,
-     "print-preview"},
-    {Command::SaveTable, SaveTableCaption, Qt::CTRL | Qt::Key_S, true, false, false, "save-table"},
-    {Command::SaveHandout, Template(Message::SaveHandoutCaption), NoShortcut, false, false, false,
-     "save-handout"},
-    {Command::Copy, CopyCaption, Qt::CTRL | Qt::Key_C, true, false, false, "copy"},
-    {Command::ContrastPalette, ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, true, false, false,
+    {Command::Print, Message::PrintCaption, Qt::CTRL | Qt::Key_P, true, true, false, "print"},
+    {Command::PrintPreview, Message::PrintPreviewCaption, NoShortcut, false, false, false, "print-preview"},
+    {Command::SaveTable, Message::SaveTableCaption, Qt::CTRL | Qt::Key_S, true, false, false, "save-table"},
+    {Command::SaveHandout, Message::SaveHandoutCaption, NoShortcut, false, false, false, "save-handout"},
+    {Command::Copy, Message::CopyCaption, Qt::CTRL | Qt::Key_C, true, false, false, "copy"},
+    {Command::ContrastPalette, Message::ContrastPaletteCaption, Qt::CTRL | Qt::Key_K, true, false, false,
      "contrast-palette"},
-    {Command::ForgetChoices, Template(Message::ForgetChoicesCaption), NoShortcut, false, false, false,
+    {Command::ForgetChoices, Message::ForgetChoicesCaption, NoShortcut, false, false, false,
      "forget-choices"},
-    {Command::MolarMass, Template(Message::MolarMassCaption), Qt::CTRL | Qt::Key_M, false, false, true,
-     "molar-mass"},
-    {Command::ShortTable, ShortFormTitle, Qt::CTRL | Qt::Key_T, false, false, true, "short-table"},
-    {Command::SolubilityTable, Template(Message::SolubilityTableCaption), Qt::CTRL | Qt::Key_R, false, false,
-     true, "solubility-table"},
-    {Command::ActivitySeries, Template(Message::ActivitySeriesCaption), Qt::CTRL | Qt::SHIFT | Qt::Key_A,
-     false, false, true, "activity-series"},
-    {Command::ElectronegativitySeries, Template(Message::ElectronegativitySeriesCaption),
+    {Command::MolarMass, Message::MolarMassCaption, Qt::CTRL | Qt::Key_M, false, false, true, "molar-mass"},
+    {Command::ShortTable, Message::ShortFormTitle, Qt::CTRL | Qt::Key_T, false, false, true, "short-table"},
+    {Command::SolubilityTable, Message::SolubilityTableCaption, Qt::CTRL | Qt::Key_R, false, false, true,
+     "solubility-table"},
+    {Command::ActivitySeries, Message::ActivitySeriesCaption, Qt::CTRL | Qt::SHIFT | Qt::Key_A, false, false,
+     true, "activity-series"},
+    {Command::ElectronegativitySeries, Message::ElectronegativitySeriesCaption,
      Qt::CTRL | Qt::SHIFT | Qt::Key_E, false, false, true, "electronegativity-series"},
     // The window opens it for the selected element.
-    {Command::AtomStructure, StructureTitle, Qt::CTRL | Qt::Key_E, true, true, true, "atom-structure"},
-    {Command::Close, Template(Message::ExitCaption), Qt::CTRL | Qt::Key_Q, false, false, false, "close"},
+    {Command::AtomStructure, Message::StructureTitle, Qt::CTRL | Qt::Key_E, true, true, true,
+     "atom-structure"},
+    {Command::Close, Message::ExitCaption, Qt::CTRL | Qt::Key_Q, false, false, false, "close"},
 }};
 
 constexpr bool RowsInCommandOrder() {

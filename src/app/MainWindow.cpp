@@ -67,7 +67,7 @@ namespace ptable {
 
 namespace {
 
-const QString WindowCaption = ToQString(ProgramTitle);
+const QString WindowCaption = ToQString(ProgramTitle());
 
 // Selecting an element speaks the heading and this many of the sheet's lines.
 constexpr std::size_t SpokenSheetLines = 2;
@@ -257,10 +257,10 @@ void MainWindow::BuildLeftColumn() {
     reachingBottom_.push_back(chartPanel);
     chart_ = new ChartView(chartPanel);
     chart_->setGeometry(layout::Chart);
-    Caption(chartPanel, layout::ChartCaptionTopLine, ToQString(ChartCaptionTop), Qt::black);
-    Caption(chartPanel, layout::ChartCaptionBottomLine, ToQString(ChartCaptionBottom), Qt::black);
+    Caption(chartPanel, layout::ChartCaptionTopLine, ToQString(ChartCaptionTop()), Qt::black);
+    Caption(chartPanel, layout::ChartCaptionBottomLine, ToQString(ChartCaptionBottom()), Qt::black);
     chart_->setAccessibleName(
-        ToQString(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
+        ToQString(SpokenForm(std::u16string(ChartCaptionTop()) + std::u16string(ChartCaptionBottom()))));
 
     sheet_ = new TabbedListBox(details);
     sheet_->setGeometry(layout::Sheet);
@@ -282,7 +282,7 @@ void MainWindow::BuildRightColumn() {
     controls->setGeometry(layout::Controls);
     reachingBottom_.insert(reachingBottom_.end(), {right, controls});
 
-    auto* title = new QLabel(ToQString(ViewTitle), controls);
+    auto* title = new QLabel(ToQString(ViewTitle()), controls);
     title->setGeometry(layout::ViewTitle);
     title->setAlignment(Qt::AlignCenter);
 
@@ -306,11 +306,11 @@ void MainWindow::BuildRightColumn() {
 
     auto* yearPanel = new QWidget(controls);
     yearPanel->setGeometry(layout::YearPanel);
-    QLabel* yearCaption = Caption(yearPanel, layout::YearCaption, ToQString(YearLabel), HeadingNavy);
+    QLabel* yearCaption = Caption(yearPanel, layout::YearCaption, ToQString(YearLabel()), HeadingNavy);
     yearEdit_ = NumberEdit(yearPanel, layout::YearEdit, YearRange);
     NameSpinEdit(yearEdit_, yearCaption, yearCaption->text());
 
-    propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle), controls);
+    propertySelector_ = new QGroupBox(ToQString(PropertySelectorTitle()), controls);
     propertySelector_->setGeometry(layout::PropertySelector);
     propertyGroup_ = new QButtonGroup(propertySelector_);
     // On a clear layer, so that Orca says the title once, not on every step
@@ -329,14 +329,14 @@ void MainWindow::BuildRightColumn() {
     }
 
     temperatureCaption_ =
-        Caption(controls, layout::TemperatureCaption, ToQString(TemperatureLabel), HeadingNavy);
+        Caption(controls, layout::TemperatureCaption, ToQString(TemperatureLabel()), HeadingNavy);
     temperatureEdit_ = NumberEdit(controls, layout::TemperatureEdit, TemperatureRange);
     // The temperature stays within its range also while it is typed: below -273 °C there is no
     // physical state to show.
     static_assert(TemperatureRange.minimum <= 0 && TemperatureRange.maximum >= 0,
                   "every beginning of a temperature in the range is in it");
     temperatureEdit_->HoldWithinRange();
-    degreeSign_ = Caption(controls, layout::DegreeSign, ToQString(DegreeSignLabel), Qt::black);
+    degreeSign_ = Caption(controls, layout::DegreeSign, ToQString(DegreeSignLabel()), Qt::black);
     // Read as one capitalised phrase, in words: "Температура, градусы Цельсия".
     const QString temperatureName = temperatureCaption_->text();
     NameSpinEdit(temperatureEdit_, temperatureCaption_,
@@ -344,7 +344,7 @@ void MainWindow::BuildRightColumn() {
                                        QStringLiteral(", ") + degreeSign_->text())
                                           .toStdU16String())));
 
-    commandButton_ = new MenuButton(ToQString(CommandButtonCaption), controls);
+    commandButton_ = new MenuButton(ToQString(CommandButtonCaption()), controls);
     commandButton_->setGeometry(layout::CommandButton);
 }
 

@@ -71,20 +71,20 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     , resultLine_(new QLabel(this))
     , resultTable_(new QTableWidget(0, static_cast<int>(MassColumnCaptions.size()), this))
     , notes_(new QLabel(this))
-    , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption), this))
+    , copyButton_(new QPushButton(WithAccessKey(CopyResultCaption()), this))
     , printButton_(new QPushButton(ToQString(Template(Message::PrintButton)), this))
     , saveButton_(new QPushButton(ToQString(Template(Message::SaveButton)), this))
     , announcer_(new Announcer(this)) {
-    setWindowTitle(ToQString(MolarMassTitle));
+    setWindowTitle(ToQString(MolarMassTitle()));
     setFont(owner->font());
 
-    auto* formulaLabel = new QLabel(WithAccessKey(FormulaLabel) + QLatin1Char(':'), this);
+    auto* formulaLabel = new QLabel(WithAccessKey(FormulaLabel()) + QLatin1Char(':'), this);
     formulaLabel->setBuddy(formulaEdit_);
-    formulaEdit_->setAccessibleName(ToQString(FormulaLabel));
-    formulaEdit_->setPlaceholderText(ToQString(FormulaExample));
+    formulaEdit_->setAccessibleName(ToQString(FormulaLabel()));
+    formulaEdit_->setPlaceholderText(ToQString(FormulaExample()));
     formulaEdit_->setMaxLength(MaxFormulaLength);
 
-    auto* roundingBox = new QGroupBox(ToQString(RoundingTitle), this);
+    auto* roundingBox = new QGroupBox(ToQString(RoundingTitle()), this);
     auto* roundingLayout = new QHBoxLayout(roundingBox);
     for (const RoundingName& rounding : RoundingNames) {
         auto* button = new QRadioButton(ToQString(rounding.caption), roundingBox);
@@ -93,14 +93,14 @@ MolarMassWindow::MolarMassWindow(QWidget* owner)
     }
     roundingGroup_->button(static_cast<int>(Rounding::Exact))->setChecked(true);
 
-    resultLine_->setAccessibleName(ToQString(MolarMassTitle));
+    resultLine_->setAccessibleName(ToQString(MolarMassTitle()));
     resultLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resultLine_->setFocusPolicy(Qt::StrongFocus);
     QStringList captions;
-    for (std::u16string_view caption : MassColumnCaptions)
+    for (const Message caption : MassColumnCaptions)
         captions.append(ToQString(caption));
     resultTable_->setHorizontalHeaderLabels(captions);
-    resultTable_->setAccessibleName(ToQString(CompositionName));
+    resultTable_->setAccessibleName(ToQString(CompositionName()));
     resultTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultTable_->setTabKeyNavigation(false);
@@ -212,7 +212,7 @@ void MolarMassWindow::ShowResult(const MolarMass& result) {
     if (result.charge != 0)
         notes.append(ToQString(ChargeLine(result)));
     if (HasMassNumber(result))
-        notes.append(ToQString(MassNumberNote));
+        notes.append(ToQString(MassNumberNote()));
     notes_->setText(notes.join(QLatin1Char('\n')));
 }
 
@@ -222,7 +222,7 @@ void MolarMassWindow::ShowError(const FormulaError& error) {
     const bool empty = formulaEdit_->text().trimmed().isEmpty();
     outcome_ = empty ? QString() : ToQString(error.message);
     resultLine_->setTextFormat(empty ? Qt::PlainText : Qt::RichText);
-    resultLine_->setText(empty ? ToQString(FormulaExample) : MarkedError(formulaEdit_->text(), error));
+    resultLine_->setText(empty ? ToQString(FormulaExample()) : MarkedError(formulaEdit_->text(), error));
     resultLine_->setStyleSheet(empty ? QString() : QStringLiteral("color: #b00000"));
     resultTable_->setRowCount(0);
     notes_->clear();
@@ -301,7 +301,7 @@ void MolarMassWindow::SaveWithDialog() {
     if (!result_)
         return;
     QString path = QFileDialog::getSaveFileName(this, ToQString(Template(Message::SaveResultTitle)),
-                                                QDir::home().filePath(ToQString(MolarMassTitle) + ".png"),
+                                                QDir::home().filePath(ToQString(MolarMassTitle()) + ".png"),
                                                 QStringLiteral("PNG, SVG, PDF (*.png *.svg *.pdf)"), nullptr,
                                                 QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())

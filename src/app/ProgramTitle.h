@@ -7,6 +7,8 @@
 namespace ptable {
 
 // The program's name as its users see it: the window's caption and the handout's footer.
-inline constexpr std::u16string_view ProgramTitle = Template(Message::ProgramTitle);
+inline std::u16string_view ProgramTitle() {
+    return Template(Message::ProgramTitle);
+}
 
 } // namespace ptable

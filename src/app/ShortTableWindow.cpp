@@ -16,9 +16,9 @@ ShortTableWindow::ShortTableWindow(QWidget* mainWindow)
     , table_(new TableView(this, TableLayout::Short)) {
     // A window does not take its parent's font.
     setFont(mainWindow->font());
-    setWindowTitle(ToQString(Text(Message::ToolWindowTitle, {ShortFormTitle, ProgramTitle})));
+    setWindowTitle(ToQString(Text(Message::ToolWindowTitle, {ShortFormTitle(), ProgramTitle()})));
     table_->setGeometry(0, 0, ShortTableWidth, ShortTableHeight);
-    table_->setAccessibleName(ToQString(ShortFormTitle));
+    table_->setAccessibleName(ToQString(ShortFormTitle()));
     ObserveElementGrid(table_);
     setFixedSize(ShortTableWidth, ShortTableHeight);
     setFocusProxy(table_);

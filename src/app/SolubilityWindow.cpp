@@ -38,12 +38,12 @@ SolubilityWindow::SolubilityWindow(QWidget* parent)
                       ToQString(Template(Message::SolubilityFileName)))
     , grid_(new QTableWidget(Table().RowCount(), Table().ColumnCount(), this))
     , cellLine_(new QLabel(this)) {
-    auto* title = new QLabel(ToQString(SolubilityTitle), this);
+    auto* title = new QLabel(ToQString(SolubilityTitle()), this);
     Body()->addWidget(title);
     Body()->addWidget(grid_);
     Body()->addWidget(cellLine_);
 
-    grid_->setAccessibleName(ToQString(SolubilityTitle));
+    grid_->setAccessibleName(ToQString(SolubilityTitle()));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -35,17 +35,17 @@ StructureWindow::StructureWindow(QWidget* owner)
     : QWidget(owner, Qt::Window)
     , heading_(new QLabel(this))
     , lines_(new TabbedListBox(this))
-    , allLevels_(new QCheckBox(ToQString(AllLevelsCaption), this))
+    , allLevels_(new QCheckBox(ToQString(AllLevelsCaption()), this))
     , scroll_(new QScrollArea(this))
     , picture_(new ChartView(scroll_)) {
-    setWindowTitle(ToQString(StructureTitle));
+    setWindowTitle(ToQString(StructureTitle()));
     setFont(owner->font());
     MakeHeading(*heading_);
 
     lines_->SetTabWidth(100);
     lines_->setFixedWidth(LinesWidth);
-    lines_->setAccessibleName(ToQString(StructureTitle));
-    picture_->setAccessibleName(ToQString(StructurePictureName));
+    lines_->setAccessibleName(ToQString(StructureTitle()));
+    picture_->setAccessibleName(ToQString(StructurePictureName()));
     scroll_->setWidget(picture_);
     scroll_->setWidgetResizable(false);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -77,7 +77,7 @@ void StructureWindow::ShowElement(int n) {
 void StructureWindow::Redraw() {
     if (element_ == 0) {
         heading_->clear();
-        lines_->SetLines({{std::u16string(NoElementChosen), std::nullopt}});
+        lines_->SetLines({{std::u16string(NoElementChosen()), std::nullopt}});
         picture_->SetPicture({});
         picture_->resize(0, 0);
         return;
@@ -88,7 +88,7 @@ void StructureWindow::Redraw() {
     const StructureSheet sheet = BuildStructureSheet(element);
     const std::vector<std::u16string> spoken = SpokenStructure(element, BoxedSubshells(atom, levels));
 
-    setWindowTitle(ToQString(Text(Message::ElementWindowTitle, {StructureTitle, element.russianName})));
+    setWindowTitle(ToQString(Text(Message::ElementWindowTitle, {StructureTitle(), element.russianName})));
     heading_->setText(ToQString(sheet.heading).trimmed());
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     // The sheet's lines as they stand, then one line for each subshell of the boxes; a screen

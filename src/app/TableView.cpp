@@ -241,8 +241,8 @@ void TableView::UpdatePointer(QPoint position) {
 void TableView::Search(const QString& typed) {
     const int found = search_.Type(typed.toStdU16String(), Now());
     SetFocusedElement(found);
-    searchLabel_->setText(ToQString(SearchCaption) + SearchText() +
-                          (found == 0 ? ToQString(NothingFoundMark) : QString()));
+    searchLabel_->setText(ToQString(SearchCaption()) + SearchText() +
+                          (found == 0 ? ToQString(NothingFoundMark()) : QString()));
     if (layout_ == TableLayout::Short) {
         // The short form's empty corner is the one left of the legend.
         searchLabel_->setGeometry(SearchCornerInShortForm);

@@ -82,12 +82,12 @@ CommandFunction RunOf(Command command) {
 // The names the save dialog gives the picture formats.
 struct FormatCaption {
     PictureFormat format;
-    std::u16string_view caption;
+    Message caption;
 };
 constexpr std::array<FormatCaption, PictureFormatNames.size()> FormatCaptions = {{
-    {PictureFormat::Png, PngFormatCaption},
-    {PictureFormat::Svg, SvgFormatCaption},
-    {PictureFormat::Pdf, Template(Message::PdfFormatCaption)},
+    {PictureFormat::Png, Message::PngFormatCaption},
+    {PictureFormat::Svg, Message::SvgFormatCaption},
+    {PictureFormat::Pdf, Message::PdfFormatCaption},
 }};
 
 constexpr bool CaptionsFollowTheFormats() {
@@ -137,7 +137,7 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     QMenu* reference = nullptr;
     for (const CommandRow& row : CommandRows) {
         if (row.inReference && reference == nullptr) {
-            reference = new QMenu(ToQString(ReferenceSetTitle), menu_);
+            reference = new QMenu(ToQString(ReferenceSetTitle()), menu_);
             reference->setFont(window->font());
         }
         // The reference tools stand in their submenu after a separator, before "Выход".
@@ -350,7 +350,7 @@ void WindowCommands::SaveTableWithDialog() {
     QString chosen = filters.front();
     QString path = QFileDialog::getSaveFileName(
         window_, ToQString(Template(Message::SaveTableTitle)),
-        QDir(StartFolder()).filePath(ToQString(TableFileName) + QStringLiteral(".png")),
+        QDir(StartFolder()).filePath(ToQString(TableFileName()) + QStringLiteral(".png")),
         filters.join(QStringLiteral(";;")), &chosen, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;

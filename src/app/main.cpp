@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     // Without a font every text of the window is a row of boxes: the user is told once, and the
     // window, whose colours still hold, opens all the same.
     if (!ptable::HasUsableFont())
-        QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle),
+        QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle()),
                              ptable::ToQString(ptable::Template(ptable::Message::NoUsableFontWarning)));
     ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
     ptable::MainWindow window;

@@ -126,7 +126,7 @@ void DrawFormulas(Canvas& canvas, const AtomStructure& atom) {
         canvas.TextOut(Margin, y, FormulaText({begin, end}));
         y += FormulaLineHeight;
     }
-    canvas.TextOut(Margin, y, atom.known ? ShortFormula(atom) : std::u16string(UnknownStructure));
+    canvas.TextOut(Margin, y, atom.known ? ShortFormula(atom) : std::u16string(UnknownStructure()));
 }
 
 void DrawArrow(Canvas& canvas, int x, int top, int bottom, bool up) {

@@ -12,12 +12,24 @@ namespace ptable {
 
 namespace {
 
-constexpr std::u16string_view ChargeLabel = Template(Message::NuclearChargeLabel);
-constexpr std::u16string_view LevelsLabel = Template(Message::LevelsLabel);
-constexpr std::u16string_view FormulaLabel = Template(Message::ElectronFormulaLabel);
-constexpr std::u16string_view ShortFormulaLabel = Template(Message::ShortFormulaLabel);
-constexpr std::u16string_view ValenceLabel = Template(Message::ValenceLabel);
-constexpr std::u16string_view OxidationLabel = Template(Message::OxidationLabel);
+std::u16string_view ChargeLabel() {
+    return Template(Message::NuclearChargeLabel);
+}
+std::u16string_view LevelsLabel() {
+    return Template(Message::LevelsLabel);
+}
+std::u16string_view FormulaLabel() {
+    return Template(Message::ElectronFormulaLabel);
+}
+std::u16string_view ShortFormulaLabel() {
+    return Template(Message::ShortFormulaLabel);
+}
+std::u16string_view ValenceLabel() {
+    return Template(Message::ValenceLabel);
+}
+std::u16string_view OxidationLabel() {
+    return Template(Message::OxidationLabel);
+}
 
 SheetLine Line(std::u16string_view label, std::u16string value) {
     return {std::u16string(label), std::move(value)};
@@ -95,15 +107,15 @@ StructureSheet BuildStructureSheet(const ElementFacts& element) {
     StructureSheet sheet;
     sheet.heading = BuildDetailSheet(element).heading;
     const auto known = [&atom](std::u16string value) {
-        return atom.known ? value : std::u16string(UnknownStructure);
+        return atom.known ? value : std::u16string(UnknownStructure());
     };
     sheet.lines = {
-        Line(ChargeLabel, u'+' + IntToText(element.number)),
-        Line(LevelsLabel, known(LevelsText(atom.electronsPerLevel))),
-        Line(FormulaLabel, known(FullFormula(atom))),
-        Line(ShortFormulaLabel, known(ShortFormula(atom))),
-        Line(ValenceLabel, known(FormulaText(atom.valence))),
-        Line(OxidationLabel, OxidationStatesLine(element.oxidationStates)),
+        Line(ChargeLabel(), u'+' + IntToText(element.number)),
+        Line(LevelsLabel(), known(LevelsText(atom.electronsPerLevel))),
+        Line(FormulaLabel(), known(FullFormula(atom))),
+        Line(ShortFormulaLabel(), known(ShortFormula(atom))),
+        Line(ValenceLabel(), known(FormulaText(atom.valence))),
+        Line(OxidationLabel(), OxidationStatesLine(element.oxidationStates)),
     };
     return sheet;
 }

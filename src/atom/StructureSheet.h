@@ -14,7 +14,9 @@
 namespace ptable {
 
 // What the sheet and the picture show for a structure the occupancy does not give.
-inline constexpr std::u16string_view UnknownStructure = Template(Message::UnknownStructure);
+inline std::u16string_view UnknownStructure() {
+    return Template(Message::UnknownStructure);
+}
 
 struct StructureSheet {
     std::u16string heading; // as the detail sheet's

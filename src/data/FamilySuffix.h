@@ -7,17 +7,18 @@
 
 namespace ptable {
 
-// Family names of the main groups for the sheet's group line, indexed by group code 1..8 (entry 0 unused).
-inline constexpr std::array<std::u16string_view, 9> FamilySuffix = {
-    std::u16string_view{},
-    Template(Message::AlkaliMetalsFamily),
-    Template(Message::AlkalineEarthMetalsFamily),
-    Template(Message::BoronGroupFamily),
-    Template(Message::CarbonGroupFamily),
-    Template(Message::NitrogenGroupFamily),
-    Template(Message::ChalcogensFamily),
-    Template(Message::HalogensFamily),
-    Template(Message::NobleGasesFamily),
+// Family names of the main groups for the sheet's group line, by group code 1..8.
+inline constexpr std::array<Message, 8> FamilySuffixes = {
+    Message::AlkaliMetalsFamily, Message::AlkalineEarthMetalsFamily, Message::BoronGroupFamily,
+    Message::CarbonGroupFamily,  Message::NitrogenGroupFamily,       Message::ChalcogensFamily,
+    Message::HalogensFamily,     Message::NobleGasesFamily,
 };
+
+// The family name of main group `group`, empty for any other code.
+inline std::u16string_view FamilySuffix(int group) {
+    if (group < 1 || group > static_cast<int>(FamilySuffixes.size()))
+        return {};
+    return Template(FamilySuffixes[static_cast<std::size_t>(group - 1)]);
+}
 
 } // namespace ptable

@@ -577,9 +577,9 @@ std::u16string SpokenForm(std::u16string_view shown) {
         return u"прочерк";
     std::u16string text = SpeechText(shown);
     // The scale's name, shown with a dash between its authors, is said in words.
-    for (std::size_t at = text.find(ElectronegativityScale); at != std::u16string::npos;
-         at = text.find(ElectronegativityScale, at + SpokenElectronegativityScale.size()))
-        text.replace(at, ElectronegativityScale.size(), SpokenElectronegativityScale);
+    for (std::size_t at = text.find(ElectronegativityScale()); at != std::u16string::npos;
+         at = text.find(ElectronegativityScale(), at + SpokenElectronegativityScale().size()))
+        text.replace(at, ElectronegativityScale().size(), SpokenElectronegativityScale());
     return Speaker(text).Speak();
 }
 

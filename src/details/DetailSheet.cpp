@@ -59,7 +59,7 @@ std::u16string AtomicMassText(int n, const Reading<double>& atomicMass) {
 std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
     if (IsUnknownNumber(electronegativity))
         return Unknown(Gender::Feminine);
-    return Text(Message::ElectronegativityWithScale, {electronegativity.text, ElectronegativityScale});
+    return Text(Message::ElectronegativityWithScale, {electronegativity.text, ElectronegativityScale()});
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
@@ -130,12 +130,10 @@ void AddOrbitalLines(std::u16string_view shellLine, std::vector<SheetLine>& line
 // the group's one nonmetal, and the halogens and the noble gases tennessine and oganesson, which
 // the table classes as metals.
 std::u16string_view FamilyOf(int group, Category category) {
-    if (group < 0 || static_cast<std::size_t>(group) >= FamilySuffix.size())
-        return {};
     if ((group == 1 && category == Category::Nonmetal) || (group == 7 && category != Category::Halogen) ||
         (group == 8 && category != Category::NobleGas))
         return {};
-    return FamilySuffix[static_cast<std::size_t>(group)];
+    return FamilySuffix(group);
 }
 
 // A group's number as the short-form table writes it, I to VIII.

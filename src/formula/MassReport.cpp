@@ -26,6 +26,13 @@ std::u16string RoundingNameOf(Rounding rounding) {
 
 } // namespace
 
+MassRowCells MassColumnHeadings() {
+    MassRowCells headings;
+    for (std::size_t k = 0; k < headings.size(); ++k)
+        headings[k] = Template(MassColumnCaptions[k]);
+    return headings;
+}
+
 MassRowCells MassCells(const ElementMass& element) {
     return {SymbolOf(element), IntToText(element.count), WeightText(element), DecimalText(element.mass),
             DecimalText(element.massFraction)};
@@ -62,7 +69,8 @@ std::vector<std::u16string> MassReportLines(const MolarMass& result) {
 std::vector<std::u16string> MassCopyLines(const MolarMass& result) {
     std::vector<std::u16string> lines = {
         Text(Message::FormulaLine, {result.formula}),
-        Text(Message::RoundingLine, {RoundingNames[static_cast<std::size_t>(result.rounding)].caption}),
+        Text(Message::RoundingLine,
+             {Template(RoundingNames[static_cast<std::size_t>(result.rounding)].caption)}),
         Text(Message::MolarMassValueLine, {DecimalText(result.value)})};
     if (result.charge != 0)
         lines.push_back(ChargeLine(result));

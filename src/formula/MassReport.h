@@ -15,25 +15,39 @@
 namespace ptable {
 
 // The tool's own captions, as the window and the page show them.
-inline constexpr std::u16string_view MolarMassTitle = Template(Message::MolarMassTitle);
-inline constexpr std::u16string_view FormulaLabel = Template(Message::FormulaLabel);
-inline constexpr std::u16string_view FormulaExample = Template(Message::FormulaExample);
-inline constexpr std::u16string_view RoundingTitle = Template(Message::RoundingTitle);
-inline constexpr std::u16string_view CompositionName =
-    Template(Message::CompositionName); // the result table's
-inline constexpr std::u16string_view CopyResultCaption = Template(Message::CopyResultCaption);
+inline std::u16string_view MolarMassTitle() {
+    return Template(Message::MolarMassTitle);
+}
+inline std::u16string_view FormulaLabel() {
+    return Template(Message::FormulaLabel);
+}
+inline std::u16string_view FormulaExample() {
+    return Template(Message::FormulaExample);
+}
+inline std::u16string_view RoundingTitle() {
+    return Template(Message::RoundingTitle);
+}
+inline std::u16string_view CompositionName() {
+    return Template(Message::CompositionName);
+} // the result table's
+inline std::u16string_view CopyResultCaption() {
+    return Template(Message::CopyResultCaption);
+}
 
 enum class MassColumn : std::uint8_t { Element, Count, AtomicWeight, Mass, MassFraction };
-inline constexpr std::array<std::u16string_view, 5> MassColumnCaptions = {
-    Template(Message::ElementColumn), Template(Message::AtomCountColumn),
-    Template(Message::AtomicWeightColumn), Template(Message::MassColumn),
-    Template(Message::MassFractionColumn)};
+inline constexpr std::array<Message, 5> MassColumnCaptions = {
+    Message::ElementColumn, Message::AtomCountColumn, Message::AtomicWeightColumn, Message::MassColumn,
+    Message::MassFractionColumn};
 static_assert(MassColumnCaptions.size() == static_cast<std::size_t>(MassColumn::MassFraction) + 1);
 
 // What a mass number in brackets stands for, told under a result that has one.
-inline constexpr std::u16string_view MassNumberNote = Template(Message::MassNumberNote);
+inline std::u16string_view MassNumberNote() {
+    return Template(Message::MassNumberNote);
+}
 
 using MassRowCells = std::array<std::u16string, MassColumnCaptions.size()>;
+// The result table's heading row.
+MassRowCells MassColumnHeadings();
 
 // The element's row of the result table: "Cu", "1", "63.546", "63.546", "25.45"; a mass number
 // in brackets, "[98]".

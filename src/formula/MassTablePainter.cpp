@@ -52,7 +52,7 @@ void PaintMassTable(const MolarMass& result, Canvas& canvas) {
     int y = Margin;
     canvas.TextOut(Margin, y + TextDrop, MolarMassLine(result));
     y += LineHeight;
-    PaintRow(canvas, y, MassColumnCaptions);
+    PaintRow(canvas, y, MassColumnHeadings());
     for (const ElementMass& element : result.elements) {
         y += LineHeight;
         PaintRow(canvas, y, MassCells(element));
@@ -64,7 +64,7 @@ void PaintMassTable(const MolarMass& result, Canvas& canvas) {
         y += LineHeight;
     }
     if (HasMassNumber(result))
-        canvas.TextOut(Margin, y + TextDrop, MassNumberNote);
+        canvas.TextOut(Margin, y + TextDrop, MassNumberNote());
 }
 
 } // namespace ptable

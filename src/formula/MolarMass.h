@@ -25,12 +25,12 @@ enum class Rounding : std::uint8_t {
 
 struct RoundingName {
     Rounding rounding;
-    std::u16string_view name;    // as the export tool and the data write it
-    std::u16string_view caption; // as the window and the page offer it
+    std::u16string_view name; // as the export tool and the data write it
+    Message caption;          // as the window and the page offer it
 };
 inline constexpr std::array<RoundingName, 2> RoundingNames = {{
-    {Rounding::Exact, u"exact", Template(Message::ExactRounding)},
-    {Rounding::School, u"school", Template(Message::SchoolRounding)},
+    {Rounding::Exact, u"exact", Message::ExactRounding},
+    {Rounding::School, u"school", Message::SchoolRounding},
 }};
 static_assert(RoundingNames[static_cast<std::size_t>(Rounding::School)].rounding == Rounding::School);
 

@@ -3,6 +3,7 @@
 // Conversions between the core's plain types and Qt's.
 
 #include "data/Colour.h"
+#include "text/Catalogue.h"
 
 #include <QColor>
 #include <QDir>
@@ -21,6 +22,11 @@ inline QColor ToQColor(Colour colour) {
 
 inline QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// The message's template in the interface's language.
+inline QString ToQString(Message message) {
+    return ToQString(Template(message));
 }
 
 // A path as the user's system writes it, for a message's place.

@@ -26,22 +26,27 @@ enum class FilterItem : std::uint8_t {
 
 struct FilterItemRow {
     FilterItem item;
-    std::u16string_view caption;
+    Message caption;
     bool DisplayState::*tick; // the state's flag that the item's tick sets
 };
 
 inline constexpr std::array<FilterItemRow, 10> FilterItems = {{
-    {FilterItem::LightMetals, Template(Message::LightMetalsFilter), &DisplayState::showLightMetals},
-    {FilterItem::Metals, Template(Message::MetalsFilter), &DisplayState::showMetals},
-    {FilterItem::Nonmetals, Template(Message::NonmetalsFilter), &DisplayState::showNonmetals},
-    {FilterItem::Halogens, Template(Message::HalogensFilter), &DisplayState::showHalogens},
-    {FilterItem::NobleGases, Template(Message::NobleGasesFilter), &DisplayState::showNobleGases},
-    {FilterItem::MainGroups, Template(Message::MainGroupsFilter), &DisplayState::showMainGroups},
-    {FilterItem::Subgroups, Template(Message::SecondaryGroupsFilter), &DisplayState::showSubgroups},
-    {FilterItem::Lanthanoids, Template(Message::LanthanoidsFilter), &DisplayState::showLanthanoids},
-    {FilterItem::Actinoids, Template(Message::ActinoidsFilter), &DisplayState::showActinoids},
-    {FilterItem::History, Template(Message::HistoryFilter), &DisplayState::historyMode},
+    {FilterItem::LightMetals, Message::LightMetalsFilter, &DisplayState::showLightMetals},
+    {FilterItem::Metals, Message::MetalsFilter, &DisplayState::showMetals},
+    {FilterItem::Nonmetals, Message::NonmetalsFilter, &DisplayState::showNonmetals},
+    {FilterItem::Halogens, Message::HalogensFilter, &DisplayState::showHalogens},
+    {FilterItem::NobleGases, Message::NobleGasesFilter, &DisplayState::showNobleGases},
+    {FilterItem::MainGroups, Message::MainGroupsFilter, &DisplayState::showMainGroups},
+    {FilterItem::Subgroups, Message::SecondaryGroupsFilter, &DisplayState::showSubgroups},
+    {FilterItem::Lanthanoids, Message::LanthanoidsFilter, &DisplayState::showLanthanoids},
+    {FilterItem::Actinoids, Message::ActinoidsFilter, &DisplayState::showActinoids},
+    {FilterItem::History, Message::HistoryFilter, &DisplayState::historyMode},
 }};
+
+// The item's caption in the check list.
+inline std::u16string_view FilterCaption(FilterItem item) {
+    return Template(FilterItems[static_cast<std::size_t>(item)].caption);
+}
 
 inline constexpr int FilterItemCount = static_cast<int>(FilterItems.size());
 // The items before "История" hide elements by kind and position.

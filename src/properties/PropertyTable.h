@@ -33,7 +33,7 @@ struct PropertyRow {
     Property property;
     // Three captions begin with a Latin capital (B, A, K) that looks like the Cyrillic one: what
     // the selector and the legend show; what a screen reader is given goes through SpeechText.
-    std::u16string_view caption;
+    Message caption;
     ColourSource source;
     std::int32_t (*value)(const ElementFacts&) = nullptr; // for Value
     ClassRule rule = {};
@@ -109,7 +109,7 @@ constexpr ClassRange SpecificHeat[] = {
 } // namespace classranges
 
 // A property classed by a number.
-constexpr PropertyRow NumberRow(Property property, std::u16string_view caption,
+constexpr PropertyRow NumberRow(Property property, Message caption,
                                 std::int32_t (*value)(const ElementFacts&), ClassRule rule) {
     return {property, caption, ColourSource::Value, value, rule};
 }
@@ -118,67 +118,67 @@ namespace cr = classranges;
 
 // In selector order: row p describes property p.
 inline constexpr std::array<PropertyRow, PropertyCount> PropertyTable = {{
-    {Property::Oxide, Template(Message::OxideProperty), ColourSource::OxideClass},
-    {Property::Groups, Template(Message::GroupsProperty), ColourSource::Group},
-    {Property::Metals, Template(Message::MetalsProperty), ColourSource::ElementKind},
+    {Property::Oxide, Message::OxideProperty, ColourSource::OxideClass},
+    {Property::Groups, Message::GroupsProperty, ColourSource::Group},
+    {Property::Metals, Message::MetalsProperty, ColourSource::ElementKind},
     NumberRow(
-        Property::Electronegativity, Template(Message::ElectronegativityName),
+        Property::Electronegativity, Message::ElectronegativityName,
         [](const ElementFacts& e) { return Tenths(e.electronegativity.value); },
         MakeClassRule(cr::Electronegativity, 6)),
     NumberRow(
-        Property::Discovery, Template(Message::DiscoveryProperty),
+        Property::Discovery, Message::DiscoveryProperty,
         [](const ElementFacts& e) { return e.discovery.value.value_or(0); }, MakeClassRule(cr::Discovery, 0)),
     NumberRow(
-        Property::Density, Template(Message::DensityName),
+        Property::Density, Message::DensityName,
         [](const ElementFacts& e) { return DensityValue(e.density); }, MakeClassRule(cr::Density, 1)),
     NumberRow(
-        Property::MeltingPoint, Template(Message::MeltingPointName),
+        Property::MeltingPoint, Message::MeltingPointName,
         [](const ElementFacts& e) { return WholePart(e.meltingPoint.value); },
         MakeClassRule(cr::MeltingPoint, 9)),
     NumberRow(
-        Property::BoilingPoint, Template(Message::BoilingPointName),
+        Property::BoilingPoint, Message::BoilingPointName,
         [](const ElementFacts& e) { return WholePart(e.boilingPoint.value); },
         MakeClassRule(cr::BoilingPoint, 9)),
     NumberRow(
-        Property::IonicRadius, Template(Message::IonicRadiusProperty),
+        Property::IonicRadius, Message::IonicRadiusProperty,
         [](const ElementFacts& e) { return WholePart(e.ionicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Ionization1, Template(Message::FirstIonizationProperty),
+        Property::Ionization1, Message::FirstIonizationProperty,
         [](const ElementFacts& e) { return Hundredths(e.ionization1); }, MakeClassRule(cr::Ionization1, 9)),
     NumberRow(
-        Property::CrustAbundance, Template(Message::CrustAbundanceProperty),
+        Property::CrustAbundance, Message::CrustAbundanceProperty,
         [](const ElementFacts& e) { return Tenths(e.crustAbundance); }, MakeClassRule(cr::CrustAbundance, 9)),
     NumberRow(
-        Property::AtomicRadius, Template(Message::AtomicRadiusProperty),
+        Property::AtomicRadius, Message::AtomicRadiusProperty,
         [](const ElementFacts& e) { return WholePart(e.atomicRadius); }, MakeClassRule(cr::Radius, 9)),
     NumberRow(
-        Property::Enthalpy, Template(Message::EnthalpyProperty),
+        Property::Enthalpy, Message::EnthalpyProperty,
         [](const ElementFacts& e) { return WholePart(e.enthalpy); }, MakeClassRule(cr::Enthalpy, 9)),
     NumberRow(
-        Property::Valence, Template(Message::OxidationStateProperty),
+        Property::Valence, Message::OxidationStateProperty,
         [](const ElementFacts& e) { return e.valence.value.value_or(0); }, MakeClassRule(cr::Valence, 0)),
     NumberRow(
-        Property::Ionization2, Template(Message::SecondIonizationProperty),
+        Property::Ionization2, Message::SecondIonizationProperty,
         [](const ElementFacts& e) { return Hundredths(e.ionization2); }, MakeClassRule(cr::Ionization2, 9)),
     NumberRow(
-        Property::Ionization3, Template(Message::ThirdIonizationProperty),
+        Property::Ionization3, Message::ThirdIonizationProperty,
         [](const ElementFacts& e) { return Hundredths(e.ionization3); }, MakeClassRule(cr::Ionization3, 9)),
     NumberRow(
-        Property::CrystalStructure, Template(Message::CrystalStructureProperty),
+        Property::CrystalStructure, Message::CrystalStructureProperty,
         [](const ElementFacts& e) { return e.crystalStructure.value_or(0); },
         MakeClassRule(cr::CrystalStructure, 0)),
-    {Property::PhysicalState, Template(Message::PhysicalStateProperty), ColourSource::PhysicalState},
+    {Property::PhysicalState, Message::PhysicalStateProperty, ColourSource::PhysicalState},
     NumberRow(
-        Property::SpecificHeat, Template(Message::SpecificHeatProperty),
+        Property::SpecificHeat, Message::SpecificHeatProperty,
         [](const ElementFacts& e) { return WholePart(e.specificHeat); }, MakeClassRule(cr::SpecificHeat, 0)),
-    {Property::None, u"-", ColourSource::NoColour},
+    {Property::None, Message::NoProperty, ColourSource::NoColour},
 }};
 
 constexpr const PropertyRow& PropertyInfo(Property p) {
     return PropertyTable[static_cast<std::size_t>(PropertyIndex(p))];
 }
-constexpr std::u16string_view Caption(Property p) {
-    return PropertyInfo(p).caption;
+inline std::u16string_view Caption(Property p) {
+    return Template(PropertyInfo(p).caption);
 }
 // Colour class 0..9 of a value of a property classed by a number.
 constexpr int ValueClass(Property p, std::int32_t value) {

@@ -55,7 +55,7 @@ std::optional<Ion> ReadIon(const std::vector<std::u16string>& fields) {
 
 std::optional<Solubility> KindOfLetter(std::u16string_view letter) {
     for (const SolubilityKind& kind : SolubilityKinds)
-        if (kind.letter == letter)
+        if (Template(kind.letter) == letter)
             return kind.kind;
     return std::nullopt;
 }

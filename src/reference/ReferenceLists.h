@@ -28,22 +28,18 @@ enum class Solubility : std::uint8_t {
 
 struct SolubilityKind {
     Solubility kind;
-    std::u16string_view letter; // as the school table writes it
-    std::u16string_view word;   // of the compound: "AgCl: нерастворим"
-    std::u16string_view legend; // the letter's meaning under the table
+    Message letter; // as the school table writes it
+    Message word;   // of the compound: "AgCl: нерастворим"
+    Message legend; // the letter's meaning under the table
 };
 
 inline constexpr std::array<SolubilityKind, 5> SolubilityKinds = {{
-    {Solubility::Soluble, Template(Message::SolubleLetter), Template(Message::SolubleWord),
-     Template(Message::SolubleLegend)},
-    {Solubility::Slightly, Template(Message::SlightlySolubleLetter), Template(Message::SlightlySolubleWord),
-     Template(Message::SlightlySolubleLegend)},
-    {Solubility::Insoluble, Template(Message::InsolubleLetter), Template(Message::InsolubleWord),
-     Template(Message::InsolubleLegend)},
-    {Solubility::NotInWater, Template(Message::NotInWaterLetter), Template(Message::NotInWaterWord),
-     Template(Message::NotInWaterLegend)},
-    {Solubility::NoData, Template(Message::NoDataLetter), Template(Message::NoDataWord),
-     Template(Message::NoDataLegend)},
+    {Solubility::Soluble, Message::SolubleLetter, Message::SolubleWord, Message::SolubleLegend},
+    {Solubility::Slightly, Message::SlightlySolubleLetter, Message::SlightlySolubleWord,
+     Message::SlightlySolubleLegend},
+    {Solubility::Insoluble, Message::InsolubleLetter, Message::InsolubleWord, Message::InsolubleLegend},
+    {Solubility::NotInWater, Message::NotInWaterLetter, Message::NotInWaterWord, Message::NotInWaterLegend},
+    {Solubility::NoData, Message::NoDataLetter, Message::NoDataWord, Message::NoDataLegend},
 }};
 
 constexpr const SolubilityKind& KindOf(Solubility solubility) {
@@ -100,16 +96,15 @@ struct SeriesMember {
 
 struct SeriesFacts {
     Series series;
-    std::u16string_view title;
-    std::u16string_view valueName; // what the value is, for the picture and the speech
-    std::u16string_view list;      // the export tool's name of it
+    Message title;
+    Message valueName;        // what the value is, for the picture and the speech
+    std::u16string_view list; // the export tool's name of it
 };
 
 inline constexpr std::array<SeriesFacts, 2> SeriesList = {{
-    {Series::Activity, Template(Message::ActivitySeriesTitle), Template(Message::ActivitySeriesValue),
-     u"activity"},
-    {Series::Electronegativity, Template(Message::ElectronegativitySeriesTitle),
-     Template(Message::ElectronegativitySeriesValue), u"electronegativity"},
+    {Series::Activity, Message::ActivitySeriesTitle, Message::ActivitySeriesValue, u"activity"},
+    {Series::Electronegativity, Message::ElectronegativitySeriesTitle, Message::ElectronegativitySeriesValue,
+     u"electronegativity"},
 }};
 
 constexpr const SeriesFacts& FactsOf(Series series) {
@@ -126,10 +121,16 @@ const std::vector<SeriesMember>& BuiltinSeries(Series series);
 // The value as a page shows it: the minus sign "−" and a decimal comma.
 std::u16string ShownValue(const SeriesMember& member);
 
-inline constexpr std::u16string_view SolubilityTitle = Template(Message::SolubilityTitle);
+inline std::u16string_view SolubilityTitle() {
+    return Template(Message::SolubilityTitle);
+}
 // The name the window's submenu and the page's panel give the set.
-inline constexpr std::u16string_view ReferenceSetTitle = Template(Message::ReferenceSetTitle);
+inline std::u16string_view ReferenceSetTitle() {
+    return Template(Message::ReferenceSetTitle);
+}
 // The periodic table's title where it is printed beside the other two.
-inline constexpr std::u16string_view PeriodicTableTitle = Template(Message::PeriodicTableTitle);
+inline std::u16string_view PeriodicTableTitle() {
+    return Template(Message::PeriodicTableTitle);
+}
 
 } // namespace ptable

@@ -112,7 +112,7 @@ void PaintSolubility(Canvas& canvas, const SolubilityTable& table, ColourPalette
                      const SolubilityMarks& marks) {
     const int width = SolubilityWidth(table);
     Background(canvas, width, SolubilityHeight(table));
-    Title(canvas, GridLeft, SolubilityMargin, SolubilityTitle);
+    Title(canvas, GridLeft, SolubilityMargin, SolubilityTitle());
     canvas.SetFontSize(LegendFontPoints);
 
     const CellLook plain{White, Black};
@@ -132,7 +132,8 @@ void PaintSolubility(Canvas& canvas, const SolubilityTable& table, ColourPalette
         for (int column = 0; column < table.ColumnCount(); ++column) {
             const Solubility kind = table.At(row, column);
             Cell(canvas, CellsLeft + column * SolubilityCellWidth, y, SolubilityCellWidth,
-                 SolubilityCellHeight, LookOfSolubility(palette, kind), KindOf(kind).letter, LetterInsetX);
+                 SolubilityCellHeight, LookOfSolubility(palette, kind), Template(KindOf(kind).letter),
+                 LetterInsetX);
         }
     }
 
@@ -154,9 +155,9 @@ void PaintSolubility(Canvas& canvas, const SolubilityTable& table, ColourPalette
     int y = cellsBottom + 1 + SolubilityMargin;
     for (const SolubilityKind& kind : SolubilityKinds) {
         Cell(canvas, GridLeft, y, 2 * SolubilityLegendLineHeight - 2, SolubilityLegendLineHeight - 1,
-             LookOfSolubility(palette, kind.kind), kind.letter, SolubilityLegendLineHeight - 4);
+             LookOfSolubility(palette, kind.kind), Template(kind.letter), SolubilityLegendLineHeight - 4);
         canvas.SetFontColour(Black);
-        canvas.TextOut(GridLeft + 2 * SolubilityLegendLineHeight + 4, y + TextInsetY, kind.legend);
+        canvas.TextOut(GridLeft + 2 * SolubilityLegendLineHeight + 4, y + TextInsetY, Template(kind.legend));
         y += SolubilityLegendLineHeight;
     }
 }
@@ -182,9 +183,10 @@ std::u16string_view SeriesRule(Series series) {
 void PaintSeries(Canvas& canvas, Series series, std::optional<int> marked) {
     const std::vector<SeriesMember>& members = BuiltinSeries(series);
     Background(canvas, SeriesWidth(series), SeriesHeight());
-    Title(canvas, SeriesMargin, SolubilityMargin, FactsOf(series).title);
+    Title(canvas, SeriesMargin, SolubilityMargin, Template(FactsOf(series).title));
     canvas.SetFontSize(LegendFontPoints);
-    canvas.TextOut(SeriesMargin, SolubilityMargin + SolubilityTitleHeight - 4, FactsOf(series).valueName);
+    canvas.TextOut(SeriesMargin, SolubilityMargin + SolubilityTitleHeight - 4,
+                   Template(FactsOf(series).valueName));
     for (std::size_t k = 0; k < members.size(); ++k) {
         const int x = SeriesMargin + static_cast<int>(k) * SeriesCellWidth;
         const CellLook look{SeriesCellFill(series, members[k]), Black};

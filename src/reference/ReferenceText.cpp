@@ -10,7 +10,7 @@ std::vector<std::u16string> SolubilityLines(const SolubilityTable& table) {
     for (int row = 0; row < table.RowCount(); ++row) {
         std::u16string line = IonText(table.cations[static_cast<std::size_t>(row)], true);
         for (int column = 0; column < table.ColumnCount(); ++column)
-            line += u'\t' + std::u16string(KindOf(table.At(row, column)).letter);
+            line += u'\t' + std::u16string(Template(KindOf(table.At(row, column)).letter));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -23,7 +23,7 @@ DataRows SolubilityRows(const SolubilityTable& table) {
             data.rows.push_back({IonText(table.cations[static_cast<std::size_t>(row)], true),
                                  IonText(table.anions[static_cast<std::size_t>(column)], false),
                                  table.Formula(row, column),
-                                 std::u16string(KindOf(table.At(row, column)).letter)});
+                                 std::u16string(Template(KindOf(table.At(row, column)).letter))});
     return data;
 }
 

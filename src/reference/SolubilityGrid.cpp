@@ -40,8 +40,8 @@ GridCell StepInGrid(const SolubilityTable& table, GridCell from, Step step) {
 }
 
 std::u16string CellSentence(const SolubilityTable& table, GridCell cell) {
-    return Text(Message::SolubilityCellSentence,
-                {table.Formula(cell.row, cell.column), KindOf(table.At(cell.row, cell.column)).word});
+    return Text(Message::SolubilityCellSentence, {table.Formula(cell.row, cell.column),
+                                                  Template(KindOf(table.At(cell.row, cell.column)).word)});
 }
 
 std::u16string RowName(const SolubilityTable& table, int row) {

@@ -55,19 +55,19 @@ inline constexpr std::array<const std::array<MessageText, MessageCount>*, Langua
     &RussianTexts, &EnglishTexts};
 
 // The message's template in the language.
-constexpr std::u16string_view Template(Message message, Language language = DefaultLanguage) {
+constexpr std::u16string_view Template(Message message, Language language = InterfaceLanguage()) {
     return (*LanguageTables[static_cast<std::size_t>(language)])[static_cast<std::size_t>(message)].text;
 }
 
 // The message in the language with its places filled.
 std::u16string Text(Message message, std::initializer_list<Argument> arguments = {},
-                    Language language = DefaultLanguage);
+                    Language language = InterfaceLanguage());
 
 // A template of the language with its places filled; a place without its argument stays empty.
 std::u16string Format(std::u16string_view pattern, std::initializer_list<Argument> arguments,
                       Language language);
 
 // The `index`th of the words a message lists separated by "|", empty past the end.
-std::u16string_view ListItem(Message message, std::size_t index, Language language = DefaultLanguage);
+std::u16string_view ListItem(Message message, std::size_t index, Language language = InterfaceLanguage());
 
 } // namespace ptable

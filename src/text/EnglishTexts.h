@@ -217,6 +217,7 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
     {Message::CrystalStructureProperty, u"Crystal structure"},
     {Message::PhysicalStateProperty, u"State of matter"},
     {Message::SpecificHeatProperty, u"Specific heat capacity"},
+    {Message::NoProperty, u"-"},
     {Message::PhysicalStateTitle, u"{1} at {2} °C"},
     {Message::ElectronegativityTitle, u"{1} ({2})"},
     {Message::LightMetalsFilter, u"Light metals"},

@@ -20,4 +20,11 @@ constexpr std::string_view LanguageCode(Language language) {
     return Codes[static_cast<std::size_t>(language)];
 }
 
+// The language the program speaks now: DefaultLanguage until a front-end passes on the user's
+// choice (the window's menu, the page's switch, the export tool's --language). Every text taken
+// without a language (Template, Text, the lists) is in it. Safe to read from any thread; set it
+// only while nothing is drawing or saving.
+Language InterfaceLanguage();
+void SetInterfaceLanguage(Language language);
+
 } // namespace ptable

@@ -214,6 +214,7 @@ enum class Message : std::uint16_t {
     CrystalStructureProperty,
     PhysicalStateProperty,
     SpecificHeatProperty,
+    NoProperty, // the selector's last row, which colours nothing
     PhysicalStateTitle,
     ElectronegativityTitle,
     LightMetalsFilter,

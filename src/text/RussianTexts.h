@@ -212,6 +212,7 @@ inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
     {Message::CrystalStructureProperty, u"Кристаллическая структура"},
     {Message::PhysicalStateProperty, u"Агрегатное состояние"},
     {Message::SpecificHeatProperty, u"Удельная теплоёмкость"},
+    {Message::NoProperty, u"-"},
     {Message::PhysicalStateTitle, u"{1} при {2} °C"},
     {Message::ElectronegativityTitle, u"{1} {2}"},
     {Message::LightMetalsFilter, u"Лёгкие металлы"},

@@ -113,7 +113,7 @@ std::u16string LegendTitle(const DisplayState& state) {
     if (PropertyInfo(state.property).source == ColourSource::PhysicalState)
         title = Text(Message::PhysicalStateTitle, {title, IntToText(state.temperature)});
     if (state.property == Property::Electronegativity)
-        title = Text(Message::ElectronegativityTitle, {title, ElectronegativityScale});
+        title = Text(Message::ElectronegativityTitle, {title, ElectronegativityScale()});
     return title;
 }
 

@@ -17,11 +17,9 @@ namespace ptable {
 
 std::u16string SpokenRowHeading(int row) {
     if (row == LanthanoidGridRow)
-        return std::u16string(
-            FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::Lanthanoids))].caption);
+        return std::u16string(FilterCaption(FilterItem::Lanthanoids));
     if (row == ActinoidGridRow)
-        return std::u16string(
-            FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::Actinoids))].caption);
+        return std::u16string(FilterCaption(FilterItem::Actinoids));
     return Text(Message::SpokenPeriod, {Ordinal(row + 1, false)});
 }
 
@@ -84,8 +82,7 @@ std::u16string SpokenHistorySummary(const DisplayState& state) {
     int hidden = 0;
     for (int n = 1; n <= ElementCount; ++n)
         hidden += IsElementShown(state, n) ? 0 : 1;
-    const std::u16string history(
-        FilterItems[static_cast<std::size_t>(FilterItemIndex(FilterItem::History))].caption);
+    const std::u16string history(FilterCaption(FilterItem::History));
     if (!state.historyMode)
         return SpokenForm(Text(Message::HistoryOffSummary, {history, SpokenHiddenCount(hidden)}));
     return SpokenForm(

@@ -20,7 +20,9 @@ class Canvas;
 enum class TableLayout : std::uint8_t { Long, Short };
 
 // What the window's command, the short form's window and the page call the short form.
-inline constexpr std::u16string_view ShortFormTitle = Template(Message::ShortFormTitle);
+inline std::u16string_view ShortFormTitle() {
+    return Template(Message::ShortFormTitle);
+}
 
 PictureSize TablePictureSize(TableLayout layout);
 

@@ -97,28 +97,28 @@ val Ticks() {
 // check list's items, the spin edits' ranges, the sizes of the table and the chart and the grid.
 val InterfaceTexts() {
     val texts = val::object();
-    texts.set("title", Text(ProgramTitle));
-    texts.set("view", Text(ViewTitle));
-    texts.set("year", Text(YearLabel));
-    texts.set("properties", Text(PropertySelectorTitle));
-    texts.set("temperature", Text(TemperatureLabel));
-    texts.set("degreeSign", Text(DegreeSignLabel));
-    texts.set("commands", Text(CommandButtonCaption));
-    texts.set("print", Text(PrintCaption));
-    texts.set("saveTable", Text(SaveTableCaption));
-    texts.set("copy", Text(CopyCaption));
-    texts.set("contrast", Text(ContrastPaletteCaption));
-    texts.set("pngFormat", Text(PngFormatCaption));
-    texts.set("svgFormat", Text(SvgFormatCaption));
-    texts.set("sheetText", Text(SheetTextCaption));
-    texts.set("tableFileName", Text(TableFileName));
-    texts.set("search", Text(SearchCaption));
+    texts.set("title", Text(ProgramTitle()));
+    texts.set("view", Text(ViewTitle()));
+    texts.set("year", Text(YearLabel()));
+    texts.set("properties", Text(PropertySelectorTitle()));
+    texts.set("temperature", Text(TemperatureLabel()));
+    texts.set("degreeSign", Text(DegreeSignLabel()));
+    texts.set("commands", Text(CommandButtonCaption()));
+    texts.set("print", Text(PrintCaption()));
+    texts.set("saveTable", Text(SaveTableCaption()));
+    texts.set("copy", Text(CopyCaption()));
+    texts.set("contrast", Text(ContrastPaletteCaption()));
+    texts.set("pngFormat", Text(PngFormatCaption()));
+    texts.set("svgFormat", Text(SvgFormatCaption()));
+    texts.set("sheetText", Text(SheetTextCaption()));
+    texts.set("tableFileName", Text(TableFileName()));
+    texts.set("search", Text(SearchCaption()));
     texts.set("searchPause", static_cast<int>(TypedSearch::Pause.count()));
-    texts.set("nothingFound", Text(NothingFoundMark));
-    texts.set("chartTop", Text(ChartCaptionTop));
-    texts.set("chartBottom", Text(ChartCaptionBottom));
+    texts.set("nothingFound", Text(NothingFoundMark()));
+    texts.set("chartTop", Text(ChartCaptionTop()));
+    texts.set("chartBottom", Text(ChartCaptionBottom()));
     texts.set("chartName",
-              Text(SpokenForm(std::u16string(ChartCaptionTop) + std::u16string(ChartCaptionBottom))));
+              Text(SpokenForm(std::u16string(ChartCaptionTop()) + std::u16string(ChartCaptionBottom()))));
     val properties = val::array();
     val classes = val::array();
     for (std::size_t p = 0; p < PropertyTable.size(); ++p) {
@@ -297,12 +297,12 @@ val TextArray(const auto& texts) {
 // mass numbers and the formula's length limit.
 val MolarMassTexts() {
     val texts = val::object();
-    texts.set("title", Text(MolarMassTitle));
-    texts.set("formula", Text(FormulaLabel));
-    texts.set("example", Text(FormulaExample));
-    texts.set("rounding", Text(RoundingTitle));
-    texts.set("composition", Text(CompositionName));
-    texts.set("copy", Text(CopyResultCaption));
+    texts.set("title", Text(MolarMassTitle()));
+    texts.set("formula", Text(FormulaLabel()));
+    texts.set("example", Text(FormulaExample()));
+    texts.set("rounding", Text(RoundingTitle()));
+    texts.set("composition", Text(CompositionName()));
+    texts.set("copy", Text(CopyResultCaption()));
     val roundings = val::array();
     for (const RoundingName& rounding : RoundingNames) {
         val entry = val::object();
@@ -312,7 +312,7 @@ val MolarMassTexts() {
     }
     texts.set("roundings", roundings);
     texts.set("columns", TextArray(MassColumnCaptions));
-    texts.set("massNumberNote", Text(MassNumberNote));
+    texts.set("massNumberNote", Text(MassNumberNote()));
     texts.set("maxLength", MaxFormulaLength);
     return texts;
 }
@@ -345,7 +345,7 @@ val MolarMass(std::string formula, std::string rounding) {
     if (result.charge != 0)
         notes.push_back(ChargeLine(result));
     if (HasMassNumber(result))
-        notes.emplace_back(MassNumberNote);
+        notes.emplace_back(MassNumberNote());
     answer.set("notes", TextArray(notes));
     std::u16string copied;
     for (const std::u16string& line : MassCopyLines(result))
@@ -361,7 +361,7 @@ val MolarMass(std::string formula, std::string rounding) {
 
 val ShortTableTexts() {
     val texts = val::object();
-    texts.set("title", Text(ShortFormTitle));
+    texts.set("title", Text(ShortFormTitle()));
     texts.set("width", ShortTableWidth);
     texts.set("height", ShortTableHeight);
     val rows = val::array();
@@ -459,8 +459,8 @@ val SolubilityTexts(bool contrast) {
     const SolubilityTable& table = BuiltinSolubility();
     const ColourPalette palette = contrast ? ColourPalette::Contrast : ColourPalette::Default;
     val texts = val::object();
-    texts.set("panelTitle", Text(ReferenceSetTitle));
-    texts.set("title", Text(SolubilityTitle));
+    texts.set("panelTitle", Text(ReferenceSetTitle()));
+    texts.set("title", Text(SolubilityTitle()));
     texts.set("rows", Ions(table.cations, true, &RowName));
     texts.set("columns", Ions(table.anions, false, &ColumnName));
     val cells = val::array();
@@ -552,9 +552,9 @@ BoxLevels StructureLevels(bool allLevels) {
 
 val StructureTexts() {
     val texts = val::object();
-    texts.set("title", Text(StructureTitle));
-    texts.set("allLevels", Text(AllLevelsCaption));
-    texts.set("pictureName", Text(StructurePictureName));
+    texts.set("title", Text(StructureTitle()));
+    texts.set("allLevels", Text(AllLevelsCaption()));
+    texts.set("pictureName", Text(StructurePictureName()));
     return texts;
 }
 

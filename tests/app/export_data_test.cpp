@@ -50,7 +50,7 @@ QJsonValue Position(int groupCode) {
                             : groupCode < 20  ? FilterItem::Subgroups
                             : groupCode == 20 ? FilterItem::Lanthanoids
                                               : FilterItem::Actinoids;
-    return Text(FilterItems[static_cast<std::size_t>(FilterItemIndex(item))].caption);
+    return Text(FilterCaption(item));
 }
 
 QJsonValue Discoverers(const std::u16string& line) {

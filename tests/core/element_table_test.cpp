@@ -155,7 +155,7 @@ TEST(NameList, HoldsRussianThenLatinNames) {
 
 TEST(FamilySuffix, EveryMainGroupHasOneStartingWithASemicolon) {
     for (int g = 1; g <= 8; ++g)
-        EXPECT_EQ(FamilySuffix[g].substr(0, 2), u"; ") << g;
+        EXPECT_EQ(FamilySuffix(g).substr(0, 2), u"; ") << g;
 }
 
 } // namespace

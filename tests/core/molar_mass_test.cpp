@@ -189,7 +189,7 @@ TEST(MolarMass, PictureShowsTheResultInsideItsSize) {
     }
     EXPECT_EQ(texts.front(), u"M(TcO4-) = 162 г/моль");
     EXPECT_NE(std::find(texts.begin(), texts.end(), u"[98]"), texts.end());
-    EXPECT_EQ(texts.back(), MassNumberNote);
+    EXPECT_EQ(texts.back(), MassNumberNote());
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(SolubilityList, KnownCompoundsHaveTheirLetters) {
     for (const Case& c : cases) {
         const std::optional<GridCell> cell = CellOf(c.formula);
         ASSERT_TRUE(cell) << Utf8(c.formula);
-        EXPECT_EQ(KindOf(Table().At(cell->row, cell->column)).letter, c.letter) << Utf8(c.formula);
+        EXPECT_EQ(Template(KindOf(Table().At(cell->row, cell->column)).letter), c.letter) << Utf8(c.formula);
     }
     EXPECT_EQ(CellSentence(Table(), *CellOf(u"AgCl")), u"AgCl: нерастворим");
 }
@@ -97,7 +97,8 @@ TEST(SolubilityList, MendedFluoridesHaveTheHandbooksLetters) {
         const int column = indexOf(Table().anions, c.anion, false);
         ASSERT_GE(row, 0) << Utf8(c.cation);
         ASSERT_GE(column, 0) << Utf8(c.anion);
-        EXPECT_EQ(KindOf(Table().At(row, column)).letter, c.letter) << Utf8(c.cation) << Utf8(c.anion);
+        EXPECT_EQ(Template(KindOf(Table().At(row, column)).letter), c.letter)
+            << Utf8(c.cation) << Utf8(c.anion);
     }
 }
 
@@ -214,8 +215,8 @@ TEST(SolubilityLook, ContrastPaletteSurvivesGreyscaleAndColourBlindness) {
                                      LookOfSolubility(ColourPalette::Contrast, SolubilityKinds[b].kind).fill,
                                      vision),
                           Difference)
-                    << name << ": " << Utf8(SolubilityKinds[a].letter) << " and "
-                    << Utf8(SolubilityKinds[b].letter);
+                    << name << ": " << Utf8(Template(SolubilityKinds[a].letter)) << " and "
+                    << Utf8(Template(SolubilityKinds[b].letter));
         const auto lightness = [&, vision = vision](Solubility kind) {
             return LabAsSeen(LookOfSolubility(ColourPalette::Contrast, kind).fill, vision)[0];
         };
@@ -225,7 +226,7 @@ TEST(SolubilityLook, ContrastPaletteSurvivesGreyscaleAndColourBlindness) {
     for (const ColourPalette palette : {ColourPalette::Default, ColourPalette::Contrast}) {
         for (const SolubilityKind& kind : SolubilityKinds) {
             const CellLook look = LookOfSolubility(palette, kind.kind);
-            EXPECT_GE(fixtures::ContrastRatio(look.fill, look.text), 4.5) << Utf8(kind.letter);
+            EXPECT_GE(fixtures::ContrastRatio(look.fill, look.text), 4.5) << Utf8(Template(kind.letter));
         }
         const CellLook highlight = HighlightLook(palette);
         EXPECT_GE(fixtures::ContrastRatio(highlight.fill, highlight.text), 4.5);
@@ -247,13 +248,13 @@ TEST(SolubilityPicture, DrawsEveryCellWhereTheHitTestFindsIt) {
         EXPECT_LT(call.args[1], SolubilityHeight(Table()));
     }
     const auto count = [&](std::u16string_view text) { return std::count(texts.begin(), texts.end(), text); };
-    EXPECT_EQ(count(SolubilityTitle), 1);
+    EXPECT_EQ(count(SolubilityTitle()), 1);
     EXPECT_EQ(count(u"Cl⁻"), 1);
     EXPECT_EQ(count(u"Ag⁺"), 1);
     std::size_t letters = 0;
     for (const SolubilityKind& kind : SolubilityKinds) {
-        letters += static_cast<std::size_t>(count(kind.letter));
-        EXPECT_EQ(count(kind.legend), 1);
+        letters += static_cast<std::size_t>(count(Template(kind.letter)));
+        EXPECT_EQ(count(Template(kind.legend)), 1);
     }
     EXPECT_EQ(letters, Table().cells.size() + SolubilityKinds.size());
     // Each cell's letter lies inside the cell where the hit test finds it; the legend's lie outside.
@@ -265,7 +266,7 @@ TEST(SolubilityPicture, DrawsEveryCellWhereTheHitTestFindsIt) {
         if (!cell)
             continue;
         ++inCells;
-        EXPECT_EQ(KindOf(Table().At(cell->row, cell->column)).letter, call.text);
+        EXPECT_EQ(Template(KindOf(Table().At(cell->row, cell->column)).letter), call.text);
     }
     EXPECT_EQ(inCells, Table().cells.size());
     EXPECT_FALSE(SolubilityCellAt(Table(), 0, 0));
@@ -274,12 +275,14 @@ TEST(SolubilityPicture, DrawsEveryCellWhereTheHitTestFindsIt) {
 
 // The reference set's texts mix no scripts within a word.
 TEST(ReferenceTexts, MixNoScripts) {
-    std::vector<std::u16string> texts = {std::u16string(SolubilityTitle)};
+    std::vector<std::u16string> texts = {std::u16string(SolubilityTitle())};
     for (const SolubilityKind& kind : SolubilityKinds)
-        texts.insert(texts.end(), {std::u16string(kind.word), std::u16string(kind.legend)});
+        texts.insert(texts.end(),
+                     {std::u16string(Template(kind.word)), std::u16string(Template(kind.legend))});
     for (const SeriesFacts& facts : SeriesList)
-        texts.insert(texts.end(), {std::u16string(facts.title), std::u16string(facts.valueName),
-                                   std::u16string(SeriesRule(facts.series))});
+        texts.insert(texts.end(),
+                     {std::u16string(Template(facts.title)), std::u16string(Template(facts.valueName)),
+                      std::u16string(SeriesRule(facts.series))});
     for (int row = 0; row < Table().RowCount(); ++row)
         for (int column = 0; column < Table().ColumnCount(); ++column)
             texts.push_back(CellSpeech(Table(), {row, column}));

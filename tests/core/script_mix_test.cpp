@@ -70,15 +70,17 @@ TEST_F(BuiltinTexts, Lists) {
 }
 
 TEST_F(BuiltinTexts, CaptionTables) {
-    for (const std::u16string_view caption : {ViewTitle, YearLabel, PropertySelectorTitle, TemperatureLabel,
-                                              DegreeSignLabel, ChartCaptionTop, ChartCaptionBottom})
+    for (const std::u16string_view caption :
+         {ViewTitle(), YearLabel(), PropertySelectorTitle(), TemperatureLabel(), DegreeSignLabel(),
+          ChartCaptionTop(), ChartCaptionBottom()})
         Check(caption, "the control captions");
     for (const FilterItemRow& row : FilterItems)
-        Check(row.caption, "check list item " + std::to_string(FilterItemIndex(row.item)));
+        Check(Template(row.caption), "check list item " + std::to_string(FilterItemIndex(row.item)));
     for (const PropertyRow& row : PropertyTable)
-        Check(row.caption, "the caption of property " + std::to_string(PropertyIndex(row.property)));
-    for (std::size_t g = 0; g < FamilySuffix.size(); ++g)
-        Check(FamilySuffix[g], "family of main group " + std::to_string(g));
+        Check(Template(row.caption),
+              "the caption of property " + std::to_string(PropertyIndex(row.property)));
+    for (int g = 1; g <= static_cast<int>(FamilySuffixes.size()); ++g)
+        Check(FamilySuffix(g), "family of main group " + std::to_string(g));
 }
 
 TEST_F(BuiltinTexts, EverySheetWithItsIsotopeLines) {
@@ -94,7 +96,7 @@ TEST_F(BuiltinTexts, EverySheetWithItsIsotopeLines) {
 
 TEST_F(BuiltinTexts, EveryAtomsStructureAsShownAndSpoken) {
     for (const std::u16string_view caption :
-         {StructureTitle, AllLevelsCaption, StructurePictureName, NoElementChosen})
+         {StructureTitle(), AllLevelsCaption(), StructurePictureName(), NoElementChosen()})
         Check(caption, "the structure's captions");
     for (int n = 1; n <= ElementCount; ++n) {
         const std::string where = "the structure of element " + std::to_string(n);

@@ -68,7 +68,7 @@ CommandOption HideOption() {
             // The items before "История" hide elements.
             .range = WholeNumberRange{0, DisplayFilterCount - 1},
             .manual = QStringLiteral("The items are %1.").arg(NumberedCaptions(DisplayFilterCount, [](int k) {
-                return FilterItems[static_cast<std::size_t>(k)].caption;
+                return FilterCaption(static_cast<FilterItem>(k));
             }))};
 }
 

@@ -40,7 +40,7 @@ void DrawPage(QPainter& painter, QSizeF page, ColourPalette palette, Property pr
                      Qt::AlignHCenter | Qt::AlignTop, ToQString(Caption(property)));
     painter.setFont(PageFont(FooterSize));
     const QRectF footer(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand);
-    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle()));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                      ToQString(Text(Message::HandoutPageNumber, {Count(number), Count(PropertyCount)})));
 
@@ -96,10 +96,10 @@ void DrawExamPage(QPainter& painter, QSizeF page, ColourPalette palette, int tem
 
     painter.setPen(Qt::black);
     painter.setFont(PageFont(ExamTitleSize));
-    painter.drawText(tableTitle, Qt::AlignLeft | Qt::AlignVCenter, ToQString(PeriodicTableTitle));
+    painter.drawText(tableTitle, Qt::AlignLeft | Qt::AlignVCenter, ToQString(PeriodicTableTitle()));
     painter.setFont(PageFont(FooterSize));
     painter.drawText(QRectF(inside.left(), inside.bottom() - FooterBand, inside.width(), FooterBand),
-                     Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle));
+                     Qt::AlignLeft | Qt::AlignBottom, ToQString(ProgramTitle()));
 
     const DisplayState state = StateOfWindow(palette, Property::None, {}, std::nullopt, temperature);
     const auto place = [&](QRectF area, int width, int height, const std::function<void(Canvas&)>& paint) {

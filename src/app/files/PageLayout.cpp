@@ -74,8 +74,8 @@ void PaintOnPage(QPainter& painter, QSizeF pageSize, QRectF area, int width, int
 bool PaintPdf(QIODevice& file, QPageSize::PageSizeId paper,
               const std::function<bool(QPdfWriter&, QPainter&)>& draw) {
     QPdfWriter pdf(&file);
-    pdf.setCreator(ToQString(ProgramTitle));
-    pdf.setTitle(ToQString(ProgramTitle));
+    pdf.setCreator(ToQString(ProgramTitle()));
+    pdf.setTitle(ToQString(ProgramTitle()));
     pdf.setResolution(PdfResolution);
     // No margins of the writer's own: the pictures are placed on the whole page.
     pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));

@@ -22,7 +22,7 @@ bool WriteSvg(QIODevice& file, int width, int height, const std::function<void(C
     // One SVG unit for each canvas pixel.
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
-    svg.setTitle(ToQString(ProgramTitle));
+    svg.setTitle(ToQString(ProgramTitle()));
     const bool painted = PaintOnDevice(svg, [&](QPainter& painter) {
         painter.fillRect(QRect(0, 0, width, height), Qt::white);
         VectorCanvas canvas(painter, width, height);
