@@ -33,6 +33,17 @@ TEST(Catalogue, EnglishIsWrittenInLatinLetters) {
     }
 }
 
+TEST(Catalogue, TextsWithoutALanguageFollowTheInterfaceLanguage) {
+    ASSERT_EQ(InterfaceLanguage(), Language::Russian) << "Russian until a front-end chooses";
+    SetInterfaceLanguage(Language::English);
+    const std::u16string english = Text(Message::SpokenPeriod, {u"4"});
+    const std::u16string_view title = Template(Message::ProgramTitle);
+    SetInterfaceLanguage(Language::Russian);
+    EXPECT_EQ(english, Text(Message::SpokenPeriod, {u"4"}, Language::English));
+    EXPECT_EQ(title, Template(Message::ProgramTitle, Language::English));
+    EXPECT_NE(Template(Message::ProgramTitle), title);
+}
+
 TEST(Catalogue, PlacesAreFilledByTheirNumberInAnyOrder) {
     const Language ru = Language::Russian;
     EXPECT_EQ(Format(u"{2} после {1}", {u"а", u"б"}, ru), u"б после а");
