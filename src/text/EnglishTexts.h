@@ -313,6 +313,9 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
      u"the settings file {1} names an unknown palette: the default choices are used"},
     {Message::ChoiceNotKept, u"the choice could not be kept in {1}"},
     {Message::SettingsNotRemoved, u"the settings file {1} could not be removed"},
+    // The web page's own texts (issue-32-page).
+    {Message::LanguageName, u"English"},
+    {Message::LanguageSwitchLabel, u"Language"},
 }};
 
 } // namespace ptable
