@@ -316,6 +316,7 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
     // The web page's own texts (issue-32-page).
     {Message::LanguageName, u"English"},
     {Message::LanguageSwitchLabel, u"Language"},
+    {Message::ScriptNeededNote, u"{1}: this page needs JavaScript."},
 }};
 
 } // namespace ptable

@@ -309,6 +309,7 @@ enum class Message : std::uint16_t {
     // The web page's own texts (issue-32-page).
     LanguageName,
     LanguageSwitchLabel,
+    ScriptNeededNote,
     Count
 };
 
