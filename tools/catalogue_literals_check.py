@@ -28,6 +28,8 @@ MOVED = [
     "src/platform",
     "src/platform/accessibility",
     "src/platform/accessibility/qt64",
+    # The web page: its bindings and page.html, whose script takes every text from the core.
+    "src/web",
 ]
 
 # Files of the moved folders whose Cyrillic literals are the Russian language itself, not texts a

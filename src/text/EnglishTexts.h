@@ -313,6 +313,10 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
      u"the settings file {1} names an unknown palette: the default choices are used"},
     {Message::ChoiceNotKept, u"the choice could not be kept in {1}"},
     {Message::SettingsNotRemoved, u"the settings file {1} could not be removed"},
+    // The web page's own texts (issue-32-page).
+    {Message::LanguageName, u"English"},
+    {Message::LanguageSwitchLabel, u"Language"},
+    {Message::ScriptNeededNote, u"{1}: this page needs JavaScript."},
 }};
 
 } // namespace ptable

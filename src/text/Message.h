@@ -306,6 +306,10 @@ enum class Message : std::uint16_t {
     SettingsUnknownPalette,
     ChoiceNotKept,
     SettingsNotRemoved,
+    // The web page's own texts (issue-32-page).
+    LanguageName,
+    LanguageSwitchLabel,
+    ScriptNeededNote,
     Count
 };
 

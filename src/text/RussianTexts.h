@@ -310,6 +310,11 @@ inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
      u"файл настроек {1} называет неизвестную палитру: взяты настройки по умолчанию"},
     {Message::ChoiceNotKept, u"не удалось запомнить настройку в {1}"},
     {Message::SettingsNotRemoved, u"не удалось удалить файл настроек {1}"},
+    // The web page's own texts (issue-32-page): the language's name in itself, as a switch offers it;
+    // the switch's label; the line shown where scripts do not run, after the program's name.
+    {Message::LanguageName, u"Русский"},
+    {Message::LanguageSwitchLabel, u"Язык"},
+    {Message::ScriptNeededNote, u"{1}: для этой страницы нужен JavaScript."},
 }};
 
 } // namespace ptable

@@ -21,6 +21,8 @@
 #include "properties/PropertyTable.h"
 #include "reference/ReferencePainter.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Catalogue.h"
+#include "text/Language.h"
 #include "view/ControlCaptions.h"
 #include "view/ElementSearch.h"
 #include "view/HitTest.h"
@@ -98,6 +100,17 @@ val Ticks() {
 val InterfaceTexts() {
     val texts = val::object();
     texts.set("title", Text(ProgramTitle()));
+    texts.set("language", std::string(LanguageCode(InterfaceLanguage())));
+    texts.set("languageSwitch", Text(Template(Message::LanguageSwitchLabel)));
+    // Each language offered under its own name, whatever the language now.
+    val languages = val::array();
+    for (const Language language : Languages) {
+        val entry = val::object();
+        entry.set("code", std::string(LanguageCode(language)));
+        entry.set("name", Text(Template(Message::LanguageName, language)));
+        languages.call<void>("push", entry);
+    }
+    texts.set("languages", languages);
     texts.set("view", Text(ViewTitle()));
     texts.set("year", Text(YearLabel()));
     texts.set("properties", Text(PropertySelectorTitle()));
@@ -141,6 +154,17 @@ val InterfaceTexts() {
     texts.set("gridColumns", GridColumnCount);
     texts.set("elementCount", ElementCount);
     return texts;
+}
+
+// The page's language switch: the language by its code ("ru", "en"), which every text the page
+// takes after it is in. An unknown code changes nothing and gives false.
+bool SetLanguage(std::string code) {
+    for (const Language language : Languages)
+        if (code == LanguageCode(language)) {
+            SetInterfaceLanguage(language);
+            return true;
+        }
+    return false;
 }
 
 // Choosing a property resets the filters and history mode; the page shows the ticks it returns.
@@ -596,6 +620,7 @@ val DescribeStructure(int n, bool allLevels) {
 
 EMSCRIPTEN_BINDINGS(periodic_table) {
     emscripten::function("interfaceTexts", &InterfaceTexts);
+    emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("chooseProperty", &ChooseProperty);
     emscripten::function("applyTicks", &ApplyTicks);
     emscripten::function("takeSpinValues", &TakeSpinValues);

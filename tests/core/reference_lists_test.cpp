@@ -125,6 +125,16 @@ TEST(SolubilityList, BrokenListsAreRefused) {
     EXPECT_FALSE(ReadSeries({}, false));
 }
 
+// The list's letters are the Russian table's: an English interface reads the same list.
+TEST(SolubilityList, IsReadInAnyInterfaceLanguage) {
+    const TextList lines = {u"Cl\t1\t17\tхлорид", u"", u"Ag\t1\t47\tсеребро\tН"};
+    SetInterfaceLanguage(Language::English);
+    const std::optional<SolubilityTable> table = ReadSolubilityTable(lines);
+    SetInterfaceLanguage(DefaultLanguage);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->At(0, 0), Solubility::Insoluble);
+}
+
 // The activity series in rising E° from lithium to gold, hydrogen at 0 between lead and copper;
 // the electronegativities falling from fluorine to silicon.
 TEST(ReferenceSeries, FollowTheOrderOfTheirValues) {
