@@ -55,12 +55,14 @@ SVG_TEXT = re.compile(r'<text\b[^>]*?\bx="([-\d.]+)" y="([-\d.]+)"[^>]*?font-siz
 
 
 def svg_texts(path):
-    """The SVG's texts, one a line. Qt writes a text in runs of one script each ("при -40 °", "C"): a
-    run that starts on the same baseline before the previous one could have ended continues it."""
+    """The SVG's title and texts, one a line. Qt writes a text in runs of one script each ("при -40 °",
+    "C"): a run that starts on the same baseline before the previous one could have ended continues it."""
     with open(path, encoding="utf-8") as svg:
-        runs = [(float(x), float(y), float(size), html.unescape(text))
-                for x, y, size, text in SVG_TEXT.findall(svg.read())]
-    lines, end, baseline = [], None, None
+        document = svg.read()
+    runs = [(float(x), float(y), float(size), html.unescape(text))
+            for x, y, size, text in SVG_TEXT.findall(document)]
+    lines = [html.unescape(title) for title in re.findall(r"<title>([^<]*)</title>", document)]
+    end, baseline = None, None
     for x, y, size, text in runs:
         if lines and y == baseline and x <= end:
             lines[-1] += text
@@ -71,8 +73,11 @@ def svg_texts(path):
 
 
 def pdf_text(path):
-    return subprocess.run(["pdftotext", "-enc", "UTF-8", path, "-"], capture_output=True, check=True,
-                          timeout=60).stdout.decode("utf-8")
+    """The PDF's title, then its text."""
+    def read(command):
+        return subprocess.run(command, capture_output=True, check=True, timeout=60).stdout.decode("utf-8")
+    title = [line for line in read(["pdfinfo", "-enc", "UTF-8", path]).splitlines() if line.startswith("Title:")]
+    return "\n".join(title + [read(["pdftotext", "-enc", "UTF-8", path, "-"])])
 
 
 class Outputs:
