@@ -209,6 +209,9 @@ def export_seeds():
         "help": ("--help",),
         "unknown-command": ("draw",),
         "empty-argument": ("",),
+        "element-english": ("element", "26", "--language", "en"),
+        "mass-english-error": ("mass", "H2Xx", "--language=en"),
+        "table-unknown-language": ("table", "--language", "de", "--output", "t.png"),
     }
     for name, words in seeds.items():
         write("export_arguments", name, arguments(*words))

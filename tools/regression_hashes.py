@@ -2,7 +2,8 @@
 """Prints one SHA-256 per output of the export tool: every property's table, a spread of filter,
 history and temperature settings, the same in the contrast palette, every element's sheet and
 isotope chart in both palettes, every built-in list, the data for spreadsheets in CSV and JSON, and
-the short form of the table, every element's atom structure, its lines and its pictures.
+the short form of the table, every element's atom structure, its lines and its pictures, and last
+a representative output of every command in English (--language en).
 
 Pictures are hashed by their decoded pixels (size, then RGBA rows), so a change of PNG compression
 does not count as a change of output. Run it before and after a refactoring and compare:
@@ -125,16 +126,16 @@ def short_form_cases():
                                       "contrast"]
 
 
-def every_property(tool, scratch, prefix, arguments):
+def every_property(tool, scratch, prefix, arguments, label="table"):
     """Every property's table in one run: the tool writes one file per property it has."""
-    every = os.path.join(scratch, prefix)
+    every = os.path.join(scratch, label.replace(" ", "-") + "-" + prefix)
     os.mkdir(every)
     run(tool, ["table", "--property", "all"] + arguments + ["--output", os.path.join(every, "table-%d.png")])
     written = sorted(int(name[len("table-"):-len(".png")]) for name in os.listdir(every))
     if written != list(range(len(written))):
         raise RuntimeError(f"--property all wrote properties {written}")
     for p in written:
-        print(f"table {prefix}-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
+        print(f"{label} {prefix}-{p} {picture_hash(os.path.join(every, f'table-{p}.png'))}")
 
 
 def structures(tool, scratch):
@@ -149,6 +150,45 @@ def structures(tool, scratch):
                 sheet = "\n".join(sheets[7 * (n - 1):7 * n]) + "\n"
                 print(f"structure {n} lines {hashlib.sha256(sheet.encode()).hexdigest()}")
             print(f"structure {n} picture-{levels} {picture_hash(os.path.join(folder, f's{n}.png'))}")
+
+
+def english(tool, scratch):
+    """A representative output of every command with --language en: every property's table, every
+    element's sheet, the lists, the data, the molar mass, the reference set and the structures."""
+    picture = os.path.join(scratch, "english.png")
+
+    def text(name, arguments):
+        print(f"english {name} {hashlib.sha256(run(tool, arguments + ['--language', 'en'])).hexdigest()}")
+
+    def drawn(name, arguments):
+        run(tool, arguments + ["--language", "en"])
+        print(f"english {name} {picture_hash(picture)}")
+        os.remove(picture)
+
+    every_property(tool, scratch, "property", ["--language", "en"], "english table")
+    drawn("table short-property-0", ["table", "--layout", "short", "--output", picture])
+    drawn("table state-at-20", ["table", "--property", "17", "--output", picture])
+    drawn("table history-1800-hide-2", ["table", "--property", "0", "--history", "1800", "--hide", "2",
+                                        "--output", picture])
+    for n in range(1, 119):
+        text(f"element {n} sheet", ["element", str(n)])
+    for name in ("captions", "names"):
+        text(f"list {name}", ["list", name])
+    for data_format in ("csv", "json"):
+        text(f"data {data_format}", ["data", "--format", data_format])
+    for formula in ("CuSO4·5H2O", "TcO4-"):
+        for mass_format in ("text", "csv", "json"):
+            text(f"mass {formula} {mass_format}", ["mass", formula, "--format", mass_format])
+        drawn(f"mass {formula} picture", ["mass", formula, "--picture", picture])
+    for text_format in ("text", "csv", "json"):
+        text(f"solubility {text_format}", ["solubility", "--format", text_format])
+        for series in ("activity", "electronegativity"):
+            text(f"series {series} {text_format}", ["series", series, "--format", text_format])
+    drawn("solubility picture", ["solubility", "--output", picture])
+    for series in ("activity", "electronegativity"):
+        drawn(f"series {series} picture", ["series", series, "--output", picture])
+    text("structure all lines", ["structure", "all"])
+    drawn("structure 26 picture-all", ["structure", "26", "--levels", "all", "--output", picture])
 
 
 def main():
@@ -208,6 +248,8 @@ def main():
             print(f"series {series} picture {picture_hash(picture)}")
             os.remove(picture)
         structures(tool, scratch)
+        # The English outputs come after every Russian line, which stay as they were.
+        english(tool, scratch)
 
 
 if __name__ == "__main__":

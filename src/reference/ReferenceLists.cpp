@@ -200,7 +200,7 @@ std::u16string ShownValue(const SeriesMember& member) {
     for (char16_t& c : text)
         if (c == u'-')
             c = u'−';
-        else if (c == u'.')
+        else if (c == u'.' && InterfaceLanguage() == Language::Russian) // English keeps the point
             c = u',';
     return text;
 }

@@ -118,7 +118,7 @@ std::optional<std::vector<SeriesMember>> ReadSeries(const TextList& lines, bool 
 // The built-in series, read once, in the order of the list: E° rising, electronegativity falling.
 const std::vector<SeriesMember>& BuiltinSeries(Series series);
 
-// The value as a page shows it: the minus sign "−" and a decimal comma.
+// The value as a page shows it: the minus sign "−" and, in Russian, a decimal comma.
 std::u16string ShownValue(const SeriesMember& member);
 
 inline std::u16string_view SolubilityTitle() {

@@ -224,6 +224,12 @@ TEST_F(ExportArgumentsTest, BadInputIsRefusedWithOneLineAndStatusTwo) {
         {{"mass", "H2O", "--format", "xml"}, "unknown --format 'xml': use text or csv or json"},
         {{"mass", "H2O", "--picture", "-"}, "--picture cannot be standard output"},
         {{"mass", "H2O", "--scale", "2"}, "--page and --scale apply to the picture of --picture"},
+        {{"table", "--language", "de", "--output", out}, "--language takes ru|en, not 'de'"},
+        {{"list", "names", "--language", ""}, "--language takes ru|en, not ''"},
+        {{"structure", "1", "--language", "english"}, "--language takes ru|en, not 'english'"},
+        {{"element", "1", "--language", "en", "--language=ru"}, "--language is given more than once"},
+        {{"mass", "H2Xx", "--language", "en"}, "Unknown element \u201cXx\u201d at position 3"},
+        {{"mass", "H2Xx", "--language", "RU"}, "Неизвестный элемент «Xx» в позиции 3"},
     };
     for (const auto& c : cases) {
         const std::string shown = Shown(c.arguments);

@@ -2,10 +2,12 @@
 // derive from an entry.
 
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/files/Console.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -30,6 +32,19 @@ TEST(ExportOptionTables, EveryHelpShowsItsRangeAndDefault) {
                 EXPECT_TRUE(help.contains(RangeText(*option.range))) << where;
             }
         }
+    }
+}
+
+// Every command writes texts, so every one takes --language: its help and the manual page list it.
+TEST(ExportOptionTables, EveryCommandTakesTheLanguage) {
+    const QString language = LanguageOption().name;
+    for (Command (*const make)() : CommandList) {
+        const Command command = make();
+        EXPECT_TRUE(std::any_of(command.options.begin(), command.options.end(),
+                                [&language](const CommandOption& option) {
+                                    return option.name == language && option.usage == InUsage::Optional;
+                                }))
+            << command.name.toStdString();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "app/export/Arguments.h"
 
+#include "app/export/LanguageOption.h"
 #include "app/files/Console.h"
+
+#include <algorithm>
 
 namespace ptable::exporttool {
 
@@ -169,6 +172,13 @@ int RunCommand(const Command& command, const QStringList& arguments) {
     int status = ExitOk;
     if (!ParseOrReport(parser, arguments, status))
         return status;
+    // Before the command reads anything else, so that every text it writes, its errors too, is in
+    // the language asked for.
+    const QString language = LanguageOption().name;
+    if (std::any_of(command.options.begin(), command.options.end(),
+                    [&language](const CommandOption& option) { return option.name == language; }) &&
+        !ApplyLanguageOption(parser))
+        return ExitUsage;
     return command.run(parser);
 }
 

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/files/Console.h"
 #include "app/files/OutputFile.h"
 
@@ -91,7 +92,7 @@ Command DataCommand() {
             .description = QStringLiteral(
                 "Writes every element's data for a spreadsheet, one row or object per element, in UTF-8: CSV "
                 "(RFC 4180) or JSON."),
-            .options = {FormatOption(), OutputOption()},
+            .options = {FormatOption(), OutputOption(), LanguageOption()},
             .run = &RunData};
 }
 

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/files/Console.h"
@@ -106,8 +107,8 @@ Command ElementCommand() {
         .description = QStringLiteral(
             "Prints an element's detail sheet as the window shows it: the heading, then every line, in UTF-8 "
             "with its TABs; optionally writes the isotope chart to a PNG, SVG or PDF file."),
-        .options =
-            WithPictureOptions({NumberArgument(), ChartOption(), ChartPaletteOption()}, InUsage::WithPicture),
+        .options = WithPictureOptions(
+            {NumberArgument(), ChartOption(), ChartPaletteOption(), LanguageOption()}, InUsage::WithPicture),
         .run = &RunElement,
         .drawing = Drawing::WithPictureOption};
 }

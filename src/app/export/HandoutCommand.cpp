@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/LayoutOption.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureArguments.h"
@@ -73,8 +74,9 @@ int RunHandout(const QCommandLineParser& parser) {
 } // namespace
 
 Command HandoutCommand() {
-    std::vector<CommandOption> options = WithPictureOptions(
-        {ExamOption(), OutputOption(), TemperatureOption(), PaletteOption(), LayoutOption()});
+    std::vector<CommandOption> options =
+        WithPictureOptions({ExamOption(), OutputOption(), TemperatureOption(), PaletteOption(),
+                            LayoutOption(), LanguageOption()});
     // The handout is a PDF, so --scale is refused: the usage leaves it out.
     options.back().usage = InUsage::Omitted;
     return {

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/files/Console.h"
 
 #include "data/BuiltinLists.h"
@@ -65,7 +66,7 @@ int RunList(const QCommandLineParser& parser) {
 Command ListCommand() {
     return {.name = QStringLiteral("list"),
             .description = QStringLiteral("Prints one built-in list, one line per entry, in UTF-8."),
-            .options = {NameArgument()},
+            .options = {NameArgument(), LanguageOption()},
             .run = &RunList};
 }
 

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/export/TextFormats.h"
 #include "app/files/Console.h"
@@ -124,8 +125,9 @@ Command MassCommand() {
         .description = QStringLiteral(
             "Prints the molar mass of a formula in g/mol and each element's count, atomic weight, mass and "
             "mass fraction, in UTF-8; optionally writes the result's table to a PNG, SVG or PDF file."),
-        .options = WithPictureOptions({FormulaArgument(), RoundingOption(), FormatOption(), PictureOption()},
-                                      InUsage::WithPicture),
+        .options = WithPictureOptions(
+            {FormulaArgument(), RoundingOption(), FormatOption(), PictureOption(), LanguageOption()},
+            InUsage::WithPicture),
         .run = &RunMass,
         .drawing = Drawing::WithPictureOption};
 }

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
 #include "app/files/Console.h"
@@ -52,7 +53,8 @@ Command SeriesCommand() {
                 "nonmetals by Pauling's electronegativities, falling. Text: one line a member, symbol TAB "
                 "value. With --output, writes the series' picture."),
             .options = WithPictureOptions(
-                {SeriesArgument(), ReferenceFormatOption(), ReferencePictureOption()}, InUsage::WithPicture),
+                {SeriesArgument(), ReferenceFormatOption(), ReferencePictureOption(), LanguageOption()},
+                InUsage::WithPicture),
             .run = &RunSeries,
             .drawing = Drawing::WithPictureOption};
 }

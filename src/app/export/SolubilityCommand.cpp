@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/export/ReferenceOutput.h"
@@ -53,9 +54,9 @@ Command SolubilityCommand() {
                      ToQString(KindOf(Solubility::Insoluble).letter),
                      ToQString(KindOf(Solubility::NotInWater).letter),
                      ToQString(KindOf(Solubility::NoData).letter)),
-        .options =
-            WithPictureOptions({ReferenceFormatOption(), ReferencePictureOption(), SolubilityPaletteOption()},
-                               InUsage::WithPicture),
+        .options = WithPictureOptions(
+            {ReferenceFormatOption(), ReferencePictureOption(), SolubilityPaletteOption(), LanguageOption()},
+            InUsage::WithPicture),
         .run = &RunSolubility,
         .drawing = Drawing::WithPictureOption};
 }

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/PictureArguments.h"
 #include "app/files/Console.h"
 #include "app/files/OutputFile.h"
@@ -162,8 +163,8 @@ Command StructureCommand() {
                 "electrons and the oxidation states, one line each as \"label TAB value\", in UTF-8; "
                 "optionally draws the scheme of the levels, the formulas and the orbital boxes to a PNG, "
                 "SVG or PDF file. With 'all', every element in turn."),
-            .options =
-                WithPictureOptions({ElementArgument(), OutputOption(), LevelsOption()}, InUsage::WithPicture),
+            .options = WithPictureOptions(
+                {ElementArgument(), OutputOption(), LevelsOption(), LanguageOption()}, InUsage::WithPicture),
             .run = &RunStructure,
             .drawing = Drawing::WithPictureOption};
 }

@@ -1,4 +1,5 @@
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/export/LayoutOption.h"
 #include "app/export/PaletteOption.h"
 #include "app/export/PictureArguments.h"
@@ -198,7 +199,7 @@ Command TableCommand() {
                                "PNG, SVG or PDF file."),
             .options =
                 WithPictureOptions({PropertyOption(), HideOption(), HistoryOption(), TemperatureOption(),
-                                    OutputOption(), PaletteOption(), LayoutOption()}),
+                                    OutputOption(), PaletteOption(), LayoutOption(), LanguageOption()}),
             .run = &RunTable,
             .drawing = Drawing::Always};
 }
