@@ -1,8 +1,9 @@
-// SpokenForm on any text: it ends, gives the same for the same text, leaves none of the marks it
-// says in words, and grows a text by a bounded factor.
+// SpokenForm on any text, in each language: it ends, gives the same for the same text, leaves none of the
+// marks it says in words, and grows a text by a bounded factor.
 #include "FuzzCheck.h"
 
 #include "data/SpokenForm.h"
+#include "text/Language.h"
 
 #include <array>
 #include <cstddef>
@@ -30,9 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string text;
     for (std::size_t i = 0; i < size; ++i)
         text.push_back(data[i] < 0x80 ? data[i] : WideUnits[data[i] % WideUnits.size()]);
-    const std::u16string spoken = ptable::SpokenForm(text);
-    Require(spoken == ptable::SpokenForm(text), "the same text gives the same spoken form");
-    Require(spoken.find_first_of(SaidMarks) == std::u16string::npos, "no mark that is said in words is left");
-    Require(spoken.size() <= 64 * text.size() + 16, "the spoken form grows by a bounded factor");
+    // Each language's rules, Russian last, as the program starts.
+    for (const ptable::Language language : {ptable::Language::English, ptable::Language::Russian}) {
+        ptable::SetInterfaceLanguage(language);
+        const std::u16string spoken = ptable::SpokenForm(text);
+        Require(spoken == ptable::SpokenForm(text), "the same text gives the same spoken form");
+        Require(spoken.find_first_of(SaidMarks) == std::u16string::npos,
+                "no mark that is said in words is left");
+        Require(spoken.size() <= 64 * text.size() + 16, "the spoken form grows by a bounded factor");
+    }
     return 0;
 }

@@ -88,7 +88,7 @@ void StructureWindow::Redraw() {
     const StructureSheet sheet = BuildStructureSheet(element);
     const std::vector<std::u16string> spoken = SpokenStructure(element, BoxedSubshells(atom, levels));
 
-    setWindowTitle(ToQString(Text(Message::ElementWindowTitle, {StructureTitle(), element.russianName})));
+    setWindowTitle(ToQString(Text(Message::ElementWindowTitle, {StructureTitle(), ShownName(element)})));
     heading_->setText(ToQString(sheet.heading).trimmed());
     heading_->setAccessibleName(ToQString(SpeechText(sheet.heading)));
     // The sheet's lines as they stand, then one line for each subshell of the boxes; a screen

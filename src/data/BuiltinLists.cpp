@@ -22,6 +22,12 @@ extern const unsigned char k_electronegativity[];
 extern const std::size_t k_electronegativitySize;
 extern const unsigned char k_oxidation[];
 extern const std::size_t k_oxidationSize;
+extern const unsigned char k_captions_en[];
+extern const std::size_t k_captions_enSize;
+extern const unsigned char k_solubility_en[];
+extern const std::size_t k_solubility_enSize;
+extern const unsigned char k_discovery_en[];
+extern const std::size_t k_discovery_enSize;
 } // namespace embedded
 
 namespace {
@@ -84,9 +90,14 @@ TextList DecodeLines(const unsigned char* bytes, std::size_t size) {
     return lines;
 }
 
+const TextList& CaptionList(Language language) {
+    static const TextList russian = DecodeLines(embedded::k_captions, embedded::k_captionsSize);
+    static const TextList english = DecodeLines(embedded::k_captions_en, embedded::k_captions_enSize);
+    return language == Language::English ? english : russian;
+}
+
 const TextList& CaptionList() {
-    static const TextList list = DecodeLines(embedded::k_captions, embedded::k_captionsSize);
-    return list;
+    return CaptionList(InterfaceLanguage());
 }
 
 const TextList& NameList() {
@@ -117,6 +128,16 @@ const TextList& ActivityList() {
 const TextList& ElectronegativityList() {
     static const TextList list =
         DecodeLines(embedded::k_electronegativity, embedded::k_electronegativitySize);
+    return list;
+}
+
+const TextList& EnglishSolubilityNames() {
+    static const TextList list = DecodeLines(embedded::k_solubility_en, embedded::k_solubility_enSize);
+    return list;
+}
+
+const TextList& EnglishDiscoveryList() {
+    static const TextList list = DecodeLines(embedded::k_discovery_en, embedded::k_discovery_enSize);
     return list;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Language.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,10 @@ using TextList = std::vector<std::u16string>;
 
 // The program's built-in lists. Each is a UTF-8 text file under src/data/lists, embedded into the
 // binary at build time and decoded once, on first use; the program reads no file at run time.
-const TextList& CaptionList(); // legend captions: line 10 * property + class, 207 lines
+// legend captions in the language: line 10 * property + class, 207 lines in each (captions.txt, and
+// its English twin captions.en.txt)
+const TextList& CaptionList(Language language);
+const TextList& CaptionList(); // in the interface language
 const TextList& NameList();    // Russian names of 1..118, then their Latin names: 236 lines
 const TextList& DataList();    // the sectioned data list, 4018 lines
 const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 lines
@@ -18,6 +23,10 @@ const TextList& IsotopeList(); // pairs of isotope and abundance lines, 604 line
 const TextList& SolubilityList();        // 13 anions, an empty line, 22 cations with their letters
 const TextList& ActivityList();          // 23 metals and hydrogen with their E°
 const TextList& ElectronegativityList(); // 14 nonmetals with Pauling's values
+// The English texts of the lists that write Russian ones, line for line: the solubility list's ion
+// names (its empty line too) and the data list's discovery lines of 1..118 ("1766, Cavendish").
+const TextList& EnglishSolubilityNames();
+const TextList& EnglishDiscoveryList();
 // the oxidation states of 1..118, one line each (tools/oxidation_states.py writes it): 118 lines
 const TextList& OxidationList();
 

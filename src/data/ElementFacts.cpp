@@ -151,7 +151,7 @@ ElementFacts ReadElement(int n, const TextList& names, SectionIndex& data, const
 } // namespace
 
 ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes,
-                                  const TextList& oxidationStates) {
+                                  const TextList& oxidationStates, const TextList& englishDiscoveries) {
     ElementFactTable facts;
     SectionIndex sections(data);
     const IsotopeIndex isotopeIndex(isotopes);
@@ -159,18 +159,28 @@ ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, c
         ElementFacts& element = facts[static_cast<std::size_t>(n - 1)];
         element = ReadElement(n, names, sections, isotopeIndex);
         element.oxidationStates = ReadOxidationStates(LineAt(oxidationStates, n - 1));
+        element.englishDiscovery = LineAt(englishDiscoveries, n - 1);
     }
     return facts;
 }
 
 const ElementFactTable& BuiltinElementFacts() {
     static const ElementFactTable facts =
-        ReadElementFacts(NameList(), DataList(), IsotopeList(), OxidationList());
+        ReadElementFacts(NameList(), DataList(), IsotopeList(), OxidationList(), EnglishDiscoveryList());
     return facts;
 }
 
 const ElementFacts& FactsOf(int n) {
     return BuiltinElementFacts()[static_cast<std::size_t>(n - 1)];
+}
+
+const std::u16string& ShownName(const ElementFacts& element, Language language) {
+    return language == Language::English && element.englishName ? *element.englishName : element.russianName;
+}
+
+const std::u16string& ShownDiscovery(const ElementFacts& element, Language language) {
+    return language == Language::English && !element.englishDiscovery.empty() ? element.englishDiscovery
+                                                                              : element.discovery.text;
 }
 
 } // namespace ptable

@@ -8,6 +8,7 @@
 #include "data/ElementTable.h"
 #include "data/IsotopeList.h"
 #include "data/OxidationStates.h"
+#include "text/Language.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,8 @@ struct ElementFacts {
     // orbital's count as the character that many places after '0').
     std::u16string shellOccupancy;
     Reading<double> electronegativity;
-    Reading<int> discovery; // year and discoverers ("1766, Кавендиш"); year 0 for antiquity
+    Reading<int> discovery;          // year and discoverers ("1766, Кавендиш"); year 0 for antiquity
+    std::u16string englishDiscovery; // the same line in English ("1766, Cavendish"), empty if none
     Density density;
     Reading<double> meltingPoint; // °C
     Reading<double> boilingPoint; // °C
@@ -78,13 +80,21 @@ using ElementFactTable = std::array<ElementFacts, ElementCount>;
 // Reads every element from the name list (Russian names of 1..118, then their Latin names), the
 // sectioned data list and the isotope list. Element n's line of a section stands n lines after its
 // header, also past a short section's end; a missing header or line reads as an unknown value.
-// Element n's oxidation states are line n - 1 of the oxidation list; without one they are unknown.
+// Element n's oxidation states are line n - 1 of the oxidation list, its English discovery line
+// line n - 1 of that list; without one they are unknown.
 ElementFactTable ReadElementFacts(const TextList& names, const TextList& data, const TextList& isotopes,
-                                  const TextList& oxidationStates = {});
+                                  const TextList& oxidationStates = {},
+                                  const TextList& englishDiscoveries = {});
 
 // The built-in lists' elements, read on first use.
 const ElementFactTable& BuiltinElementFacts();
 // Element n (1..118) of the built-in lists.
 const ElementFacts& FactsOf(int n);
+
+// The element's name as the language shows it: the English name in English, where the list gives
+// one; else the Russian name.
+const std::u16string& ShownName(const ElementFacts& element, Language language = InterfaceLanguage());
+// The discovery line ("1766, Кавендиш") as the language shows it, the same way.
+const std::u16string& ShownDiscovery(const ElementFacts& element, Language language = InterfaceLanguage());
 
 } // namespace ptable

@@ -2,6 +2,8 @@
 
 #include "data/ElectronegativityScale.h"
 #include "data/ElementFacts.h"
+#include "data/EnglishSpeech.h"
+#include "data/SpeechReader.h"
 #include "data/SpeechText.h"
 #include "data/SymbolReadings.h"
 #include "data/TextHelpers.h"
@@ -133,14 +135,6 @@ bool EndsWith(std::u16string_view text, std::u16string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// Puts a comma where a mark divided the text, once, with no blank before it.
-void Pause(std::u16string& spoken) {
-    TrimEnd(spoken);
-    if (!spoken.empty() && spoken.back() != u',' && spoken.back() != u'.')
-        spoken += u',';
-    spoken += u' ';
-}
-
 int ElementOfSymbol(std::u16string_view word) {
     for (int n = 1; n <= ElementCount; ++n)
         if (Elements[static_cast<std::size_t>(n - 1)].symbol == word)
@@ -148,11 +142,22 @@ int ElementOfSymbol(std::u16string_view word) {
     return 0;
 }
 
+constexpr MarkWords RussianMarks = {u"или",      u"больше",          u"меньше", u"плюс",
+                                    u"проценты", u"градусы Цельсия", u"градусы"};
+
+// The scale's name, shown with a dash between its authors, in words.
+std::u16string WithSpokenScale(std::u16string text) {
+    for (std::size_t at = text.find(ElectronegativityScale()); at != std::u16string::npos;
+         at = text.find(ElectronegativityScale(), at + SpokenElectronegativityScale().size()))
+        text.replace(at, ElectronegativityScale().size(), SpokenElectronegativityScale());
+    return text;
+}
+
 // Reads the shown text left to right and writes what is said.
-class Speaker {
+class Speaker : SpeechReader {
 public:
     explicit Speaker(std::u16string_view text)
-        : text_(text) {}
+        : SpeechReader(text, ptable::IsLetter) {}
 
     std::u16string Speak() {
         while (at_ < text_.size()) {
@@ -162,22 +167,12 @@ public:
             else if (IsLatin(c))
                 LatinWord();
             else
-                Mark(c);
+                Mark(RussianMarks);
         }
-        return Tidy(spoken_);
+        return Tidy(spoken_, false);
     }
 
 private:
-    char16_t At(std::size_t i) const { return i < text_.size() ? text_[i] : u'\0'; }
-
-    bool StartsNumber() const {
-        if (IsDigit(At(at_)))
-            return true;
-        const bool afterBlank =
-            at_ == 0 || At(at_ - 1) == u' ' || At(at_ - 1) == u'(' || At(at_ - 1) == u'\t';
-        return IsMinus(At(at_)) && IsDigit(At(at_ + 1)) && afterBlank;
-    }
-
     void Number() {
         const std::size_t numberStart = spoken_.size();
         const std::size_t start = at_;
@@ -266,7 +261,7 @@ private:
         }
         // The kind of element follows the side group after a pause.
         if (At(at_) == u' ' && IsLetter(At(at_ + 1)) && kind == u"подгруппа")
-            Pause(spoken_);
+            Pause();
     }
 
     static int ParseWhole(std::u16string_view digits) {
@@ -302,22 +297,8 @@ private:
 
     // "0 - 1 г/см³", "0.7 ... 0.9", "-100 - 0 °C": from the first number to the second.
     void Range(std::size_t numberStart) {
-        std::size_t i = at_;
-        while (At(i) == u' ')
-            ++i;
-        std::size_t dashEnd = 0;
-        if (IsMinus(At(i)) || At(i) == u'–' || At(i) == u'—')
-            dashEnd = i + 1;
-        else if (text_.substr(i, 3) == u"...")
-            dashEnd = i + 3;
-        else if (At(i) == u'…')
-            dashEnd = i + 1;
-        if (dashEnd == 0)
-            return;
-        std::size_t next = dashEnd;
-        while (At(next) == u' ')
-            ++next;
-        if (!IsDigit(At(next)) && !(IsMinus(At(next)) && IsDigit(At(next + 1))))
+        const std::size_t next = RangeNumberAt();
+        if (next == 0)
             return;
         spoken_.insert(numberStart, u"от ");
         Word(u"до");
@@ -341,7 +322,7 @@ private:
                     at_ += side.size();
                     Word(side.substr(1));
                     if (At(at_) == u' ' && IsLetter(At(at_ + 1)))
-                        Pause(spoken_);
+                        Pause();
                     break;
                 }
             return;
@@ -359,7 +340,7 @@ private:
             std::u16string said = spoken_;
             while (!said.empty() && (said.back() == u' ' || said.back() == u','))
                 said.pop_back();
-            if (!SchoolReading(n) && EndsWith(said, FactsOf(n).russianName)) {
+            if (!SchoolReading(n) && EndsWith(said, ShownName(FactsOf(n)))) {
                 spoken_ = said;
                 return;
             }
@@ -368,121 +349,6 @@ private:
         }
         Word(word);
     }
-
-    void Mark(char16_t c) {
-        ++at_;
-        switch (c) {
-        case u':':
-        case u';':
-        case u'(':
-        case u')':
-        case u'—':
-        case u'–':
-        case u'\t':
-        case u'…':
-            Pause(spoken_);
-            return;
-        case u'/':
-            WordBefore(u"или");
-            return;
-        case u'-':
-        case u'\u2212':
-            // A hyphen in a word, or a dash between blanks.
-            if (At(at_) == u' ')
-                Pause(spoken_);
-            else
-                spoken_ += u' ';
-            return;
-        case u'>':
-            WordBefore(u"больше");
-            return;
-        case u'<':
-            WordBefore(u"меньше");
-            return;
-        // A unit without a number names the unit.
-        case u'%':
-            Word(u"проценты");
-            return;
-        case u'°':
-            if (At(at_) == u'C') {
-                ++at_;
-                Word(u"градусы Цельсия");
-            } else {
-                Word(u"градусы");
-            }
-            return;
-        case u'.':
-            if (text_.substr(at_ - 1, 3) == u"...") {
-                at_ += 2;
-                Pause(spoken_);
-                return;
-            }
-            spoken_ += c;
-            return;
-        case u'=':
-        case u'·':
-        case u'³':
-        case u'²':
-        case u'"':
-        case u'«':
-        case u'»':
-        case u'*':
-        case u'[': // the noble-gas core of a configuration, "[Kr] 4d5 5s2"
-        case u']':
-            spoken_ += u' ';
-            return;
-        case u'+':
-            WordBefore(u"плюс");
-            return;
-        case u' ':
-            // The orbitals' columns are set apart by runs of blanks.
-            if (At(at_) == u' ' && At(at_ + 1) == u' ')
-                Pause(spoken_);
-            else
-                spoken_ += c;
-            return;
-        default:
-            spoken_ += c;
-        }
-    }
-
-    // A word that joins what follows it: "или", "больше".
-    void WordBefore(std::u16string_view word) {
-        Word(word);
-        spoken_ += u' ';
-    }
-
-    void Word(std::u16string_view word) {
-        if (!spoken_.empty() && spoken_.back() != u' ')
-            spoken_ += u' ';
-        spoken_ += word;
-        // A following letter or digit goes after a blank.
-        if (IsLetter(At(at_)) || IsDigit(At(at_)))
-            spoken_ += u' ';
-    }
-
-    // One blank between words, none before a comma or a point, no comma at either end.
-    static std::u16string Tidy(std::u16string_view text) {
-        std::u16string tidy;
-        for (char16_t c : text) {
-            if (c == u' ' && (tidy.empty() || tidy.back() == u' '))
-                continue;
-            if (c == u',' || c == u'.') {
-                TrimEnd(tidy);
-                if (tidy.empty() || tidy.back() == u',' || tidy.back() == u'.')
-                    continue;
-            }
-            tidy += c;
-        }
-        TrimEnd(tidy);
-        while (!tidy.empty() && tidy.back() == u',')
-            tidy.pop_back();
-        return tidy;
-    }
-
-    std::u16string_view text_;
-    std::size_t at_ = 0;
-    std::u16string spoken_;
 };
 
 } // namespace
@@ -511,7 +377,8 @@ std::u16string NumberWords(std::int64_t n, bool feminine) {
 }
 
 std::u16string Ordinal(int n, bool feminine) {
-    if (n < 1 || n > static_cast<int>(GroupOrdinals.size()))
+    // English says "group 4", "period 4".
+    if (n < 1 || n > static_cast<int>(GroupOrdinals.size()) || InterfaceLanguage() == Language::English)
         return IntToText(n);
     return std::u16string((feminine ? GroupOrdinals : MasculineOrdinals)[static_cast<std::size_t>(n - 1)]);
 }
@@ -552,6 +419,8 @@ std::u16string SpokenDecimal(std::u16string_view number) {
 }
 
 std::optional<std::u16string_view> SchoolReading(int n) {
+    if (InterfaceLanguage() == Language::English)
+        return std::nullopt;
     const std::u16string_view symbol = Elements[static_cast<std::size_t>(n - 1)].symbol;
     for (const auto& [shown, reading] : SymbolReadings)
         if (shown == symbol)
@@ -562,7 +431,12 @@ std::optional<std::u16string_view> SchoolReading(int n) {
 std::u16string SymbolReading(int n) {
     if (const auto reading = SchoolReading(n))
         return std::u16string(*reading);
-    std::u16string name = FactsOf(n).russianName;
+    std::u16string name = ShownName(FactsOf(n));
+    if (InterfaceLanguage() == Language::English) {
+        if (!name.empty() && name[0] >= u'A' && name[0] <= u'Z')
+            name[0] = static_cast<char16_t>(name[0] + (u'a' - u'A'));
+        return name;
+    }
     // Said as a word, not a name: "неон".
     if (!name.empty() && name[0] >= u'А' && name[0] <= u'Я')
         name[0] = static_cast<char16_t>(name[0] + (u'а' - u'А'));
@@ -572,15 +446,12 @@ std::u16string SymbolReading(int n) {
 }
 
 std::u16string SpokenForm(std::u16string_view shown) {
+    if (InterfaceLanguage() == Language::English)
+        return EnglishSpokenForm(WithSpokenScale(std::u16string(shown)));
     // A dash standing for no value is said as such.
     if (shown == u"-")
         return u"прочерк";
-    std::u16string text = SpeechText(shown);
-    // The scale's name, shown with a dash between its authors, is said in words.
-    for (std::size_t at = text.find(ElectronegativityScale()); at != std::u16string::npos;
-         at = text.find(ElectronegativityScale(), at + SpokenElectronegativityScale().size()))
-        text.replace(at, ElectronegativityScale().size(), SpokenElectronegativityScale());
-    return Speaker(text).Speak();
+    return Speaker(WithSpokenScale(SpeechText(shown))).Speak();
 }
 
 } // namespace ptable

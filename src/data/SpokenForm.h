@@ -32,7 +32,8 @@ static_assert(CountFormOf(1) == CountForm::One && CountFormOf(11) == CountForm::
 // A whole number 0 to 999 999 999 in words; `feminine` gives "одна", "две" for the ones.
 std::u16string NumberWords(std::int64_t n, bool feminine = false);
 
-// The ordinal of 1 to 8 in words, "первая" or "первый"; the number in digits beyond.
+// The ordinal of 1 to 8 in words, "первая" or "первый"; the number in digits beyond, and in English,
+// which says "group 4".
 std::u16string Ordinal(int n, bool feminine);
 
 // A decimal number as written in the lists ("7.874", "-0.5", "2,10") in words: "семь целых
@@ -41,17 +42,18 @@ std::u16string Ordinal(int n, bool feminine);
 std::u16string SpokenDecimal(std::u16string_view number);
 
 // How a Russian school reads element n's symbol where it does not say the element's name: "феррум"
-// for Fe, "аш" for H (data/SymbolReadings.h).
+// for Fe, "аш" for H (data/SymbolReadings.h). English has no such readings.
 std::optional<std::u16string_view> SchoolReading(int n);
 
-// How element n's symbol is read: its school reading, or else the element's name ("неон").
+// How element n's symbol is read: its school reading, or else the element's name ("неон", "neon").
 std::u16string SymbolReading(int n);
 
 // The shown text as it is to be said: look-alike Latin letters made Cyrillic (data/SpeechText.h);
 // decimal numbers in words; units in words agreeing with their number ("7.874 г/см³",
 // "-259°C" as "минус 259 градусов Цельсия"); ranges as "от … до …"; group numbers as ordinals
 // ("группа IV", "8.подгруппа"); orbitals as said ("3d6" as "3 дэ 6"); element symbols standing
-// alone as read; and in place of the marks a voice reads out, commas or words.
+// alone as read; and in place of the marks a voice reads out, commas or words. In English, English
+// rules instead (data/EnglishSpeech.h).
 std::u16string SpokenForm(std::u16string_view shown);
 
 } // namespace ptable

@@ -63,8 +63,9 @@ std::u16string ElectronegativityText(const Reading<double>& electronegativity) {
 }
 
 // Year 0 stands for antiquity. A line without a year is shown as the list writes it.
-std::u16string DiscoveryText(const Reading<int>& discovery) {
-    return discovery.value == 0 ? std::u16string(Template(Message::AncientDiscovery)) : discovery.text;
+std::u16string DiscoveryText(const ElementFacts& element) {
+    return element.discovery.value == 0 ? std::u16string(Template(Message::AncientDiscovery))
+                                        : ShownDiscovery(element);
 }
 
 std::u16string DensityText(const Density& density) {
@@ -181,7 +182,7 @@ std::u16string GroupLine(int groupCode, Category category) {
 
 DetailSheet BuildDetailSheet(const ElementFacts& element) {
     DetailSheet sheet;
-    sheet.heading = u"  " + IntToText(element.number) + u"  " + element.russianName + u" : " +
+    sheet.heading = u"  " + IntToText(element.number) + u"  " + ShownName(element) + u" : " +
                     std::u16string(element.table.symbol);
 
     auto& lines = sheet.lines;
@@ -193,11 +194,12 @@ DetailSheet BuildDetailSheet(const ElementFacts& element) {
         {label(Message::ElectronConfigurationLabel), TextOrUnknown(element.electronConfiguration)});
     lines.push_back(
         {label(Message::ElectronegativityName), ElectronegativityText(element.electronegativity)});
-    lines.push_back({label(Message::DiscoveryLabel), DiscoveryText(element.discovery)});
+    lines.push_back({label(Message::DiscoveryLabel), DiscoveryText(element)});
     lines.push_back({label(Message::DensityName), DensityText(element.density)});
     lines.push_back({label(Message::MeltingPointName), TemperatureValue(element.meltingPoint)});
     lines.push_back({label(Message::BoilingPointName), TemperatureValue(element.boilingPoint)});
-    if (element.englishName)
+    // In English the heading gives the English name already.
+    if (element.englishName && InterfaceLanguage() != Language::English)
         lines.push_back({label(Message::EnglishNameLabel), *element.englishName});
     AddOrbitalLines(element.shellOccupancy, lines);
     return sheet;

@@ -77,7 +77,7 @@ DataCell DiscoveryYear(const ElementFacts& element) {
 
 // The text after the year and its ", ": several names are separated by commas alone.
 DataCell Discoverers(const ElementFacts& element) {
-    const std::u16string_view line = element.discovery.text;
+    const std::u16string_view line = ShownDiscovery(element);
     constexpr std::u16string_view separator = u", ";
     const std::size_t at = line.find(separator);
     return at == std::u16string_view::npos ? DataCell{} : Text(line.substr(at + separator.size()));

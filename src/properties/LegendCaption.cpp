@@ -7,8 +7,9 @@
 
 namespace ptable {
 
-const std::u16string& LegendCaption(Property property, int colourClass) {
-    return CaptionList()[static_cast<std::size_t>(ColourClassCount * PropertyIndex(property) + colourClass)];
+const std::u16string& LegendCaption(Property property, int colourClass, Language language) {
+    return CaptionList(
+        language)[static_cast<std::size_t>(ColourClassCount * PropertyIndex(property) + colourClass)];
 }
 
 } // namespace ptable

@@ -50,10 +50,10 @@ std::optional<Ion> ReadIon(const std::vector<std::u16string>& fields) {
     const std::optional<int> element = SmallNumber(fields[2], ElementCount);
     if (!charge || !element)
         return std::nullopt;
-    return Ion{fields[0], *charge, *element, fields[3], {}};
+    return Ion{fields[0], *charge, *element, fields[3], {}, {}};
 }
 
-// The list writes the Russian school table's letters, whatever language the letters are shown in.
+// The list writes the Russian school table's letters, whatever the interface's language.
 std::optional<Solubility> KindOfLetter(std::u16string_view letter) {
     for (const SolubilityKind& kind : SolubilityKinds)
         if (Template(kind.letter, Language::Russian) == letter)
@@ -164,8 +164,26 @@ std::optional<SolubilityTable> ReadSolubilityTable(const TextList& lines) {
     return table;
 }
 
+const std::u16string& IonName(const Ion& ion, Language language) {
+    return language == Language::English && !ion.englishName.empty() ? ion.englishName : ion.name;
+}
+
+void AddEnglishIonNames(SolubilityTable& table, const TextList& englishNames) {
+    const auto nameAt = [&englishNames](std::size_t line) {
+        return line < englishNames.size() ? englishNames[line] : std::u16string();
+    };
+    for (std::size_t k = 0; k < table.anions.size(); ++k)
+        table.anions[k].englishName = nameAt(k);
+    for (std::size_t k = 0; k < table.cations.size(); ++k)
+        table.cations[k].englishName = nameAt(table.anions.size() + 1 + k);
+}
+
 const SolubilityTable& BuiltinSolubility() {
-    static const SolubilityTable table = ReadSolubilityTable(SolubilityList()).value_or(SolubilityTable{});
+    static const SolubilityTable table = [] {
+        SolubilityTable read = ReadSolubilityTable(SolubilityList()).value_or(SolubilityTable{});
+        AddEnglishIonNames(read, EnglishSolubilityNames());
+        return read;
+    }();
     return table;
 }
 
@@ -195,12 +213,12 @@ const std::vector<SeriesMember>& BuiltinSeries(Series series) {
     return series == Series::Activity ? activity : electronegativity;
 }
 
-std::u16string ShownValue(const SeriesMember& member) {
+std::u16string ShownValue(const SeriesMember& member, Language language) {
     std::u16string text = member.value;
     for (char16_t& c : text)
         if (c == u'-')
             c = u'−';
-        else if (c == u'.' && InterfaceLanguage() == Language::Russian) // English keeps the point
+        else if (c == u'.' && language == Language::Russian)
             c = u',';
     return text;
 }

@@ -55,7 +55,13 @@ struct Ion {
     std::u16string name;
     // The compound with H⁺ where it is not written by the rule ("H₂O", "CH₃COOH"); else empty.
     std::u16string acid;
+    // The name in English ("sulfate", "iron(III)"); empty where no English list gives it.
+    std::u16string englishName;
 };
+
+// The ion's name as the language shows it: the English one in English where it is known, else the
+// Russian one.
+const std::u16string& IonName(const Ion& ion, Language language = InterfaceLanguage());
 
 // The ion with its charge as superscripts: "Fe³⁺", "SO₄²⁻".
 std::u16string IonText(const Ion& ion, bool cation);
@@ -82,7 +88,12 @@ struct SolubilityTable {
 // element, name, then one letter for each anion). Nothing when a line breaks that shape.
 std::optional<SolubilityTable> ReadSolubilityTable(const TextList& lines);
 
-// The built-in table, read once; empty if its list were broken (the tests see that it is not).
+// The names of an English list, line for line with the table's list (the anions, an empty line, the
+// cations), given to the table's ions; a line past the list's end gives none.
+void AddEnglishIonNames(SolubilityTable& table, const TextList& englishNames);
+
+// The built-in table with its English names, read once; empty if its list were broken (the tests
+// see that it is not).
 const SolubilityTable& BuiltinSolubility();
 
 enum class Series : std::uint8_t { Activity, Electronegativity };
@@ -118,8 +129,8 @@ std::optional<std::vector<SeriesMember>> ReadSeries(const TextList& lines, bool 
 // The built-in series, read once, in the order of the list: E° rising, electronegativity falling.
 const std::vector<SeriesMember>& BuiltinSeries(Series series);
 
-// The value as a page shows it: the minus sign "−" and, in Russian, a decimal comma.
-std::u16string ShownValue(const SeriesMember& member);
+// The value as a page shows it: the minus sign "−" and the language's decimal mark, a comma in Russian.
+std::u16string ShownValue(const SeriesMember& member, Language language = InterfaceLanguage());
 
 inline std::u16string_view SolubilityTitle() {
     return Template(Message::SolubilityTitle);

@@ -46,12 +46,12 @@ std::u16string CellSentence(const SolubilityTable& table, GridCell cell) {
 
 std::u16string RowName(const SolubilityTable& table, int row) {
     const Ion& ion = table.cations[static_cast<std::size_t>(row)];
-    return Text(Message::IonName, {IonText(ion, true), ion.name});
+    return Text(Message::IonName, {IonText(ion, true), IonName(ion)});
 }
 
 std::u16string ColumnName(const SolubilityTable& table, int column) {
     const Ion& ion = table.anions[static_cast<std::size_t>(column)];
-    return Text(Message::IonName, {IonText(ion, false), ion.name});
+    return Text(Message::IonName, {IonText(ion, false), IonName(ion)});
 }
 
 std::u16string CellSpeech(const SolubilityTable& table, GridCell cell) {

@@ -142,7 +142,7 @@ void DrawCell(Canvas& canvas, const DisplayState& state, int n) {
         canvas.TextOut(area.left + area.width - ClassMarkInset, area.top + MassY,
                        std::u16string_view(&*look.mark, 1));
     canvas.SetFontSize(NameFontPoints);
-    canvas.TextOut(left, area.top + NameY, element.russianName);
+    canvas.TextOut(left, area.top + NameY, ShownName(element));
     canvas.SetFontColour(Black);
 }
 

@@ -36,9 +36,10 @@ std::u16string SpokenColumnHeading(int column) {
 }
 
 std::u16string SpokenElementName(int n) {
-    const std::u16string& name = FactsOf(n).russianName;
+    const std::u16string& name = ShownName(FactsOf(n));
     std::u16string spoken = SpokenForm(IntToText(n) + u" " + name);
-    // The reading is said where it is more than the name: "26 Железо, феррум", "10 Неон".
+    // The reading is said where it is more than the name: "26 Железо, феррум", "10 Неон"; English
+    // has none.
     if (const auto reading = SchoolReading(n))
         spoken += u", " + std::u16string(*reading);
     return spoken;

@@ -265,7 +265,7 @@ val GridCells() {
         cell.set("width", area.width);
         cell.set("height", area.height);
         cell.set("symbol", Text(ElementSymbol(n)));
-        cell.set("name", Text(element.russianName));
+        cell.set("name", Text(ShownName(element)));
         cell.set("spokenName", Text(SpokenElementName(n)));
         cell.set("description",
                  Text(SpokenElementDescription(
