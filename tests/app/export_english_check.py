@@ -112,7 +112,7 @@ CASES = [
      ["PeriodHeading", "RowHeading", "HigherOxides", "VolatileHydridesFirstLine", "LanthanoidsFootnote"]),
     (["element", "26"], "out",
      ["LatinNameLabel", "AtomicMassLabel", "ElectronConfigurationLabel", "DiscoveryLabel", "AncientDiscovery",
-      "DensityInGramsPerCubicCentimetre", "MeltingPointName", "EnglishNameLabel", "MixedElement",
+      "DensityInGramsPerCubicCentimetre", "MeltingPointName", "MixedElement",
       "RadioactiveIsotopeLine"]),
     (["element", "43"], "out", ["NoStableIsotopes", "SheetSecondaryGroup"]),
     (["handout", "--output", "FILE"], "pdf", ["OxideProperty", "ProgramTitle", "HandoutPageNumber"]),
@@ -161,8 +161,10 @@ def check_outputs(tool, source):
 
 
 def english_outputs(tool, scratch):
-    """Every text output in English, by name. The data list itself ("list data") is left out: it is
-    the list as it is built in, its Russian texts and English names side by side."""
+    """Every text output in English, by name. Two built-in lists are left out, written as they are
+    built in whatever the language: the data list ("list data"), its Russian texts and English names
+    side by side, and the name list ("list names"), the Russian and Latin names; the captions have a
+    list of their own in each language."""
     outputs = Outputs(tool, scratch)
     texts = {}
 
@@ -182,7 +184,7 @@ def english_outputs(tool, scratch):
     add("element 26 --chart", ["element", "26", "--chart", "FILE"], "svg")
     add("handout", ["handout", "--output", "FILE"], "pdf")
     add("handout --exam", ["handout", "--exam", "--output", "FILE"], "pdf")
-    for name in ("captions", "names", "isotopes", "oxidation"):
+    for name in ("captions", "isotopes", "oxidation"):
         add(f"list {name}", ["list", name])
     # The data's column of Russian names holds them in any language.
     rows = list(csv.DictReader(io.StringIO(outputs.texts(["data", "--format", "csv"], "out", "en"))))
