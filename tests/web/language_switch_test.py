@@ -95,7 +95,9 @@ class LanguageSwitchTest(PageTestCase):
         self.assertEqual([p for p in english["properties"] if CYRILLIC.search(p)], [])
         # Iron's sheet as the core writes it in English; the structure's heading with it.
         self.assertIn("Relative atomic mass", " ".join(english["sheet"]))
-        self.assertEqual(len(english["sheet"]), len(russian["sheet"]))
+        # One line fewer: in English the heading gives the English name, which Russian adds as a line.
+        self.assertEqual(len(english["sheet"]), len(russian["sheet"]) - 1)
+        self.assertEqual([line for line in english["sheet"] if CYRILLIC.search(line)], [])
         self.assertTrue(english["tools"][5].startswith("Atomic structure: "), english["tools"][5])
         self.assertEqual(english["tools"][0], "Molar mass")
         self.assertEqual(english["stored"], ["en", None])
