@@ -14,9 +14,10 @@ that mark's time from the start of navigation. An earlier build of the page, whe
 opened in the same turns, before or after the page by turns, so that the two share the
 machine's load. The page marks "table-complete" in the first animation frame after its first
 frame (which the build recorded) or, where it draws none, after the core's own paint; its further
-marks show where its time goes: "script-start" (its HTML read, its script begun),
-"runtime-ready" (its WebAssembly decoded, compiled and started), "controls-built",
-"table-painted", "table-live" (the next frame: the table as the core drew it).
+marks show where its time goes: "first-frame" (the recorded frame drawn), "script-start" (its
+HTML read, its main script begun), "runtime-ready" (its WebAssembly decoded, compiled and
+started), "controls-built", "table-painted", "table-live" (the next frame: the table as the core
+drew it).
 """
 
 import json
@@ -32,7 +33,8 @@ from chromium import Browser  # noqa: E402
 from first_frame import record_table  # noqa: E402
 
 READY = "document.body && document.body.dataset.ready === '1'"
-MARKS = ["script-start", "runtime-ready", "controls-built", "table-painted", "table-live", "table-complete"]
+MARKS = ["first-frame", "script-start", "runtime-ready", "controls-built", "table-painted", "table-live",
+         "table-complete"]
 
 FLOOR = """<!doctype html><html><head><meta charset="utf-8"></head><body>
 <canvas id="table" width="889" height="410"></canvas>

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the web edition's one-file page: the page's HTML with the core's script in place of
 {{{ SCRIPT }}} and the core's WebAssembly, compressed with gzip, as base64 in an inert block at the
-place marked for it, where the page's first script unpacks and compiles it while the browser reads
-the rest. Compressed, the block is some 60 % shorter, and the browser reads it the sooner.
+place marked for it, just after the table's first frame, where the script after it unpacks and
+compiles it while the browser reads the rest. Compressed, the block is some 60 % shorter, and the browser reads it the sooner.
 
     assemble_page.py PAGE_HTML CORE_JS CORE_WASM OUTPUT
 """
