@@ -15,10 +15,9 @@ if [ "${1:-}" = "--test" ]; then
     export_tool="$(realpath "$2")"
 fi
 
-# The set-up script's packages with the compiler and, for the tests, the browser and the DevTools
-# client that drives it.
-packages=(emscripten node-acorn librsvg2-bin)
-[ -n "$export_tool" ] && packages+=(chromium python3-websocket)
+# The set-up script's packages with the compiler, and the browser and the DevTools client that
+# drives it: the build records the table's first frame in it, and the tests run the page there.
+packages=(emscripten node-acorn librsvg2-bin chromium python3-websocket)
 bash scripts/install-deps.sh "${packages[@]}"
 
 # Emscripten's JavaScript optimiser runs under the machine's node, which finds Debian's acorn only here.

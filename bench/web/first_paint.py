@@ -12,9 +12,12 @@ three are opened from disk, with the cache off, in one headless Chromium, in tur
 "table-complete" in the first animation frame after its drawing, and the Performance API gives
 that mark's time from the start of navigation. An earlier build of the page, when given, is
 opened in the same turns, before or after the page by turns, so that the two share the
-machine's load. The page's further marks show where its time
-goes: "script-start" (its HTML read, its script begun), "runtime-ready" (its WebAssembly decoded,
-compiled and started), "controls-built", "table-painted".
+machine's load. The page marks "table-complete" in the first animation frame after its first
+frame (which the build recorded) or, where it draws none, after the core's own paint; its further
+marks show where its time goes: "first-frame" (the recorded frame drawn), "script-start" (its
+HTML read, its main script begun), "runtime-ready" (its WebAssembly decoded, compiled and
+started), "controls-built", "table-painted", "table-live" (the next frame: the table as the core
+drew it).
 """
 
 import json
@@ -23,11 +26,15 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "src", "web"))
 from chromium import Browser  # noqa: E402
+from first_frame import record_table  # noqa: E402
 
 READY = "document.body && document.body.dataset.ready === '1'"
-MARKS = ["script-start", "runtime-ready", "controls-built", "table-painted", "table-complete"]
+MARKS = ["first-frame", "script-start", "runtime-ready", "controls-built", "table-painted", "table-live",
+         "table-complete"]
 
 FLOOR = """<!doctype html><html><head><meta charset="utf-8"></head><body>
 <canvas id="table" width="889" height="410"></canvas>
@@ -63,38 +70,6 @@ requestAnimationFrame(() => { performance.mark("table-complete"); document.body.
 <script type="text/plain">{padding}</script></body></html>
 """
 
-# Wraps the table's context in a recorder while the page paints its table once more, as it does
-# at its start, and gives the canvas's size, the density and the calls.
-RECORD = """(() => {
-  const calls = [];
-  const recorded = (context) => new Proxy(context, {
-    get(target, name) {
-      const value = target[name];
-      if (typeof value !== "function") return value;
-      return (...args) => {
-        if (name !== "measureText") calls.push([name, args]);
-        return value.apply(target, args);
-      };
-    },
-    set(target, name, value) {
-      // The page's own notes of what it last set on the context are no drawing.
-      if (name !== "lastFont" && name !== "lastFill") calls.push(["=" + name, value]);
-      target[name] = value;
-      return true;
-    },
-  });
-  const prepare = prepareSurface;
-  prepareSurface = (canvas, surface, width, height, scale) => {
-    prepare(canvas, surface, width, height, scale);
-    Module.surfaces[surface] = recorded(Module.surfaces[surface]);
-  };
-  try { paintTable(tableDensity()); } finally { prepareSurface = prepare; }
-  const canvas = byId("table");
-  return JSON.stringify({width: canvas.width, height: canvas.height, density: tableDensity(),
-                         cssWidth: page.texts.tableWidth, cssHeight: page.texts.tableHeight, calls});
-})()"""
-
-
 def padded(text, size):
     empty = len(text.replace("{padding}", "").encode())
     # Base64-like text, as the page's WebAssembly is, so that the floor reads as many bytes.
@@ -110,8 +85,7 @@ def floor_page(size, folder):
 
 
 def canvas_floor_page(browser, page, size, folder):
-    browser.open("file://" + page, READY)
-    drawn = json.loads(browser.evaluate(RECORD))
+    drawn = record_table(browser, page)
     text = CANVAS_FLOOR
     for key, value in (("{width}", drawn["width"]), ("{height}", drawn["height"]),
                        ("{css_width}", drawn["cssWidth"]), ("{css_height}", drawn["cssHeight"]),
@@ -132,8 +106,10 @@ def marks(browser, path):
 def report(label, pages, floors, canvas_floors):
     page_median = statistics.median(m["table-complete"] for m in pages)
     for name in MARKS:
-        median = statistics.median(m[name] for m in pages)
-        print(f"{label}: {name} {median:.1f} ms")
+        # An earlier build may not make every mark.
+        times = [m[name] for m in pages if name in m]
+        if times:
+            print(f"{label}: {name} {statistics.median(times):.1f} ms")
     for name, runs_of_floor in (("rectangles floor", floors), ("canvas floor", canvas_floors)):
         floor_median = statistics.median(m["table-complete"] for m in runs_of_floor)
         # Each run's page against the floor opened just after it, which shared its load.

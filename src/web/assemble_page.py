@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the web edition's one-file page: the page's HTML with the core's script in place of
-{{{ SCRIPT }}} and the core's WebAssembly, compressed with gzip, as base64 in an inert block at the
-place marked for it, where the page's first script unpacks and compiles it while the browser reads
-the rest. Compressed, the block is some 60 % shorter, and the browser reads it the sooner.
+{{{ SCRIPT }}}, as a block that the page runs after its own script (runPageScripts), and the
+core's WebAssembly, compressed with gzip, as base64 in an inert block at the place marked for it,
+just after the table's first frame, where the script after it unpacks and compiles it while the
+browser reads the rest. Compressed, the block is some 60 % shorter, and the browser reads it the
+sooner.
 
     assemble_page.py PAGE_HTML CORE_JS CORE_WASM OUTPUT
 """
@@ -29,7 +31,7 @@ def main():
     if "</script" in code.lower():
         sys.exit(f"{script} holds a closing script tag and cannot be written inline")
     block = f'<script type="application/wasm+gzip;base64" id="core-binary">{binary}</script>'
-    html = html.replace(WASM_MARK, block).replace(SCRIPT_MARK, f"<script>\n{code}</script>")
+    html = html.replace(WASM_MARK, block).replace(SCRIPT_MARK, f'<script type="text/plain" class="page-script">\n{code}</script>')
     with open(output, "w", encoding="utf-8") as f:
         f.write(html)
 
