@@ -53,9 +53,10 @@ std::optional<Ion> ReadIon(const std::vector<std::u16string>& fields) {
     return Ion{fields[0], *charge, *element, fields[3], {}};
 }
 
+// The list writes its cells in the letters of the Russian tables, whatever language shows them.
 std::optional<Solubility> KindOfLetter(std::u16string_view letter) {
     for (const SolubilityKind& kind : SolubilityKinds)
-        if (Template(kind.letter) == letter)
+        if (Template(kind.letter, Language::Russian) == letter)
             return kind.kind;
     return std::nullopt;
 }

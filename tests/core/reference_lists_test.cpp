@@ -2,10 +2,12 @@
 #include "support/MixedWords.h"
 #include "support/RecordingCanvas.h"
 
+#include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "reference/ReferenceLists.h"
 #include "reference/ReferencePainter.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,16 @@ TEST(SolubilityList, MendedFluoridesHaveTheHandbooksLetters) {
         EXPECT_EQ(Template(KindOf(Table().At(row, column)).letter), c.letter)
             << Utf8(c.cation) << Utf8(c.anion);
     }
+}
+
+TEST(SolubilityList, ReadsInEveryInterfaceLanguage) {
+    for (const Language language : Languages) {
+        SetInterfaceLanguage(language);
+        const std::optional<SolubilityTable> table = ReadSolubilityTable(SolubilityList());
+        ASSERT_TRUE(table) << LanguageCode(language);
+        EXPECT_EQ(table->RowCount(), 22) << LanguageCode(language);
+    }
+    SetInterfaceLanguage(DefaultLanguage);
 }
 
 TEST(SolubilityList, BrokenListsAreRefused) {
