@@ -116,8 +116,9 @@ private:
     QImage probe_{1, 1, QImage::Format_RGB32};
 };
 
-// Russian names of the short form that reach two pixels past their cells' edge today. The Russian
-// outputs stay as they are; every other text, and these in any other form, must fit.
+// Russian names of the short form whose ink reaches past their cells today (Rf by 1 pixel, Ds by 4,
+// in DejaVu Sans, fontconfig's stand-in for the program's font). The Russian outputs stay as they
+// are; every other text, and these in any other language, must fit.
 constexpr std::array<std::u16string_view, 2> KnownOverflows = {u"Резерфордий", u"Дармштадтий"};
 
 // What overflows in a recorded picture; `cells` are boxes whose texts must stay inside them.
