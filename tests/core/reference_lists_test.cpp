@@ -2,10 +2,12 @@
 #include "support/MixedWords.h"
 #include "support/RecordingCanvas.h"
 
+#include "data/BuiltinLists.h"
 #include "data/ElementTable.h"
 #include "reference/ReferenceLists.h"
 #include "reference/ReferencePainter.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,16 @@ TEST(SolubilityList, MendedFluoridesHaveTheHandbooksLetters) {
     }
 }
 
+TEST(SolubilityList, ReadsInEveryInterfaceLanguage) {
+    for (const Language language : Languages) {
+        SetInterfaceLanguage(language);
+        const std::optional<SolubilityTable> table = ReadSolubilityTable(SolubilityList());
+        ASSERT_TRUE(table) << LanguageCode(language);
+        EXPECT_EQ(table->RowCount(), 22) << LanguageCode(language);
+    }
+    SetInterfaceLanguage(DefaultLanguage);
+}
+
 TEST(SolubilityList, BrokenListsAreRefused) {
     const TextList good = {u"Cl\t1\t17\tхлорид", u"", u"Ag\t1\t47\tсеребро\tН"};
     ASSERT_TRUE(ReadSolubilityTable(good));
@@ -123,16 +135,6 @@ TEST(SolubilityList, BrokenListsAreRefused) {
     EXPECT_FALSE(ReadSeries({u"Li\tLi⁺/Li\t-"}, true));
     EXPECT_FALSE(ReadSeries({u"F\t3.98."}, false));
     EXPECT_FALSE(ReadSeries({}, false));
-}
-
-// The list's letters are the Russian table's: an English interface reads the same list.
-TEST(SolubilityList, IsReadInAnyInterfaceLanguage) {
-    const TextList lines = {u"Cl\t1\t17\tхлорид", u"", u"Ag\t1\t47\tсеребро\tН"};
-    SetInterfaceLanguage(Language::English);
-    const std::optional<SolubilityTable> table = ReadSolubilityTable(lines);
-    SetInterfaceLanguage(DefaultLanguage);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->At(0, 0), Solubility::Insoluble);
 }
 
 // The activity series in rising E° from lithium to gold, hydrogen at 0 between lead and copper;
