@@ -313,6 +313,10 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
      u"the settings file {1} names an unknown palette: the default choices are used"},
     {Message::ChoiceNotKept, u"the choice could not be kept in {1}"},
     {Message::SettingsNotRemoved, u"the settings file {1} could not be removed"},
+    // The window's choice of language (issue-32-window).
+    {Message::LanguageMenuCaption, u"Language"},
+    {Message::LanguageName, u"English"},
+    {Message::SettingsUnknownLanguage, u"the settings file {1} names an unknown language: Russian is used"},
 }};
 
 } // namespace ptable

@@ -306,6 +306,10 @@ enum class Message : std::uint16_t {
     SettingsUnknownPalette,
     ChoiceNotKept,
     SettingsNotRemoved,
+    // The window's choice of language (issue-32-window).
+    LanguageMenuCaption,
+    LanguageName,
+    SettingsUnknownLanguage,
     Count
 };
 

@@ -310,6 +310,11 @@ inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
      u"файл настроек {1} называет неизвестную палитру: взяты настройки по умолчанию"},
     {Message::ChoiceNotKept, u"не удалось запомнить настройку в {1}"},
     {Message::SettingsNotRemoved, u"не удалось удалить файл настроек {1}"},
+    // The window's choice of language (issue-32-window). LanguageName is the language's name in
+    // itself: the menu lists each language in its own table's words, as programs list them.
+    {Message::LanguageMenuCaption, u"Язык"},
+    {Message::LanguageName, u"Русский"},
+    {Message::SettingsUnknownLanguage, u"файл настроек {1} называет неизвестный язык: взят русский"},
 }};
 
 } // namespace ptable
