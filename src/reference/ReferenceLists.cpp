@@ -55,7 +55,8 @@ std::optional<Ion> ReadIon(const std::vector<std::u16string>& fields) {
 
 std::optional<Solubility> KindOfLetter(std::u16string_view letter) {
     for (const SolubilityKind& kind : SolubilityKinds)
-        if (Template(kind.letter) == letter)
+        // The list writes the Russian letters, whatever language the table is shown in.
+        if (Template(kind.letter, Language::Russian) == letter)
             return kind.kind;
     return std::nullopt;
 }

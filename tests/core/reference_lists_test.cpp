@@ -6,6 +6,7 @@
 #include "reference/ReferenceLists.h"
 #include "reference/ReferencePainter.h"
 #include "reference/SolubilityGrid.h"
+#include "text/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,17 @@ TEST(SolubilityList, MendedFluoridesHaveTheHandbooksLetters) {
         EXPECT_EQ(Template(KindOf(Table().At(row, column)).letter), c.letter)
             << Utf8(c.cation) << Utf8(c.anion);
     }
+}
+
+// The list writes its letters in Russian: read while the interface is English, it is whole (an
+// empty table once made the solubility window index past its end).
+TEST(SolubilityList, IsReadWhateverTheInterfacesLanguage) {
+    SetInterfaceLanguage(Language::English);
+    const std::optional<SolubilityTable> table = ReadSolubilityTable(SolubilityList());
+    SetInterfaceLanguage(DefaultLanguage);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->cells.size(), table->cations.size() * table->anions.size());
+    EXPECT_FALSE(table->cations.empty());
 }
 
 TEST(SolubilityList, BrokenListsAreRefused) {
