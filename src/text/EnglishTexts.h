@@ -208,7 +208,7 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
     {Message::DiscoveryProperty, u"Time of discovery"},
     {Message::IonicRadiusProperty, u"Ionic radius"},
     {Message::FirstIonizationProperty, u"First ionisation energy"},
-    {Message::CrustAbundanceProperty, u"Abundance in the Earth’s crust"},
+    {Message::CrustAbundanceProperty, u"Abundance in Earth’s crust"},
     {Message::AtomicRadiusProperty, u"Atomic radius"},
     {Message::EnthalpyProperty, u"Enthalpy of atomisation"},
     {Message::OxidationStateProperty, u"Oxidation state"},
