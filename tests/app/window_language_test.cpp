@@ -98,7 +98,7 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     EXPECT_EQ(russian->Commands()->Action(Command::RussianLanguage)->text(), QStringLiteral("Русский"));
     EXPECT_EQ(russian->Commands()->Action(Command::EnglishLanguage)->text(), QStringLiteral("English"));
     // A state a user made: a property, a year, a tick, a selection and two tool windows.
-    russian->PropertyButton(static_cast<int>(Property::PhysicalState))->click();
+    russian->PropertyButton(static_cast<int>(Property::Density))->click();
     russian->TemperatureEdit()->SetValue(1500 / 2);
     russian->FilterList()->item(0)->setCheckState(Qt::Checked);
     russian->SelectElement(26);
@@ -106,6 +106,7 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     russian->Commands()->Action(Command::MolarMass)->trigger();
     russian->Commands()->MolarMassTool()->FormulaEdit()->setText(QStringLiteral("H2SO4"));
     const DisplayState state = russian->State();
+    const QImage russianTable = russian->Table()->RenderTable();
     EXPECT_FALSE(QFileInfo::exists(File()));
 
     QPointer<MainWindow> old = russian;
@@ -116,6 +117,8 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     EXPECT_EQ(InterfaceLanguage(), Language::English);
     EXPECT_TRUE(english->isVisible());
     EXPECT_EQ(english->State(), state);
+    // The legend's title in English: no picture drawn in Russian is reused.
+    EXPECT_NE(english->Table()->RenderTable(), russianTable);
     EXPECT_EQ(english->Table()->SelectedElement(), 26);
     ASSERT_NE(english->Commands()->SolubilityTableWindow(), nullptr);
     EXPECT_TRUE(english->Commands()->SolubilityTableWindow()->isVisible());
@@ -164,6 +167,7 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     EXPECT_EQ(InterfaceLanguage(), Language::Russian);
     EXPECT_EQ(host.Window()->CommandButton()->text(), QStringLiteral("Печать и сохранение"));
     EXPECT_EQ(host.Window()->State(), state);
+    EXPECT_EQ(host.Window()->Table()->RenderTable(), russianTable) << "the legend drawn in English stays";
     EXPECT_EQ(QtButtonText(QDialogButtonBox::Save), QStringLiteral("Сохранить"));
     EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("Отмена"));
     EXPECT_EQ(QSettings(File(), QSettings::IniFormat).value(QStringLiteral("language")).toString(),
