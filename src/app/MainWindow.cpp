@@ -199,7 +199,12 @@ void MainWindow::FitToScreen(const QScreen* screen) {
     if (place.scrolls)
         ScrollContent();
     setFixedSize(place.clientSize);
-    move(place.frameTopLeft);
+    move(keptPlace_ && !place.scrolls ? *keptPlace_ : place.frameTopLeft);
+}
+
+void MainWindow::KeepPlace(QPoint frameTopLeft) {
+    keptPlace_ = frameTopLeft;
+    FitToScreen(screen());
 }
 
 // Tab goes round in screen order: the table, the chart and the sheet below it, then the right

@@ -12,6 +12,7 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -84,6 +85,9 @@ public:
     // What the window shows now, and that state shown again in a window that has been shown.
     WindowSnapshot Snapshot() const;
     void Restore(const WindowSnapshot& snapshot);
+    // Stands where the window it replaces stood (the frame's top-left corner), wherever its frame is
+    // fitted again, unless the screen needs the window's content scrolled.
+    void KeepPlace(QPoint frameTopLeft);
 
 signals:
     // The user chose the interface's language in the menu; the window is made anew in it.
@@ -153,6 +157,7 @@ private:
     QMargins fittedFrame_;
     Announcer* announcer_ = nullptr;  // what a screen reader says at once
     QScrollArea* scrolled_ = nullptr; // on a screen smaller than the least size, what scrolls the content
+    std::optional<QPoint> keptPlace_; // the place of the window this one replaces
     StructureWindow* structure_ = nullptr;
 };
 

@@ -56,6 +56,7 @@ void WindowHost::Rebuild() {
         return;
     const WindowSnapshot snapshot = window_->Snapshot();
     const bool shown = window_->isVisible();
+    const QPoint place = window_->pos();
     choices_.RememberLanguage(language);
     SetInterfaceLanguage(language);
     InstallQtTranslations(application_, language);
@@ -63,6 +64,7 @@ void WindowHost::Rebuild() {
     std::unique_ptr<MainWindow> old = std::move(window_);
     old->hide();
     MakeWindow();
+    window_->KeepPlace(place);
     if (shown) {
         window_->show();
         window_->Restore(snapshot);
