@@ -109,6 +109,7 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     const QImage russianTable = russian->Table()->RenderTable();
     EXPECT_FALSE(QFileInfo::exists(File()));
 
+    russian->CommandButton()->setFocus(); // where the menu that chooses the language opens
     QPointer<MainWindow> old = russian;
     Choose(*russian, Language::English);
     ASSERT_TRUE(QTest::qWaitFor([&] { return old.isNull(); }, 5000)) << "the Russian window stays";
@@ -120,6 +121,7 @@ TEST_F(WindowLanguageTest, ChoosingEnglishMakesTheWindowAnewInEnglishWithItsStat
     // The legend's title in English: no picture drawn in Russian is reused.
     EXPECT_NE(english->Table()->RenderTable(), russianTable);
     EXPECT_EQ(english->Table()->SelectedElement(), 26);
+    EXPECT_EQ(english->focusWidget(), english->CommandButton());
     ASSERT_NE(english->Commands()->SolubilityTableWindow(), nullptr);
     EXPECT_TRUE(english->Commands()->SolubilityTableWindow()->isVisible());
     ASSERT_NE(english->Commands()->MolarMassTool(), nullptr);
