@@ -30,23 +30,20 @@ void WindowHost::Show() {
 }
 
 void WindowHost::ChooseLanguage(Language language) {
-    const bool alreadyWaiting = waiting_.has_value();
     waiting_ = language;
     if (!window_->Saving()) {
         Rebuild();
         return;
     }
-    if (alreadyWaiting)
-        return;
     // Each save that ends tries again, after its own code has returned.
     for (WindowSave* save : window_->findChildren<WindowSave*>())
-        connect(
-            save, &WindowSave::Finished, this,
-            [this] {
-                if (waiting_ && !window_->Saving())
-                    Rebuild();
-            },
-            Qt::QueuedConnection);
+        connect(save, &WindowSave::Finished, this, &WindowHost::ChooseWaitingLanguage,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void WindowHost::ChooseWaitingLanguage() {
+    if (waiting_)
+        ChooseLanguage(*waiting_);
 }
 
 void WindowHost::Rebuild() {
@@ -70,7 +67,6 @@ void WindowHost::Rebuild() {
         window_->Restore(snapshot);
     }
     old.reset();
-    emit Rebuilt(window_.get());
 }
 
 } // namespace ptable

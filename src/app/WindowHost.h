@@ -35,12 +35,9 @@ public:
     // ended, since a save writes from the window's own objects.
     void ChooseLanguage(Language language);
 
-signals:
-    // A new window stands in the old one's place, in the language chosen.
-    void Rebuilt(MainWindow* window);
-
 private:
     void MakeWindow();
+    void ChooseWaitingLanguage();
     void Rebuild();
 
     QCoreApplication& application_;
