@@ -19,7 +19,8 @@ DEADLINE = time.monotonic() + 60
 # The dialogs' titles, which the program gives, and their buttons, which Qt's translation writes.
 TEXTS = {
     "ru": {"save title": "Сохранить таблицу", "save": "Сохранить", "cancel": "Отмена", "yes": "Да",
-           "no": "Нет", "print title": "Печать", "print": "Печать", "language": "Russian"},
+           "no": "Нет", "print title": "Печать", "print": "Печать", "language": "Russian",
+           "window": "Периодическая система химических элементов"},
     "en": {"save title": "Save Table", "save": "Save", "cancel": "Cancel", "yes": "Yes", "no": "No",
            "print title": "Print", "print": "Print", "language": "English"},
 }
@@ -123,6 +124,33 @@ def main():
     press(printing, texts["cancel"])
     gone(app, texts["print title"])
     print("Qt's dialogs are in %s" % texts["language"])
+    if texts is TEXTS["en"]:
+        back_to_russian(app, title)
+
+
+def back_to_russian(app, title):
+    """Chooses Russian in the English window's menu from the keyboard: the window is made anew in
+    Russian, and the program lives on under the accessibility bus."""
+    wait_active(title)
+    # From the table Shift+Tab reaches the command button; its menu opens with its first item
+    # current under a screen reader, and the language's submenu is the seventh.
+    key("shift+Tab")
+    time.sleep(0.5)
+    key("space")
+    time.sleep(1)
+    key("Down", "Down", "Down", "Down", "Down", "Down", "Right")
+    time.sleep(0.5)
+    key("Return")
+    russian = find_window(app, TEXTS["ru"]["window"])
+    expect(russian, ["Печать и сохранение"])
+    # Qt's own texts followed at once.
+    wait_active(russian.name)
+    key("ctrl+s")
+    save = find_window(app, TEXTS["ru"]["save title"])
+    expect(save, [TEXTS["ru"]["save"], TEXTS["ru"]["cancel"]])
+    press(save, TEXTS["ru"]["cancel"])
+    gone(app, save.name)
+    print("the window was made anew in Russian, Qt's dialogs too")
 
 
 main()

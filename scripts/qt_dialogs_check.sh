@@ -5,7 +5,8 @@
 # openbox), starts the program and reads their buttons over AT-SPI (scripts/qt_dialogs_check.py).
 # The run changes no choice of the user's, and so leaves no settings file of the program's.
 # With --english the settings file names English, as the window's menu writes it: then the same
-# dialogs are in English, under the Russian locale too, and the file is left as it was.
+# dialogs are in English, under the Russian locale too; Russian chosen in the menu then makes the
+# window anew in Russian and is the one change written to the file.
 # Usage: qt_dialogs_check.sh [--english] PATH/TO/periodic-table [LOCALE...]
 set -euo pipefail
 language=ru
@@ -48,7 +49,8 @@ for locale in "${locales[@]}"; do
     if [ "$language" != ru ]; then
         mkdir -p "$(dirname "$settings")"
         printf '[General]\nlanguage=%s\n' "$language" >"$settings"
-        cp "$settings" "$SESSION_SCRATCH/settings-$locale"
+        # What the file holds once Russian has been chosen in the menu.
+        printf '[General]\nlanguage=ru\n' >"$SESSION_SCRATCH/settings-$locale"
     fi
     HOME=$home XDG_CONFIG_HOME=$home/.config LANG=$locale LC_ALL=$locale LANGUAGE= \
         "$program" >"$SESSION_SCRATCH/program-$locale.log" 2>&1 &
@@ -64,12 +66,13 @@ for locale in "${locales[@]}"; do
         cat "$SESSION_SCRATCH/program-$locale.log" >&2
         exit "$status"
     fi
-    # No choice was changed: the program kept nothing, or left the file it was given as it was
-    # (Qt's file dialog keeps its own history in QtProject.conf beside it).
+    # No choice was changed but the language: the program kept nothing else (Qt's file dialog keeps
+    # its own history in QtProject.conf beside it).
     if [ "$language" != ru ]; then
         if ! cmp -s "$settings" "$SESSION_SCRATCH/settings-$locale" ||
             [ "$(find "$home/.config/io.github.ptable" -type f | wc -l)" -ne 1 ]; then
-            echo "a run that changed no choice changed the settings:" >&2
+            echo "the settings do not hold the language chosen, and it alone:" >&2
+            cat "$settings" >&2
             find "$home/.config" >&2
             exit 1
         fi
