@@ -10,17 +10,25 @@
 # ru_RU.UTF-8 under Debian's default speech-dispatcher settings (its symbols, at Orca's default
 # punctuation level), and what the voice receives, after those settings, is written to a file
 # with espeak-ng's reading of it: the check asserts on both.
+# With --english the program's settings file names English, as its menu writes it, and
+# speech-dispatcher's default language is English: the check asserts that the window is heard in
+# English and that the voice is given its texts as English (scripts/orca_english_walk.sh).
 # Bounded in time: each step gives up after 20 seconds.
 set -euo pipefail
 russian=false
+english=false
 if [ "${1:-}" = "--russian" ]; then
     russian=true
+    shift
+elif [ "${1:-}" = "--english" ]; then
+    english=true
     shift
 fi
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 mode=()
 $russian && mode=(--russian)
+$english && mode=(--english)
 if [ -z "${SESSION_SCRATCH:-}" ]; then
     # Orca will not start beside another Orca of the same user (another check's, say): run as root,
     # the whole session runs as a user of its own, made for this run and removed after it.
@@ -54,18 +62,19 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # Sound goes nowhere: through pulse or alsa with no sound device speech-dispatcher hangs.
 echo "default_driver=null" >"$HOME/.libao"
 voice_text=$scratch/voice.txt voice_ipa=$scratch/voice.ipa
-if $russian; then
-    # Debian's settings, and a voice that writes down what it is given and how espeak-ng reads it.
+# Debian's speech-dispatcher settings in the default language $1, with a voice module that runs
+# the command $2 on each text it is given; the module gives the text in place of the first $DATA
+# only.
+record_voice() {
     cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-    cat >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+    cat >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AudioOutputMethod "libao"
 AddModule "voice-record" "sd_generic" "voice-record.conf"
 DefaultModule voice-record
-DefaultLanguage "ru"
+DefaultLanguage "$1"
 CONF
-    # The module gives the text in place of the first $DATA only.
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/voice-record.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tee -a $voice_text | espeak-ng -v \$VOICE -q --ipa --stdin >>$voice_ipa"
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | $2"
 GenericCmdDependency "espeak-ng"
 GenericDefaultCharset "utf-8"
 GenericLanguage "ru" "ru" "utf-8"
@@ -73,7 +82,18 @@ GenericLanguage "en" "en" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
 CONF
+}
+if $russian; then
+    # A voice that writes down what it is given and how espeak-ng reads it.
+    record_voice ru "tee -a $voice_text | espeak-ng -v \$VOICE -q --ipa --stdin >>$voice_ipa"
     session_locale=ru_RU.UTF-8
+elif $english; then
+    # A voice that writes down each text after the language it was given in.
+    record_voice en "sed 's/^/\$LANGUAGE: /' >>$voice_text"
+    # The language the user chose in the window, kept where the program reads it.
+    mkdir -p "$XDG_CONFIG_HOME/io.github.ptable"
+    printf '[General]\nlanguage=en\n' >"$XDG_CONFIG_HOME/io.github.ptable/periodic_table.ini"
+    session_locale=C.UTF-8
 else
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "libao"
@@ -181,6 +201,22 @@ expect_said_once() {
         return 1
     fi
 }
+# What the voice has been given since speech began, after speech-dispatcher's settings.
+voice_said() { cat "$voice_text" 2>/dev/null || true; }
+# Waits until the voice has been given a line holding the text and, when given, beginning with the
+# second argument; fails after 20 seconds.
+expect_voice() {
+    local deadline=$((SECONDS + 20))
+    until voice_said | grep -aF -- "$1" | grep -aq "^${2:-}"; do
+        if [ $SECONDS -ge $deadline ]; then
+            echo "The voice was not given: $1. It was given:" >&2
+            voice_said | tail -n 20 >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+    echo "voice: $1"
+}
 # Sets the mark: the next expectations are about what Orca says after it.
 mark() { from=$(grep -ac "SPEECH OUTPUT:" "$log" || true); }
 key() { xdotool key --delay 150 "$@"; }
@@ -190,6 +226,10 @@ LANG=$session_locale LC_ALL=$session_locale "$program" >"$scratch/program.log" 2
 pids+=($!)
 if $russian; then
     source "$here/orca_russian_walk.sh"
+    exit 0
+fi
+if $english; then
+    source "$here/orca_english_walk.sh"
     exit 0
 fi
 # The table has the focus when the window opens.

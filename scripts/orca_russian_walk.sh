@@ -6,21 +6,6 @@
 spoken_words() {
     spoken | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'{.*/\1/p" | wc -w
 }
-# What the voice has been given since speech began, after speech-dispatcher's settings.
-voice_said() { cat "$voice_text" 2>/dev/null || true; }
-# Waits until the voice has been given a line holding the text; fails after 20 seconds.
-expect_voice() {
-    local deadline=$((SECONDS + 20))
-    until voice_said | grep -aqF -- "$1"; do
-        if [ $SECONDS -ge $deadline ]; then
-            echo "The voice was not given: $1. It was given:" >&2
-            voice_said | tail -n 20 >&2
-            return 1
-        fi
-        sleep 0.2
-    done
-    echo "voice: $1"
-}
 # espeak-ng's Russian reading of a text, as the voice module reads what it is given.
 reading() { printf '%s\n' "$1" | espeak-ng -v ru -q --ipa --stdin | tr -d '\n'; }
 

@@ -1,9 +1,10 @@
 """Reads the buttons of the dialogs Qt draws for the running program over AT-SPI, as a screen reader
 does: the save dialog's, the "replace?" question's and the print dialog's, each opened with its
-shortcut (xdotool), and checks that they are in Russian.
+shortcut (xdotool), and checks that they are in the window's language, Russian or English.
 
-Usage: qt_dialogs_check.py PID   (the program's process id; a file "таблица.png" waits in the
-folder the save dialog opens in, so that saving there asks whether to replace it).
+Usage: qt_dialogs_check.py PID [ru|en]   (the program's process id and the language its settings
+name, Russian without; a file of the name the save dialog offers, "таблица.png" or "table.png", waits
+in the folder the dialog opens in, so that saving there asks whether to replace it).
 Exit status 0 when all holds."""
 import subprocess
 import sys
@@ -14,6 +15,15 @@ import pyatspi
 from atspi_tree import find_application, walk
 
 DEADLINE = time.monotonic() + 60
+
+# The dialogs' titles, which the program gives, and their buttons, which Qt's translation writes.
+TEXTS = {
+    "ru": {"save title": "Сохранить таблицу", "save": "Сохранить", "cancel": "Отмена", "yes": "Да",
+           "no": "Нет", "print title": "Печать", "print": "Печать", "language": "Russian",
+           "window": "Периодическая система химических элементов"},
+    "en": {"save title": "Save Table", "save": "Save", "cancel": "Cancel", "yes": "Yes", "no": "No",
+           "print title": "Print", "print": "Print", "language": "English"},
+}
 
 
 def showing_window(app, title, seconds):
@@ -80,13 +90,14 @@ def key(*keys):
 
 
 def main():
+    texts = TEXTS[sys.argv[2] if len(sys.argv) > 2 else "ru"]
     app = find_application(int(sys.argv[1]), DEADLINE)
     title = next(w.name for w in app if w is not None)
     wait_active(title)
     key("ctrl+s")
-    save = find_window(app, "Сохранить таблицу")
-    expect(save, ["Сохранить", "Отмена"])
-    press(save, "Сохранить")
+    save = find_window(app, texts["save title"])
+    expect(save, [texts["save"], texts["cancel"]])
+    press(save, texts["save"])
     # The picture's name is taken as the dialog offers it: that file exists, and the question comes.
     for _ in range(100):
         question = [w for w in app if w is not None and w.getRoleName() in ("alert", "dialog") and
@@ -96,8 +107,8 @@ def main():
         time.sleep(0.2)
     else:
         raise SystemExit("the question whether to replace the file did not come")
-    expect(question[0], ["Да", "Нет"])
-    press(question[0], "Нет")
+    expect(question[0], [texts["yes"], texts["no"]])
+    press(question[0], texts["no"])
     gone(app, save.name)
     wait_active(title)
 
@@ -106,13 +117,40 @@ def main():
     printing = None
     while printing is None and time.monotonic() < DEADLINE:
         key("ctrl+p")
-        printing = showing_window(app, "Печать", 3)
+        printing = showing_window(app, texts["print title"], 3)
     if printing is None:
         raise SystemExit("the print dialog did not open")
-    expect(printing, ["Печать", "Отмена"])
-    press(printing, "Отмена")
-    gone(app, "Печать")
-    print("Qt's dialogs are in Russian")
+    expect(printing, [texts["print"], texts["cancel"]])
+    press(printing, texts["cancel"])
+    gone(app, texts["print title"])
+    print("Qt's dialogs are in %s" % texts["language"])
+    if texts is TEXTS["en"]:
+        back_to_russian(app, title)
+
+
+def back_to_russian(app, title):
+    """Chooses Russian in the English window's menu from the keyboard: the window is made anew in
+    Russian, and the program lives on under the accessibility bus."""
+    wait_active(title)
+    # From the table Shift+Tab reaches the command button; its menu opens with its first item
+    # current under a screen reader, and the language's submenu is the seventh.
+    key("shift+Tab")
+    time.sleep(0.5)
+    key("space")
+    time.sleep(1)
+    key("Down", "Down", "Down", "Down", "Down", "Down", "Right")
+    time.sleep(0.5)
+    key("Return")
+    russian = find_window(app, TEXTS["ru"]["window"])
+    expect(russian, ["Печать и сохранение"])
+    # Qt's own texts followed at once.
+    wait_active(russian.name)
+    key("ctrl+s")
+    save = find_window(app, TEXTS["ru"]["save title"])
+    expect(save, [TEXTS["ru"]["save"], TEXTS["ru"]["cancel"]])
+    press(save, TEXTS["ru"]["cancel"])
+    gone(app, save.name)
+    print("the window was made anew in Russian, Qt's dialogs too")
 
 
 main()

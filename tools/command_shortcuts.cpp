@@ -11,7 +11,6 @@
 
 #include "app/CommandTable.h"
 #include "platform/QtConversions.h"
-#include "reference/ReferenceLists.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -37,9 +36,9 @@ QString ShortcutText(const CommandRow& row) {
 // The caption as the menu shows it, with the submenu it stands in.
 QStringList MenuPath(const CommandRow& row) {
     QStringList path;
-    if (row.inReference)
-        path.append(ToQString(ReferenceSetTitle()));
-    path.append(ToQString(row.caption));
+    if (row.submenu != Submenu::None)
+        path.append(ToQString(SubmenuCaption(row.submenu)));
+    path.append(ToQString(CommandCaption(row)));
     return path;
 }
 

@@ -2,15 +2,19 @@
 
 #include "app/ChartView.h"
 #include "app/HeadingLabel.h"
+#include "app/MolarMassWindow.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramTitle.h"
 #include "app/RememberedChoices.h"
+#include "app/SeriesWindow.h"
 #include "app/ShortTableWindow.h"
+#include "app/SolubilityWindow.h"
 #include "app/StructureWindow.h"
 #include "app/TableView.h"
 #include "app/WindowCommands.h"
 #include "app/WindowFit.h"
 #include "app/WindowLayout.h"
+#include "app/WindowSave.h"
 #include "data/SpeechText.h"
 #include "data/SpokenForm.h"
 #include "data/TextHelpers.h"
@@ -45,6 +49,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -57,6 +62,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -66,8 +72,6 @@
 namespace ptable {
 
 namespace {
-
-const QString WindowCaption = ToQString(ProgramTitle());
 
 // Selecting an element speaks the heading and this many of the sheet's lines.
 constexpr std::size_t SpokenSheetLines = 2;
@@ -118,7 +122,7 @@ QString IsotopeDescription(const DetailSheet& sheet) {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(WindowCaption);
+    setWindowTitle(ToQString(ProgramTitle()));
     setWindowIcon(ProgramIcon());
     setFixedSize(layout::ClientSize);
 
@@ -164,6 +168,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(commands_->Action(Command::ContrastPalette), &QAction::toggled, this,
             &MainWindow::UseContrastPalette);
     connect(commands_->Action(Command::AtomStructure), &QAction::triggered, this, &MainWindow::ShowStructure);
+    for (const LanguageChoice& choice : LanguageChoices)
+        connect(commands_->Action(choice.command), &QAction::triggered, this,
+                [this, language = choice.language] {
+                    if (language != InterfaceLanguage())
+                        emit LanguageChosen(language);
+                });
 
     shortTable_ = new ShortTableWindow(this);
     TableView* shortView = shortTable_->Table();
@@ -189,17 +199,27 @@ void MainWindow::FitToScreen(const QScreen* screen) {
     if (place.scrolls)
         ScrollContent();
     setFixedSize(place.clientSize);
-    move(place.frameTopLeft);
+    move(keptPlace_ && !place.scrolls ? *keptPlace_ : place.frameTopLeft);
+}
+
+void MainWindow::KeepPlace(QPoint frameTopLeft) {
+    keptPlace_ = frameTopLeft;
+    FitToScreen(screen());
 }
 
 // Tab goes round in screen order: the table, the chart and the sheet below it, then the right
 // column from top to bottom.
-void MainWindow::OrderTabs() {
+std::vector<QWidget*> MainWindow::TabOrder() const {
     std::vector<QWidget*> tabOrder = {table_, chart_, sheet_, filterList_, yearEdit_};
     for (int i = 0; i < PropertyCount; ++i)
         tabOrder.push_back(propertyGroup_->button(i));
     tabOrder.push_back(temperatureEdit_);
     tabOrder.push_back(commandButton_);
+    return tabOrder;
+}
+
+void MainWindow::OrderTabs() {
+    const std::vector<QWidget*> tabOrder = TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -418,6 +438,78 @@ void MainWindow::KeepChoicesIn(RememberedChoices& choices) {
     });
     connect(commands_->Action(Command::ForgetChoices), &QAction::triggered, this,
             [&choices] { choices.Forget(); });
+}
+
+bool MainWindow::Saving() const {
+    const QList<WindowSave*> saves = findChildren<WindowSave*>();
+    return std::any_of(saves.begin(), saves.end(), [](const WindowSave* save) { return save->Running(); });
+}
+
+namespace {
+
+// The tool windows a snapshot keeps, each with the command that opens it.
+constexpr std::array<Command, 6> ToolCommands = {Command::ShortTable,
+                                                 Command::MolarMass,
+                                                 Command::SolubilityTable,
+                                                 Command::ActivitySeries,
+                                                 Command::ElectronegativitySeries,
+                                                 Command::AtomStructure};
+
+bool Shown(const QWidget* window) {
+    return window != nullptr && window->isVisible();
+}
+
+} // namespace
+
+WindowSnapshot MainWindow::Snapshot() const {
+    WindowSnapshot snapshot;
+    snapshot.state = state_;
+    snapshot.selectedElement = table_->SelectedElement();
+    const std::array<const QWidget*, ToolCommands.size()> tools = {shortTable_,
+                                                                   commands_->MolarMassTool(),
+                                                                   commands_->SolubilityTableWindow(),
+                                                                   commands_->SeriesWindowOf(true),
+                                                                   commands_->SeriesWindowOf(false),
+                                                                   structure_};
+    for (std::size_t k = 0; k < tools.size(); ++k)
+        if (Shown(tools[k]))
+            snapshot.openTools.push_back(ToolCommands[k]);
+    if (commands_->MolarMassTool() != nullptr)
+        snapshot.formula = commands_->MolarMassTool()->FormulaEdit()->text();
+    const std::vector<QWidget*> tabOrder = TabOrder();
+    const auto focused = std::find(tabOrder.begin(), tabOrder.end(), focusWidget());
+    if (focused != tabOrder.end())
+        snapshot.focus = static_cast<int>(focused - tabOrder.begin());
+    return snapshot;
+}
+
+// In the order a user would set it: the property first, since choosing it resets the ticks.
+void MainWindow::Restore(const WindowSnapshot& snapshot) {
+    commands_->Action(Command::ContrastPalette)
+        ->setChecked(snapshot.state.palette == ColourPalette::Contrast);
+    PropertyButton(static_cast<int>(snapshot.state.property))->setChecked(true);
+    yearEdit_->SetValue(snapshot.state.historyYear);
+    temperatureEdit_->SetValue(snapshot.state.temperature);
+    {
+        const QSignalBlocker quiet(filterList_);
+        const FilterTicks ticks = TicksOf(snapshot.state);
+        for (int i = 0; i < FilterItemCount; ++i)
+            filterList_->item(i)->setCheckState(ticks[static_cast<std::size_t>(i)] ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+    }
+    ApplyCheckList();
+    UpdateTemperatureControls();
+    SelectElement(snapshot.selectedElement);
+    for (const Command tool : snapshot.openTools)
+        commands_->Action(tool)->trigger();
+    if (commands_->MolarMassTool() != nullptr)
+        commands_->MolarMassTool()->FormulaEdit()->setText(snapshot.formula);
+    // The language was chosen here: the keys stay with this window.
+    raise();
+    activateWindow();
+    const std::vector<QWidget*> tabOrder = TabOrder();
+    if (snapshot.focus >= 0 && snapshot.focus < static_cast<int>(tabOrder.size()))
+        tabOrder[static_cast<std::size_t>(snapshot.focus)]->setFocus();
 }
 
 void MainWindow::UseContrastPalette(bool contrast) {

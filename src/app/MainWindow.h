@@ -5,11 +5,14 @@
 // display state, hands it to the table view and repaints the table at once; the view paints from
 // that state only. A press on an element goes to SelectElement.
 
+#include "app/CommandTable.h"
 #include "properties/DisplayState.h"
+#include "text/Language.h"
 
 #include <QMargins>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -33,6 +36,16 @@ class StructureWindow;
 class TabbedListBox;
 class TableView;
 class WindowCommands;
+
+// What the window shows and which of its tool windows are open: a window made anew in another
+// language starts from it.
+struct WindowSnapshot {
+    DisplayState state;
+    int selectedElement = 0;
+    std::vector<Command> openTools; // the commands that opened the tool windows shown
+    QString formula;                // the molar mass tool's
+    int focus = -1;                 // the focused control's place in the tab order, -1 for none
+};
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -66,6 +79,19 @@ public:
     // Starts from the choices the user made in an earlier run and keeps the ones made from now on
     // in `choices`, which outlives the window; its command forgets them. Without it nothing is kept.
     void KeepChoicesIn(RememberedChoices& choices);
+
+    // True while a save of this window's or of one of its tools' writes: the window must outlive it.
+    bool Saving() const;
+    // What the window shows now, and that state shown again in a window that has been shown.
+    WindowSnapshot Snapshot() const;
+    void Restore(const WindowSnapshot& snapshot);
+    // Stands where the window it replaces stood (the frame's top-left corner), wherever its frame is
+    // fitted again, unless the screen needs the window's content scrolled.
+    void KeepPlace(QPoint frameTopLeft);
+
+signals:
+    // The user chose the interface's language in the menu; the window is made anew in it.
+    void LanguageChosen(Language language);
 
 public slots:
     // Resets the display for the property checked in the selector and repaints: when the window is
@@ -102,6 +128,8 @@ private:
     // window's least size.
     void ScrollContent();
     void OrderTabs();
+    // The controls in the order Tab goes round them.
+    std::vector<QWidget*> TabOrder() const;
     // The widgets whose height follows the window's reach down to the bottom of what holds them.
     void ReachBottom();
     void FitToFrame();
@@ -129,6 +157,7 @@ private:
     QMargins fittedFrame_;
     Announcer* announcer_ = nullptr;  // what a screen reader says at once
     QScrollArea* scrolled_ = nullptr; // on a screen smaller than the least size, what scrolls the content
+    std::optional<QPoint> keptPlace_; // the place of the window this one replaces
     StructureWindow* structure_ = nullptr;
 };
 

@@ -17,6 +17,7 @@ namespace ptable {
 namespace {
 
 constexpr char PaletteKey[] = "palette";
+constexpr char LanguageKey[] = "language";
 
 // Told on standard error: the window opens all the same.
 void Warn(Message warning, const QString& path) {
@@ -31,6 +32,14 @@ std::optional<ColourPalette> PaletteNamed(const QString& name) {
     return std::nullopt;
 }
 
+std::optional<Language> LanguageCoded(const QString& code) {
+    for (const Language language : Languages)
+        if (code == QLatin1String(LanguageCode(language).data(),
+                                  static_cast<qsizetype>(LanguageCode(language).size())))
+            return language;
+    return std::nullopt;
+}
+
 const char* NameOf(ColourPalette palette) {
     for (const PaletteName& entry : PaletteNames)
         if (entry.palette == palette)
@@ -39,6 +48,18 @@ const char* NameOf(ColourPalette palette) {
 }
 
 } // namespace
+
+// The value under `key`, as `named` reads it, into `choice`; a value it does not know leaves the
+// default and is told as `unknown`.
+template <typename Choice>
+void RememberedChoices::ReadChoice(const QSettings& settings, const char* key,
+                                   std::optional<Choice> (*named)(const QString&), Message unknown,
+                                   Choice& choice) const {
+    if (const std::optional<Choice> value = named(settings.value(QLatin1String(key)).toString()))
+        choice = *value;
+    else
+        Warn(unknown, path_);
+}
 
 QString RememberedChoices::UserFile() {
     // "io.github.ptable.periodic_table": the organisation is the id's domain, the application its
@@ -69,21 +90,31 @@ RememberedChoices::RememberedChoices(QString path)
         return;
     }
     // The program writes no file without a choice in it: one without is not its own, or was cut short.
-    if (!settings.contains(QLatin1String(PaletteKey))) {
+    const bool hasPalette = settings.contains(QLatin1String(PaletteKey));
+    const bool hasLanguage = settings.contains(QLatin1String(LanguageKey));
+    if (!hasPalette && !hasLanguage) {
         Warn(Message::SettingsWithoutChoice, path_);
         return;
     }
-    const QString name = settings.value(QLatin1String(PaletteKey)).toString();
-    if (const std::optional<ColourPalette> palette = PaletteNamed(name))
-        palette_ = *palette;
-    else
-        Warn(Message::SettingsUnknownPalette, path_);
+    if (hasPalette)
+        ReadChoice(settings, PaletteKey, PaletteNamed, Message::SettingsUnknownPalette, palette_);
+    if (hasLanguage)
+        ReadChoice(settings, LanguageKey, LanguageCoded, Message::SettingsUnknownLanguage, language_);
 }
 
 void RememberedChoices::RememberPalette(ColourPalette palette) {
     palette_ = palette;
+    Write(PaletteKey, NameOf(palette));
+}
+
+void RememberedChoices::RememberLanguage(Language language) {
+    language_ = language;
+    Write(LanguageKey, LanguageCode(language).data());
+}
+
+void RememberedChoices::Write(const char* key, const char* value) {
     QSettings settings(path_, QSettings::IniFormat);
-    settings.setValue(QLatin1String(PaletteKey), QLatin1String(NameOf(palette)));
+    settings.setValue(QLatin1String(key), QLatin1String(value));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         Warn(Message::ChoiceNotKept, path_);

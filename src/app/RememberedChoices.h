@@ -1,14 +1,21 @@
 #pragma once
 
-// The choices the user makes in the window that outlive a run: the contrast palette's for now.
+// The choices the user makes in the window that outlive a run: the contrast palette's and the
+// interface language's.
 // They are kept in the program's settings file (QSettings, under XDG_CONFIG_HOME on Linux), written
 // only when the user changes a choice, so that a run that changes nothing writes nothing. A missing
 // file gives the defaults; a damaged one, or a value the program does not know, gives them too
 // and one warning on stderr.
 
 #include "data/ColourPalette.h"
+#include "text/Language.h"
+#include "text/Message.h"
 
 #include <QString>
+
+#include <optional>
+
+class QSettings;
 
 namespace ptable {
 
@@ -23,12 +30,21 @@ public:
     ColourPalette Palette() const { return palette_; }
     // The user chose `palette`: it is written at once.
     void RememberPalette(ColourPalette palette);
+    Language InterfaceLanguage() const { return language_; }
+    // The user chose `language`: it is written at once.
+    void RememberLanguage(Language language);
     // Removes every kept choice: the next run starts with the defaults.
     void Forget();
 
 private:
+    template <typename Choice>
+    void ReadChoice(const QSettings& settings, const char* key,
+                    std::optional<Choice> (*named)(const QString&), Message unknown, Choice& choice) const;
+    void Write(const char* key, const char* value);
+
     QString path_;
     ColourPalette palette_ = ColourPalette::Default;
+    Language language_ = DefaultLanguage;
 };
 
 } // namespace ptable

@@ -22,6 +22,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -48,7 +49,7 @@ namespace {
 using CommandFunction = void (WindowCommands::*)();
 
 // The function that runs a command; the window itself acts on the contrast palette's and the
-// short form's toggles, opens the atom's structure and closes.
+// short form's toggles, opens the atom's structure, shows itself in another language and closes.
 CommandFunction RunOf(Command command) {
     switch (command) {
     case Command::Print:
@@ -70,6 +71,8 @@ CommandFunction RunOf(Command command) {
     case Command::ElectronegativitySeries:
         return &WindowCommands::ShowElectronegativitySeries;
     case Command::ContrastPalette:
+    case Command::RussianLanguage:
+    case Command::EnglishLanguage:
     case Command::ForgetChoices:
     case Command::ShortTable:
     case Command::AtomStructure:
@@ -77,6 +80,13 @@ CommandFunction RunOf(Command command) {
         break;
     }
     return nullptr;
+}
+
+Language LanguageOf(Command command) {
+    for (const LanguageChoice& choice : LanguageChoices)
+        if (choice.command == command)
+            return choice.language;
+    return DefaultLanguage;
 }
 
 // The names the save dialog gives the picture formats.
@@ -134,26 +144,43 @@ WindowCommands::WindowCommands(QWidget* window, TableView* table, QLabel* headin
     , menu_(new QMenu(window))
     , saving_(new WindowSave(window, [this](bool enabled) { EnableSaving(enabled); })) {
     menu_->setFont(window->font()); // a popup does not take its parent's font
+    QMenu* language = nullptr;
     QMenu* reference = nullptr;
+    // The interface's language is checked; choosing another unchecks it.
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
     for (const CommandRow& row : CommandRows) {
-        if (row.inReference && reference == nullptr) {
-            reference = new QMenu(ToQString(ReferenceSetTitle()), menu_);
-            reference->setFont(window->font());
+        QMenu* submenu = nullptr;
+        if (row.submenu != Submenu::None) {
+            QMenu*& made = row.submenu == Submenu::Language ? language : reference;
+            if (made == nullptr) {
+                made = new QMenu(ToQString(SubmenuCaption(row.submenu)), menu_);
+                made->setFont(window->font());
+                // The language's submenu stands where its commands are; the reference tools' waits.
+                if (row.submenu == Submenu::Language)
+                    menu_->addMenu(made);
+            }
+            submenu = made;
         }
         // The reference tools stand in their submenu after a separator, before "Выход".
         if (row.command == Command::Close && reference != nullptr) {
             menu_->addSeparator();
             menu_->addMenu(reference);
         }
-        auto* action = new QAction(ToQString(row.caption), window);
+        auto* action = new QAction(ToQString(CommandCaption(row)), window);
         if (row.shortcut != NoShortcut)
             action->setShortcut(row.shortcut);
         if (const CommandFunction run = RunOf(row.command))
             connect(action, &QAction::triggered, this, run);
         else if (row.command == Command::Close)
             connect(action, &QAction::triggered, window, &QWidget::close);
-        action->setCheckable(row.command == Command::ContrastPalette || row.command == Command::ShortTable);
-        (row.inReference ? reference : menu_)->addAction(action);
+        action->setCheckable(row.command == Command::ContrastPalette || row.command == Command::ShortTable ||
+                             row.submenu == Submenu::Language);
+        if (row.submenu == Submenu::Language) {
+            languages->addAction(action);
+            action->setChecked(LanguageOf(row.command) == InterfaceLanguage());
+        }
+        (submenu != nullptr ? submenu : menu_)->addAction(action);
         if (row.command == Command::Copy) {
             // Ctrl+C belongs to the table and, with its own action, to the sheet.
             action->setShortcutContext(Qt::WidgetShortcut);
@@ -268,8 +295,10 @@ QString WindowCommands::SaveFailed(SavedThing thing, const QString& path) {
                           {ShownPath(path)}));
 }
 
+// The window is made anew in another language: not while a save writes from it.
 void WindowCommands::EnableSaving(bool enabled) {
-    for (const Command command : {Command::SaveTable, Command::SaveHandout})
+    for (const Command command :
+         {Command::SaveTable, Command::SaveHandout, Command::RussianLanguage, Command::EnglishLanguage})
         Action(command)->setEnabled(enabled);
 }
 

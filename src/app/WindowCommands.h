@@ -1,8 +1,9 @@
 #pragma once
 
 // The window's commands for the classroom: print, save the table or the handout, copy, switch to the
-// contrast palette (a check mark; the window acts on its toggle), the reference tools of the
-// submenu "Справочник" (the molar mass, the short form of the table), and close.
+// contrast palette (a check mark; the window acts on its toggle), the interface's language in the
+// submenu "Язык" (a check mark on the language shown; the window acts on the choice), the reference
+// tools of the submenu "Справочник" (the molar mass, the short form of the table), and close.
 // Each is an action with its shortcut; the command button's menu shows them all, the table's and
 // the sheet's context menus the ones that concern them. A new command is one more row of the
 // table in CommandTable.h, one enumerator there and, if it runs a function of its own, a case of

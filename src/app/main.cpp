@@ -1,8 +1,8 @@
 #include "app/AppIdentity.h"
-#include "app/MainWindow.h"
 #include "app/MissingDisplay.h"
 #include "app/ProgramTitle.h"
 #include "app/RememberedChoices.h"
+#include "app/WindowHost.h"
 #include "platform/QtConversions.h"
 #include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
@@ -22,16 +22,17 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
-    // The program speaks Russian whatever the system's locale: so do the dialogs Qt draws for it.
-    ptable::InstallQtTranslations(app, ptable::DefaultLanguage);
+    // The program speaks Russian whatever the system's locale, until the user chooses another
+    // language in its menu: so do the dialogs Qt draws for it.
+    ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
+    ptable::SetInterfaceLanguage(choices.InterfaceLanguage());
+    ptable::InstallQtTranslations(app, choices.InterfaceLanguage());
     // Without a font every text of the window is a row of boxes: the user is told once, and the
     // window, whose colours still hold, opens all the same.
     if (!ptable::HasUsableFont())
         QMessageBox::warning(nullptr, ptable::ToQString(ptable::ProgramTitle()),
                              ptable::ToQString(ptable::Template(ptable::Message::NoUsableFontWarning)));
-    ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());
-    ptable::MainWindow window;
-    window.KeepChoicesIn(choices);
-    window.show();
+    ptable::WindowHost window(app, choices);
+    window.Show();
     return app.exec();
 }

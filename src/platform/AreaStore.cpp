@@ -1,5 +1,7 @@
 #include "platform/AreaStore.h"
 
+#include "text/Language.h"
+
 #include <QPaintDevice>
 
 #include <cstdint>
@@ -73,13 +75,16 @@ void PasteArea(const QImage& from, QImage& to, QPoint at) {
         std::memcpy(toRow, fromRow, static_cast<std::size_t>(rowBytes));
 }
 
+// One store for each language too: a kept legend holds its captions' words, which a key of its look
+// does not tell apart.
 AreaStore& SharedAreaStore(const QPaintDevice& device) {
-    thread_local std::vector<std::pair<Resolution, std::unique_ptr<AreaStore>>> stores;
-    const Resolution resolution = ResolutionOf(device);
+    using Place = std::pair<Resolution, Language>;
+    thread_local std::vector<std::pair<Place, std::unique_ptr<AreaStore>>> stores;
+    const Place place = {ResolutionOf(device), InterfaceLanguage()};
     for (const auto& [kept, store] : stores)
-        if (kept == resolution)
+        if (kept == place)
             return *store;
-    return *stores.emplace_back(resolution, std::make_unique<AreaStore>()).second;
+    return *stores.emplace_back(place, std::make_unique<AreaStore>()).second;
 }
 
 } // namespace ptable

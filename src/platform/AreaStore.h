@@ -42,8 +42,8 @@ private:
 // (if shared) once, not once a row.
 void PasteArea(const QImage& from, QImage& to, QPoint at);
 
-// The store for this device's resolution, shared by every canvas of the calling thread and kept
-// until the thread ends.
+// The store for this device's resolution and the interface's language, shared by every canvas of
+// the calling thread and kept until the thread ends.
 AreaStore& SharedAreaStore(const QPaintDevice& device);
 
 } // namespace ptable

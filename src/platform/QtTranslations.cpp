@@ -9,7 +9,20 @@
 
 namespace ptable {
 
+namespace {
+
+// The name of the translator this file installs, by which a later call finds it again.
+const QString TranslatorName = QStringLiteral("QtTranslations");
+
+} // namespace
+
 void InstallQtTranslations(QCoreApplication& application, Language language) {
+    // The language chosen before: its texts give way.
+    if (auto* earlier = application.findChild<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        earlier->setObjectName(QString());
+        earlier->deleteLater();
+    }
     // Qt's texts are written in English: there is nothing to translate.
     if (language == Language::English)
         return;
@@ -21,6 +34,7 @@ void InstallQtTranslations(QCoreApplication& application, Language language) {
                      qPrintable(name), qPrintable(folder));
         return;
     }
+    translator->setObjectName(TranslatorName);
     QCoreApplication::installTranslator(translator.get());
     translator.release()->setParent(&application);
 }

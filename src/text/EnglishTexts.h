@@ -210,7 +210,7 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
     {Message::DiscoveryProperty, u"Date of discovery"},
     {Message::IonicRadiusProperty, u"Ionic radius"},
     {Message::FirstIonizationProperty, u"First ionisation energy"},
-    {Message::CrustAbundanceProperty, u"Abundance in Earth's crust"},
+    {Message::CrustAbundanceProperty, u"Abundance in Earth’s crust"},
     {Message::AtomicRadiusProperty, u"Atomic radius"},
     {Message::EnthalpyProperty, u"Enthalpy of atomisation"},
     {Message::OxidationStateProperty, u"Oxidation state"},
@@ -316,9 +316,12 @@ inline constexpr std::array<MessageText, MessageCount> EnglishTexts = {{
      u"the settings file {1} names an unknown palette: the default choices are used"},
     {Message::ChoiceNotKept, u"the setting could not be saved in {1}"},
     {Message::SettingsNotRemoved, u"the settings file {1} could not be removed"},
-    // The web page's own texts (issue-32-page).
+    // The choice of language, in the window's menu and on the page's switch (issue-32-window,
+    // issue-32-page).
+    {Message::LanguageCaption, u"Language"},
     {Message::LanguageName, u"English"},
-    {Message::LanguageSwitchLabel, u"Language"},
+    {Message::SettingsUnknownLanguage, u"the settings file {1} names an unknown language: Russian is used"},
+    // The web page's own texts (issue-32-page).
     {Message::ScriptNeededNote, u"{1}: this page needs JavaScript."},
 }};
 

@@ -306,9 +306,12 @@ enum class Message : std::uint16_t {
     SettingsUnknownPalette,
     ChoiceNotKept,
     SettingsNotRemoved,
-    // The web page's own texts (issue-32-page).
+    // The choice of language, in the window's menu and on the page's switch (issue-32-window,
+    // issue-32-page).
+    LanguageCaption,
     LanguageName,
-    LanguageSwitchLabel,
+    SettingsUnknownLanguage,
+    // The web page's own texts (issue-32-page).
     ScriptNeededNote,
     Count
 };

@@ -310,10 +310,14 @@ inline constexpr std::array<MessageText, MessageCount> RussianTexts = {{
      u"файл настроек {1} называет неизвестную палитру: взяты настройки по умолчанию"},
     {Message::ChoiceNotKept, u"не удалось запомнить настройку в {1}"},
     {Message::SettingsNotRemoved, u"не удалось удалить файл настроек {1}"},
-    // The web page's own texts (issue-32-page): the language's name in itself, as a switch offers it;
-    // the switch's label; the line shown where scripts do not run, after the program's name.
+    // The choice of language, in the window's menu and on the page's switch (issue-32-window,
+    // issue-32-page). LanguageName is the language's name in itself: the menu and the switch list each
+    // language in its own table's words, as programs list them.
+    {Message::LanguageCaption, u"Язык"},
     {Message::LanguageName, u"Русский"},
-    {Message::LanguageSwitchLabel, u"Язык"},
+    {Message::SettingsUnknownLanguage, u"файл настроек {1} называет неизвестный язык: взят русский"},
+    // The web page's own texts (issue-32-page): the line shown where scripts do not run, after the
+    // program's name.
     {Message::ScriptNeededNote, u"{1}: для этой страницы нужен JavaScript."},
 }};
 

@@ -101,7 +101,7 @@ val InterfaceTexts() {
     val texts = val::object();
     texts.set("title", Text(ProgramTitle()));
     texts.set("language", std::string(LanguageCode(InterfaceLanguage())));
-    texts.set("languageSwitch", Text(Template(Message::LanguageSwitchLabel)));
+    texts.set("languageSwitch", Text(Template(Message::LanguageCaption)));
     // Each language offered under its own name, whatever the language now.
     val languages = val::array();
     for (const Language language : Languages) {

@@ -85,6 +85,25 @@ TEST_F(RememberedChoicesTest, TheContrastPaletteSurvivesARestartAndIsForgottenOn
     EXPECT_EQ(second.window.State().palette, ColourPalette::Default);
 }
 
+TEST_F(RememberedChoicesTest, TheLanguageSurvivesARestartBesideThePaletteAndIsForgottenOnCommand) {
+    EXPECT_EQ(RememberedChoices(File()).InterfaceLanguage(), Language::Russian) << "without a file";
+    {
+        RememberedChoices choices(File());
+        choices.RememberLanguage(Language::English);
+    }
+    RememberedChoices again(File());
+    EXPECT_EQ(again.InterfaceLanguage(), Language::English);
+    EXPECT_EQ(again.Palette(), ColourPalette::Default) << "a file with the language alone is whole";
+    again.RememberPalette(ColourPalette::Contrast);
+    RememberedChoices both(File());
+    EXPECT_EQ(both.InterfaceLanguage(), Language::English) << "the palette's choice keeps the language";
+    EXPECT_EQ(both.Palette(), ColourPalette::Contrast);
+    KeepingWindow shown(both);
+    shown.Command(Command::ForgetChoices)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(File()));
+    EXPECT_EQ(RememberedChoices(File()).InterfaceLanguage(), Language::Russian);
+}
+
 TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
     const struct {
         const char* what;
@@ -92,6 +111,8 @@ TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
         Message warning;
     } damaged[] = {
         {"an unknown palette", "[General]\npalette=purple\n", Message::SettingsUnknownPalette},
+        {"an unknown language", "[General]\nlanguage=de\n", Message::SettingsUnknownLanguage},
+        {"a language written as its name", "[General]\nlanguage=English\n", Message::SettingsUnknownLanguage},
         {"a section never closed", "[General\npalette=contrast\n", Message::SettingsDamaged},
         {"a line that is no key", "[General]\npalette contrast\n", Message::SettingsWithoutChoice},
         {"binary bytes", QByteArray("\x00\xff\xfe[\x01=\x02\n\x00", 9), Message::SettingsWithoutChoice},
@@ -103,6 +124,7 @@ TEST_F(RememberedChoicesTest, ADamagedFileGivesTheDefaultsAndOneWarning) {
         RememberedChoices choices(File());
         const std::string warned = testing::internal::GetCapturedStderr();
         EXPECT_EQ(choices.Palette(), ColourPalette::Default) << file.what;
+        EXPECT_EQ(choices.InterfaceLanguage(), Language::Russian) << file.what;
         // The program's name, then why, naming the file.
         const std::string why = ToQString(Text(file.warning, {File().toStdU16String()})).toStdString();
         EXPECT_EQ(warned, "periodic-table: " + why + "\n") << file.what;

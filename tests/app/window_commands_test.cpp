@@ -435,10 +435,15 @@ TEST_F(WindowCommandsTest, TheButtonsAccessibleActionReturnsBeforeTheMenuOpens) 
 }
 
 TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
-    // The reference tools' submenu, after a separator, read in its place.
+    // The language's submenu in its place; the reference tools', after a separator, read in its place.
     const QList<QAction*> top = window.CommandButton()->menu()->actions();
     QList<QAction*> menu;
     for (qsizetype k = 0; k < top.size(); ++k) {
+        if (top[k]->menu() != nullptr) {
+            EXPECT_EQ(top[k]->text(), QStringLiteral("Язык"));
+            menu.append(top[k]->menu()->actions());
+            continue;
+        }
         if (!top[k]->isSeparator()) {
             menu.append(top[k]);
             continue;
@@ -453,7 +458,7 @@ TEST_F(WindowCommandsTest, TheButtonsMenuHoldsEveryCommandWithItsShortcut) {
     for (std::size_t k = 0; k < CommandRows.size(); ++k) {
         const CommandRow& row = CommandRows[k];
         EXPECT_EQ(menu[static_cast<qsizetype>(k)], Commands().Action(row.command)) << k;
-        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), ToQString(row.caption)) << k;
+        EXPECT_EQ(menu[static_cast<qsizetype>(k)]->text(), ToQString(CommandCaption(row))) << k;
         EXPECT_EQ(menu[static_cast<qsizetype>(k)]->shortcut(),
                   row.shortcut == NoShortcut ? QKeySequence() : QKeySequence(row.shortcut))
             << k;
