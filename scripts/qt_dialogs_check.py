@@ -21,7 +21,7 @@ TEXTS = {
     "ru": {"save title": "Сохранить таблицу", "save": "Сохранить", "cancel": "Отмена", "yes": "Да",
            "no": "Нет", "print title": "Печать", "print": "Печать", "language": "Russian",
            "window": "Периодическая система химических элементов"},
-    "en": {"save title": "Save Table", "save": "Save", "cancel": "Cancel", "yes": "Yes", "no": "No",
+    "en": {"save title": "Save the table", "save": "Save", "cancel": "Cancel", "yes": "Yes", "no": "No",
            "print title": "Print", "print": "Print", "language": "English"},
 }
 
