@@ -3,6 +3,7 @@
 #include "app/MissingDisplay.h"
 #include "app/ProgramTitle.h"
 #include "app/RememberedChoices.h"
+#include "platform/GroupBoxFrame.h"
 #include "platform/QtConversions.h"
 #include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
+    ptable::ReadGroupBoxFrameAhead();
     // The program speaks Russian whatever the system's locale: so do the dialogs Qt draws for it.
     ptable::InstallQtTranslations(app, ptable::DefaultLanguage);
     // Without a font every text of the window is a row of boxes: the user is told once, and the
