@@ -17,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -134,29 +136,33 @@ void BM_PressEveryElement(benchmark::State& bench) {
 BENCHMARK(BM_PressEveryElement)->Unit(benchmark::kMillisecond);
 
 // Every property chosen in turn through its selector item, with the event loop run until the
-// window has painted it, three times round. The first round draws every cell afresh; the child
-// prints the median and the slowest CPU time of a choice in the later rounds, then those of the
-// first.
+// window has painted it, three times round, from a window left idle for a second after it showed,
+// as a user's first choice comes. The first round is the process's first choice of each property;
+// the child prints the median and the slowest CPU time of a choice in the later rounds, then those
+// of the first, then the CPU time of the idle second (what the window did while it waited).
 void BM_ChoosePropertyScaled(benchmark::State& bench) {
     const QString scale = QString::number(static_cast<double>(bench.range(0)) / 100.0);
     double slowestMs = 0;
     double firstMs = 0;
     double slowestFirstMs = 0;
+    double idleMs = 0;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     for (auto _ : bench) {
         const std::vector<double> times =
-            ChildTimes(bench, QStringLiteral("--choose-properties"), 4, environment);
+            ChildTimes(bench, QStringLiteral("--choose-properties"), 5, environment);
         if (times.empty())
             return;
         bench.SetIterationTime(times[0] / 1e3);
         slowestMs = std::max(slowestMs, times[1]);
         firstMs += times[2];
         slowestFirstMs = std::max(slowestFirstMs, times[3]);
+        idleMs += times[4];
     }
     bench.counters["slowest_cpu_ms"] = slowestMs;
     bench.counters["first_round_cpu_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
     bench.counters["slowest_first_cpu_ms"] = slowestFirstMs;
+    bench.counters["idle_cpu_ms"] = benchmark::Counter(idleMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChoosePropertyScaled)
     ->ArgName("scale_percent")
@@ -177,6 +183,11 @@ bool RunAsChild(int argc, char** argv) {
     MainWindow window;
     window.show();
     QApplication::processEvents();
+    const double idleStart = ThreadCpuMilliseconds();
+    QEventLoop idle;
+    QTimer::singleShot(std::chrono::seconds(1), &idle, &QEventLoop::quit);
+    idle.exec();
+    const double idleMs = ThreadCpuMilliseconds() - idleStart;
     constexpr int Rounds = 3;
     std::vector<double> firstMs;
     std::vector<double> laterMs;
@@ -190,6 +201,6 @@ bool RunAsChild(int argc, char** argv) {
         }
     const double slowestMs = *std::max_element(laterMs.begin(), laterMs.end());
     const double slowestFirstMs = *std::max_element(firstMs.begin(), firstMs.end());
-    std::printf("%f %f %f %f\n", Median(laterMs), slowestMs, Median(firstMs), slowestFirstMs);
+    std::printf("%f %f %f %f %f\n", Median(laterMs), slowestMs, Median(firstMs), slowestFirstMs, idleMs);
     return true;
 }

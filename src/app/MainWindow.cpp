@@ -20,6 +20,7 @@
 #include "data/TextHelpers.h"
 #include "details/DetailSheet.h"
 #include "details/IsotopeChart.h"
+#include "platform/IdleSteps.h"
 #include "platform/ImageCanvas.h"
 #include "platform/QtConversions.h"
 #include "platform/ScaledPicture.h"
@@ -63,6 +64,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -75,6 +77,10 @@ namespace {
 
 // Selecting an element speaks the heading and this many of the sheet's lines.
 constexpr std::size_t SpokenSheetLines = 2;
+
+// How long after its first frame the window counts as idle: past the window manager's and the
+// desktop's first round of events, and sooner than a user reaches for another property.
+constexpr std::chrono::milliseconds IdleAfterFirstFrame{200};
 
 namespace layout = window_layout;
 
@@ -162,6 +168,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(filterList_, &QListWidget::itemChanged, this, &MainWindow::NotifyTick);
     connect(table_, &TableView::ElementPressed, this, &MainWindow::SelectElement);
     ObserveElementGrid(table_);
+    PaintPropertiesAheadWhenIdle();
 
     commands_ = new WindowCommands(this, table_, heading_, sheet_);
     commandButton_->setMenu(commands_->Menu());
@@ -608,6 +615,16 @@ void MainWindow::RepaintTable() {
     table_->repaint();
     // The short form's window, shown or not, keeps the same state, so that it opens up to date.
     shortTable_->Table()->SetState(state_);
+}
+
+// A step paints one property in the display state of that moment, at about the cost of its first
+// choice (a few milliseconds at 2x); later choices of it copy the kept cells.
+void MainWindow::PaintPropertiesAheadWhenIdle() {
+    auto* ahead = new IdleSteps(this, PropertyCount, [this](int p) {
+        if (static_cast<Property>(p) != state_.property)
+            table_->PaintAhead(ChooseProperty(state_, static_cast<Property>(p)));
+    });
+    connect(table_, &TableView::FirstPictureShown, ahead, [ahead] { ahead->Start(IdleAfterFirstFrame); });
 }
 
 } // namespace ptable

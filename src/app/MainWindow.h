@@ -122,6 +122,10 @@ private:
     void ShowTicksOfState();
     void UpdateTemperatureControls();
     void RepaintTable();
+    // Once the table has shown its first picture, it is painted off-screen in each other property
+    // while the window is idle, so that even the first choice of a property finds its cells and
+    // texts ready at the screen's density.
+    void PaintPropertiesAheadWhenIdle();
     // Places the window centred on the screen, as high as the screen's free area lets it be.
     void FitToScreen(const QScreen* screen);
     // Puts the window's content into a scroll area that fills it, for a screen smaller than the

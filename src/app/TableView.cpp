@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace ptable {
 
@@ -110,6 +111,16 @@ QImage TableView::RenderTable(qreal scale) const {
                               [this](Canvas& canvas) { PaintTable(canvas, state_, layout_); });
 }
 
+void TableView::PaintAhead(const DisplayState& state) {
+    spare_ = PaintOverSpare(state, devicePixelRatioF());
+}
+
+QImage TableView::PaintOverSpare(const DisplayState& state, qreal scale) {
+    return PaintScaledPicture(
+        width(), height(), scale, [this, &state](Canvas& canvas) { PaintTable(canvas, state, layout_); },
+        std::move(spare_));
+}
+
 void TableView::SetSelectedElement(int n) {
     const int previous = selectedElement_;
     UpdateCell(previous);
@@ -140,9 +151,10 @@ QString TableView::SearchText() const {
 // with nothing changed only copies it. The marks are drawn over the copy.
 void TableView::paintEvent(QPaintEvent*) {
     const qreal scale = devicePixelRatioF();
+    const bool first = !pictureState_.has_value();
     if (state_ != pictureState_ || picture_.deviceIndependentSize() != QSizeF(size()) ||
         picture_.devicePixelRatio() != scale) {
-        picture_ = RenderTable(scale);
+        spare_ = std::exchange(picture_, PaintOverSpare(state_, scale));
         pictureState_ = state_;
     }
     QPainter painter(this);
@@ -164,6 +176,8 @@ void TableView::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.drawRect(mark);
     }
+    if (first)
+        emit FirstPictureShown();
 }
 
 // A double click arrives here too (QWidget's default), so it selects the element twice alike.

@@ -37,6 +37,10 @@ public:
     // of the view shows when no element is selected and the view lacks the keyboard focus. Above
     // scale 1 it has that many device pixels per pixel of the view.
     QImage RenderTable(qreal scale = 1.0) const;
+    // Paints the table in `state` off-screen at the view's density and drops the picture: its cells
+    // and texts stay kept (platform/AreaStore.h, platform/CachedFont.h), so that a paint of that
+    // state later copies them instead of shaping and drawing them afresh.
+    void PaintAhead(const DisplayState& state);
 
     const DisplayState& State() const override { return state_; }
     // The element whose sheet the window shows, 0 before the first selection. Selecting an element
@@ -48,6 +52,10 @@ public:
     void SetFocusedElement(int n);
     // The text typed to find an element, empty when no search goes on.
     QString SearchText() const;
+
+signals:
+    // The view has shown its first picture.
+    void FirstPictureShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +71,8 @@ private:
     void Search(const QString& typed);
     void EndSearch();
     void UpdateCell(int n);
+    // The table in `state` at the view's size and this scale, painted over the spare picture.
+    QImage PaintOverSpare(const DisplayState& state, qreal scale);
 
     TableLayout layout_;
     DisplayState state_;
@@ -75,6 +85,9 @@ private:
     // only copies it.
     QImage picture_;
     std::optional<DisplayState> pictureState_;
+    // The picture shown before it, painted over by the next paint: a new picture of a few
+    // megabytes would touch its pages for the first time, which costs more than drawing it.
+    QImage spare_;
 };
 
 } // namespace ptable

@@ -3,6 +3,7 @@
 #include "app/ProgramTitle.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowHost.h"
+#include "platform/GroupBoxFrame.h"
 #include "platform/QtConversions.h"
 #include "platform/QtTranslations.h"
 #include "platform/UsableFont.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     ptable::ReportMissingDisplayInsteadOfAborting();
     QApplication app(argc, argv);
     ptable::DisplayOpened();
+    ptable::ReadGroupBoxFrameAhead();
     // The program speaks Russian whatever the system's locale, until the user chooses another
     // language in its menu: so do the dialogs Qt draws for it.
     ptable::RememberedChoices choices(ptable::RememberedChoices::UserFile());

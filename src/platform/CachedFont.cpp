@@ -89,6 +89,9 @@ const CachedFont::Text& CachedFont::Lay(std::u16string_view text) {
         // One unbroken line whose direction follows its text, as QPainter::drawText writes a text at
         // a point with a painter's default direction.
         QTextLayout layout(laid.line, font_);
+        // Kept past endLayout, so that glyphRuns takes the glyphs the line was laid out with
+        // instead of shaping the text a second time.
+        layout.setCacheEnabled(true);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LayoutDirectionAuto);

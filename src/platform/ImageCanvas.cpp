@@ -98,7 +98,10 @@ QPolygon LinePixels(QPoint from, QPoint to, bool withEnd, const QRect& bounds) {
 } // namespace
 
 ImageCanvas::ImageCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    : ImageCanvas(QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32)) {}
+
+ImageCanvas::ImageCanvas(QImage picture)
+    : image_(std::move(picture)) {
     image_.fill(Qt::white);
 }
 

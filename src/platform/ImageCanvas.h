@@ -22,6 +22,8 @@ namespace ptable {
 class ImageCanvas : public Canvas, private KeptAreas {
 public:
     ImageCanvas(int width, int height);
+    // On `picture`, an RGB32 image that no one else holds, made white: its memory is used again.
+    explicit ImageCanvas(QImage picture);
 
     int Width() const override { return image_.width(); }
     int Height() const override { return image_.height(); }

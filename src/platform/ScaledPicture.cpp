@@ -7,17 +7,30 @@
 #include <QTransform>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace ptable {
 
-QImage PaintScaledPicture(int width, int height, qreal scale, const std::function<void(Canvas&)>& paint) {
-    if (!(scale > 1.0)) {
-        ImageCanvas canvas(width, height);
-        paint(canvas);
-        return canvas.Image();
+QImage PaintScaledPicture(int width, int height, qreal scale, const std::function<void(Canvas&)>& paint,
+                          QImage reuse) {
+    const bool scaled = scale > 1.0;
+    const QSize size = scaled ? QSize(static_cast<int>(std::ceil(std::max(width, 0) * scale)),
+                                      static_cast<int>(std::ceil(std::max(height, 0) * scale)))
+                              : QSize(std::max(width, 0), std::max(height, 0));
+    const bool reusable = !reuse.isNull() && reuse.isDetached() && reuse.size() == size &&
+                          reuse.format() == QImage::Format_RGB32 &&
+                          reuse.devicePixelRatio() == (scaled ? scale : 1.0);
+    if (!scaled) {
+        std::optional<ImageCanvas> canvas;
+        if (reusable)
+            canvas.emplace(std::move(reuse));
+        else
+            canvas.emplace(width, height);
+        paint(*canvas);
+        return canvas->Image();
     }
-    QImage picture(static_cast<int>(std::ceil(std::max(width, 0) * scale)),
-                   static_cast<int>(std::ceil(std::max(height, 0) * scale)), QImage::Format_RGB32);
+    QImage picture = reusable ? std::move(reuse) : QImage(size, QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     if (picture.isNull())

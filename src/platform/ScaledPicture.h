@@ -15,7 +15,10 @@ namespace ptable {
 // the scale (rounded up) with that device pixel ratio, drawn by the same code in the same canvas
 // coordinates through VectorCanvas, so that texts and curves are sharp on a high-density screen,
 // with the areas it keeps (ScaledImageCanvas.h) copied from one picture to the next.
-QImage PaintScaledPicture(int width, int height, qreal scale, const std::function<void(Canvas&)>& paint);
+// A picture of the same size and scale that no one else holds may be given as `reuse`: it is
+// painted over instead of a new one, so that a paint touches no memory for the first time.
+QImage PaintScaledPicture(int width, int height, qreal scale, const std::function<void(Canvas&)>& paint,
+                          QImage reuse = {});
 
 // Draws such a picture with its top-left corner at the painter's origin, as QPainter::drawImage
 // does. Where the painter maps the picture's pixels one to one onto whole device pixels, they are

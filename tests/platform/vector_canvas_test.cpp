@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace ptable {
 namespace {
@@ -193,15 +194,47 @@ TEST(VectorCanvasTest, ScaledPictureAtOneIsThePixelCanvas) {
     EXPECT_EQ(twice.devicePixelRatio(), 1.25);
 }
 
+// A curve and a text: what differs between the canvases' pictures if anything does.
+void DiscAndText(Canvas& c) {
+    c.SetBrushColour(Red);
+    c.Ellipse(4, 4, 36, 36);
+    c.SetFontName(u"Verdana");
+    c.TextOut(6, 12, u"Fe");
+}
+
+// A picture painted over one given for reuse is the one painted afresh, whatever the old one held;
+// one that another holder still shares, or of another size or scale, is left as it is.
+TEST(VectorCanvasTest, ReusedPictureIsPaintedAfresh) {
+    const auto draw = DiscAndText;
+    const auto other = [](Canvas& c) {
+        c.SetBrushColour(Teal);
+        c.Rectangle(0, 0, Size, Size);
+    };
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QImage fresh = PaintScaledPicture(Size, Size, scale, draw);
+        QImage old = PaintScaledPicture(Size, Size, scale, other);
+        const uchar* oldPixels = old.constBits();
+        const QImage painted = PaintScaledPicture(Size, Size, scale, draw, std::move(old));
+        EXPECT_EQ(painted, fresh) << scale;
+        EXPECT_EQ(painted.constBits(), oldPixels) << scale;
+
+        const QImage held = PaintScaledPicture(Size, Size, scale, other);
+        const QImage heldBefore = held.copy();
+        EXPECT_EQ(PaintScaledPicture(Size, Size, scale, draw, held), fresh) << scale;
+        EXPECT_EQ(held, heldBefore) << scale;
+        EXPECT_EQ(
+            PaintScaledPicture(Size, Size, scale, draw, PaintScaledPicture(Size + 1, Size, scale, other)),
+            fresh)
+            << scale;
+    }
+    EXPECT_EQ(PaintScaledPicture(Size, Size, 2.0, draw, PaintScaledPicture(Size * 2, Size * 2, 1.0, other)),
+              PaintScaledPicture(Size, Size, 2.0, draw));
+}
+
 // The view's copy of its picture comes out as QPainter::drawImage's, whether the picture lands on
 // whole device pixels (copied straight) or not, at fractional and whole ratios.
 TEST(VectorCanvasTest, DrawnPictureIsDrawImagesPicture) {
-    const auto draw = [](Canvas& c) {
-        c.SetBrushColour(Red);
-        c.Ellipse(4, 4, 36, 36);
-        c.SetFontName(u"Verdana");
-        c.TextOut(6, 12, u"Fe");
-    };
+    const auto draw = DiscAndText;
     for (const qreal scale : {1.25, 1.5, 2.0})
         for (const QPointF offset : {QPointF(0, 0), QPointF(8, 4), QPointF(1, 3)}) {
             const QImage picture = PaintScaledPicture(Size, Size, scale, draw);
