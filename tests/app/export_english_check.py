@@ -115,6 +115,8 @@ CASES = [
       "DensityInGramsPerCubicCentimetre", "MeltingPointName", "MixedElement",
       "RadioactiveIsotopeLine"]),
     (["element", "43"], "out", ["NoStableIsotopes", "SheetSecondaryGroup"]),
+    # The help quotes the window's captions in the language asked for.
+    (["table", "--help"], "out", ["HistoryFilter"]),
     (["handout", "--output", "FILE"], "pdf", ["OxideProperty", "ProgramTitle", "HandoutPageNumber"]),
     (["handout", "--exam", "--output", "FILE"], "pdf",
      ["PeriodicTableTitle", "SolubilityTitle", "ActivitySeriesTitle", "SolubleLegend"]),

@@ -2,6 +2,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/export/Commands.h"
+#include "app/export/LanguageOption.h"
 #include "app/files/Console.h"
 
 #include <QFile>
@@ -64,6 +65,7 @@ int RunExportTool(const QByteArrayList& arguments) {
         PrintLine(QStringLiteral("%1 %2").arg(QLatin1String(ToolName), QLatin1String(ProgramVersion)));
         return FinishOutput();
     }
+    PreferLanguageOf(texts);
     if (const std::optional<Command> command = CommandNamed(name)) {
         // Qt's writers throw when memory runs out; the files being written are dropped on the way
         // out, so an existing file stays as it was.

@@ -33,6 +33,23 @@ CommandOption LanguageOption() {
             .usageValue = LanguageList()};
 }
 
+void PreferLanguageOf(const QStringList& arguments) {
+    SetInterfaceLanguage(DefaultLanguage);
+    const QString option = QStringLiteral("--") + OptionName;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        QString value;
+        if (arguments[k] == option && k + 1 < arguments.size())
+            value = arguments[k + 1];
+        else if (arguments[k].startsWith(option + QLatin1Char('=')))
+            value = arguments[k].mid(option.size() + 1);
+        else
+            continue;
+        for (const Language language : Languages)
+            if (value.compare(CodeOf(language), Qt::CaseInsensitive) == 0)
+                SetInterfaceLanguage(language);
+    }
+}
+
 bool ApplyLanguageOption(const QCommandLineParser& parser) {
     if (!parser.isSet(OptionName)) {
         SetInterfaceLanguage(DefaultLanguage);

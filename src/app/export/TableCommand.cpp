@@ -76,7 +76,8 @@ CommandOption HideOption() {
 CommandOption HistoryOption() {
     return {.name = QStringLiteral("history"),
             .value = QStringLiteral("YEAR"),
-            .help = QStringLiteral("Show only the elements discovered by this year (ticks \"История\").")};
+            .help = QStringLiteral("Show only the elements discovered by this year (ticks \"%1\").")
+                        .arg(ToQString(FilterCaption(FilterItem::History)))};
 }
 
 CommandOption OutputOption() {
