@@ -32,12 +32,13 @@ public:
     void Pie(int, int, int, int, int, int, int, int) override {
         Require(false, "the structure draws no pie");
     }
+    int TextWidth(std::u16string_view text) const override { return static_cast<int>(text.size()) * 7; }
 
 protected:
     void DrawLine(Point from, Point to) override { Inside(from.x, from.y), Inside(to.x, to.y); }
     int DrawText(int x, int y, std::u16string_view text) override {
         Inside(x, y);
-        return static_cast<int>(text.size()) * 7;
+        return TextWidth(text);
     }
 
 private:

@@ -265,6 +265,10 @@ void ImageCanvas::DrawLine(Point from, Point to) {
     painter_.drawPoints(pixels);
 }
 
+int ImageCanvas::TextWidth(std::u16string_view text) const {
+    return SharedFont(GetFontName(), GetFontSize(), image_)->Lay(text).advance;
+}
+
 int ImageCanvas::DrawText(int x, int y, std::u16string_view text) {
     const std::shared_ptr<CachedFont> font = SharedFont(GetFontName(), GetFontSize(), image_);
     const CachedFont::Text& laid = font->Lay(text);

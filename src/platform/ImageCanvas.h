@@ -32,6 +32,7 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
     KeptAreas* Kept() override { return this; }
+    int TextWidth(std::u16string_view text) const override;
 
     // The picture so far, complete; later drawing leaves this copy as it is.
     QImage Image() const;

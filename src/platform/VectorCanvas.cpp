@@ -122,6 +122,10 @@ void VectorCanvas::DrawLine(Point from, Point to) {
     painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
 }
 
+int VectorCanvas::TextWidth(std::u16string_view text) const {
+    return SharedFont(GetFontName(), GetFontSize(), metricsDevice_)->Lay(text).advance;
+}
+
 int VectorCanvas::DrawText(int x, int y, std::u16string_view text) {
     const std::shared_ptr<CachedFont> font = SharedFont(GetFontName(), GetFontSize(), metricsDevice_);
     const CachedFont::Text& laid = font->Lay(text);

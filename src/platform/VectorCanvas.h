@@ -31,6 +31,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    int TextWidth(std::u16string_view text) const override;
 
 protected:
     void DrawLine(Point from, Point to) override;

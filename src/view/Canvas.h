@@ -105,6 +105,9 @@ public:
         const int advance = DrawText(x, y, text);
         penPos_ = {x + advance, y};
     }
+    // The advance width in pixels of the text in the current font, as TextOut would move the pen,
+    // so that drawing code can choose a size that fits before it draws.
+    virtual int TextWidth(std::u16string_view text) const = 0;
 
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;

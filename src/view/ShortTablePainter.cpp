@@ -20,9 +20,12 @@ namespace ptable {
 
 namespace {
 
-// The cells' small texts (number, mass, marks, labels) and the names, which must fit a cell.
+// The cells' small texts (number, mass, marks, labels) and the names, which must fit a cell: a
+// name too long for it at its size is drawn at the largest smaller size that fits, down to the
+// least size that is still read.
 constexpr int SmallFontPoints = 7;
 constexpr int NameFontPoints = 6;
+constexpr int LeastNameFontPoints = 4;
 
 // La and Ac lead to their rows below with these marks, which the rows' captions repeat.
 constexpr std::u16string_view LanthanoidMark = u"*";
@@ -55,6 +58,15 @@ std::u16string MassText(const Reading<double>& mass) {
         scale *= 10;
     std::u16string fraction = IntToText(thousandths % scale + scale).substr(1);
     return IntToText(thousandths / scale) + (digits > 0 ? u"." + fraction : std::u16string());
+}
+
+// Sets the largest name size at which the name reaches no further than the cell's right edge from
+// where it starts, `room` pixels before it; the least size when none does.
+void SetNameFontSize(Canvas& canvas, std::u16string_view name, int room) {
+    int points = NameFontPoints;
+    canvas.SetFontSize(points);
+    while (points > LeastNameFontPoints && canvas.TextWidth(name) > room)
+        canvas.SetFontSize(--points);
 }
 
 // La and Ac are the elements of III Б in periods 6 and 7.
@@ -141,8 +153,9 @@ void DrawCell(Canvas& canvas, const DisplayState& state, int n) {
     if (look.mark)
         canvas.TextOut(area.left + area.width - ClassMarkInset, area.top + MassY,
                        std::u16string_view(&*look.mark, 1));
-    canvas.SetFontSize(NameFontPoints);
-    canvas.TextOut(left, area.top + NameY, ShownName(element));
+    const std::u16string& name = ShownName(element);
+    SetNameFontSize(canvas, name, area.left + area.width - left);
+    canvas.TextOut(left, area.top + NameY, name);
     canvas.SetFontColour(Black);
 }
 

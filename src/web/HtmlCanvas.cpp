@@ -54,45 +54,49 @@ EM_JS(void, StrokeLine, (int surface, int x1, int y1, int x2, int y2, int colour
     context.stroke();
 });
 
-// Glyphs are black whatever the pen; under a solid brush the text's box is filled first. Each
-// text is converted and measured once for its font (Module.keptTexts[kept], `text` and `font`
-// read only then): every later draw of it only sets the font and fills.
-EM_JS(int, WriteText,
-      (int surface, int x, int y, int kept, const char16_t* text, int length, const char16_t* font,
-       int fontLength, int points, int brush),
-      {
-          const context = Module.surfaces[surface];
+// Each text is converted and measured once for its font, on a context of its own so that no
+// drawing context sees the measuring (Module.keptTexts[kept]; `text` and `font` are read only
+// then): its advance, and the font's ascent and the text box's height.
+EM_JS(int, MeasureText,
+      (int kept, const char16_t* text, int length, const char16_t* font, int fontLength, int points), {
           const keptTexts = Module.keptTexts || (Module.keptTexts = []);
           let shown = keptTexts[kept];
-          const fresh = !shown;
-          if (fresh) {
+          if (!shown) {
               shown = {
                   string : UTF16ToString(text, 2 * length),
                   font : points + 'pt "' + UTF16ToString(font, 2 * fontLength) +
                       '", "DejaVu Sans", sans-serif',
               };
-              keptTexts[kept] = shown;
-          }
-          // Setting a font parses it, so only a change of font is set.
-          if (context.lastFont != shown.font) {
-              context.font = shown.font;
-              context.lastFont = shown.font;
-          }
-          if (fresh) {
-              const metrics = context.measureText(shown.string);
+              const measuring = Module.measuringContext ||
+                                (Module.measuringContext = document.createElement("canvas").getContext("2d"));
+              measuring.font = shown.font;
+              const metrics = measuring.measureText(shown.string);
               shown.advance = Math.round(metrics.width);
               shown.ascent = Math.round(metrics.fontBoundingBoxAscent);
               shown.height = shown.ascent + Math.round(metrics.fontBoundingBoxDescent);
+              keptTexts[kept] = shown;
           }
-          if (brush >= 0) {
-              Module.setFill(context, Module.cssColour(brush));
-              context.fillRect(x, y, shown.advance, shown.height);
-          }
-          // The baseline is the context's own, alphabetic: no call changes it.
-          Module.setFill(context, 'black');
-          context.fillText(shown.string, x, y + shown.ascent);
           return shown.advance;
       });
+
+// Draws a text that MeasureText has kept. Glyphs are black whatever the pen; under a solid brush
+// the text's box is filled first.
+EM_JS(void, WriteText, (int surface, int x, int y, int kept, int brush), {
+    const context = Module.surfaces[surface];
+    const shown = Module.keptTexts[kept];
+    // Setting a font parses it, so only a change of font is set.
+    if (context.lastFont != shown.font) {
+        context.font = shown.font;
+        context.lastFont = shown.font;
+    }
+    if (brush >= 0) {
+        Module.setFill(context, Module.cssColour(brush));
+        context.fillRect(x, y, shown.advance, shown.height);
+    }
+    // The baseline is the context's own, alphabetic: no call changes it.
+    Module.setFill(context, 'black');
+    context.fillText(shown.string, x, y + shown.ascent);
+});
 
 namespace {
 
@@ -173,11 +177,21 @@ void HtmlCanvas::DrawLine(Point from, Point to) {
     StrokeLine(surface_, from.x, from.y, to.x, to.y, PenOrNone());
 }
 
-int HtmlCanvas::DrawText(int x, int y, std::u16string_view text) {
+HtmlCanvas::KeptText HtmlCanvas::Measure(std::u16string_view text) const {
     const std::u16string& font = GetFontName();
-    return WriteText(surface_, x, y, KeptTextNumber(font, GetFontSize(), text), text.data(),
-                     static_cast<int>(text.size()), font.data(), static_cast<int>(font.size()), GetFontSize(),
-                     BrushOrNone());
+    const int kept = KeptTextNumber(font, GetFontSize(), text);
+    return {kept, MeasureText(kept, text.data(), static_cast<int>(text.size()), font.data(),
+                              static_cast<int>(font.size()), GetFontSize())};
+}
+
+int HtmlCanvas::TextWidth(std::u16string_view text) const {
+    return Measure(text).advance;
+}
+
+int HtmlCanvas::DrawText(int x, int y, std::u16string_view text) {
+    const KeptText kept = Measure(text);
+    WriteText(surface_, x, y, kept.number, BrushOrNone());
+    return kept.advance;
 }
 
 } // namespace ptable

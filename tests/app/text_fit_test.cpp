@@ -49,7 +49,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,11 +115,6 @@ private:
     QImage probe_{1, 1, QImage::Format_RGB32};
 };
 
-// Russian names of the short form whose ink reaches past their cells today (Rf by 1 pixel, Ds by 4,
-// in DejaVu Sans, fontconfig's stand-in for the program's font). The Russian outputs stay as they
-// are; every other text, and these in any other language, must fit.
-constexpr std::array<std::u16string_view, 2> KnownOverflows = {u"Резерфордий", u"Дармштадтий"};
-
 // What overflows in a recorded picture; `cells` are boxes whose texts must stay inside them.
 std::vector<std::string> Overflows(const MeasuringCanvas& canvas, const std::vector<QRect>& cells = {}) {
     std::vector<std::string> found;
@@ -132,10 +126,8 @@ std::vector<std::string> Overflows(const MeasuringCanvas& canvas, const std::vec
         const std::string name = "“" + Utf8(drawn.text) + "” at " + Describe(band);
         if (!picture.contains(band))
             found.push_back(name + " leaves the picture " + Describe(picture));
-        const bool known =
-            std::find(KnownOverflows.begin(), KnownOverflows.end(), drawn.text) != KnownOverflows.end();
         for (const QRect& cell : cells)
-            if (cell.contains(start) && band.right() > cell.right() && !known)
+            if (cell.contains(start) && band.right() > cell.right())
                 found.push_back(name + " leaves its cell " + Describe(cell));
         for (const QRect& figure : canvas.figures)
             if (!figure.contains(start) && figure.intersects(band))

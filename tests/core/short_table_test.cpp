@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -301,6 +302,46 @@ TEST(ShortTablePainter, CellsHoldTheirTextsAndTheFormulaRowsAndMarksStand) {
     for (const std::u16string& text : texts)
         marks += text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' ? 1 : 0;
     EXPECT_GE(marks, ElementCount);
+}
+
+// A recording canvas whose texts are as wide as their font is large, per character and point.
+class SizedTextCanvas : public RecordingCanvas {
+public:
+    explicit SizedTextCanvas(int pixelsPerPoint)
+        : RecordingCanvas(ShortTableWidth, ShortTableHeight)
+        , pixelsPerPoint_(pixelsPerPoint) {}
+    int TextWidth(std::u16string_view text) const override {
+        return pixelsPerPoint_ * GetFontSize() * static_cast<int>(text.size());
+    }
+
+private:
+    int pixelsPerPoint_;
+};
+
+TEST(ShortTablePainter, NamesTooLongForTheirCellsAreDrawnAtTheLargestSizeThatFits) {
+    // 56 pixels from the name's start to the cell's edge.
+    struct Case {
+        int n;
+        int pixelsPerPoint;
+        int points;
+    };
+    const Case cases[] = {
+        {26, 1, 6},  // "Железо", 36 pixels at 6 points
+        {59, 1, 6},  // "Празеодим", 54 pixels
+        {104, 1, 5}, // "Резерфордий", 66 pixels at 6, 55 at 5
+        {26, 2, 4},  // 72 pixels at 6, 60 at 5, 48 at 4
+        {104, 2, 4}, // too long even at 4 points, the least size
+    };
+    for (const Case& c : cases) {
+        SizedTextCanvas canvas(c.pixelsPerPoint);
+        PaintShortTable(canvas, ChooseProperty(DisplayState{}, Property::Oxide));
+        const std::u16string& name = ShownName(FactsOf(c.n));
+        const auto drawn = std::find_if(canvas.calls.begin(), canvas.calls.end(), [&](const DrawCall& call) {
+            return call.kind == DrawCall::Kind::Text && call.text == name;
+        });
+        ASSERT_NE(drawn, canvas.calls.end()) << c.n;
+        EXPECT_EQ(drawn->fontSize, c.points) << c.n << ", " << c.pixelsPerPoint << " px a point";
+    }
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
         Record(DrawCall::Kind::Pie, {x1, y1, x2, y2, x3, y3, x4, y4});
     }
+    int TextWidth(std::u16string_view text) const override {
+        return charWidth * static_cast<int>(text.size());
+    }
 
     std::vector<DrawCall> calls;
     // Advance of every character of a text, so that the pen position after TextOut is predictable.
@@ -52,7 +55,7 @@ protected:
     }
     int DrawText(int x, int y, std::u16string_view text) override {
         Record(DrawCall::Kind::Text, {x, y}, std::u16string(text));
-        return charWidth * static_cast<int>(text.size());
+        return TextWidth(text);
     }
 
 private:

@@ -27,6 +27,7 @@ public:
     void Rectangle(int, int, int, int) override {}
     void Ellipse(int, int, int, int) override {}
     void Pie(int, int, int, int, int, int, int, int) override {}
+    int TextWidth(std::u16string_view) const override { return 0; }
 
 protected:
     void DrawLine(Point, Point) override {}
