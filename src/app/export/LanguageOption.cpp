@@ -5,22 +5,16 @@
 
 namespace ptable::exporttool {
 
-namespace {
-
-const QString OptionName = QStringLiteral("language");
-
-} // namespace
-
 CommandOption LanguageOption() {
     return NamedOption(LanguageCodes,
-                       {.name = OptionName,
+                       {.name = QStringLiteral("language"),
                         .value = QStringLiteral("LANGUAGE"),
                         .help = QStringLiteral("The language of every text the command writes, %1 {default}: "
                                                "'ru' for Russian, 'en' for English.")});
 }
 
 bool ApplyLanguageOption(const QCommandLineParser& parser) {
-    const std::optional<Language> language = ReadNamedOption(parser, OptionName, LanguageCodes);
+    const std::optional<Language> language = ReadNamedOption(parser, LanguageOption().name, LanguageCodes);
     if (language)
         SetInterfaceLanguage(*language);
     return language.has_value();

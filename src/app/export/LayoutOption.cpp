@@ -4,16 +4,10 @@
 
 namespace ptable::exporttool {
 
-namespace {
-
-const QString OptionName = QStringLiteral("layout");
-
-} // namespace
-
 CommandOption LayoutOption() {
     return NamedOption(
         LayoutNames,
-        {.name = OptionName,
+        {.name = QStringLiteral("layout"),
          .value = QStringLiteral("FORM"),
          .help = QStringLiteral("The table's form, %1 {default}: 'short' is the eight groups with their "
                                 "main and secondary subgroups that Russian textbooks print."),
@@ -26,7 +20,7 @@ CommandOption LayoutOption() {
 }
 
 std::optional<TableLayout> ReadLayoutOption(const QCommandLineParser& parser) {
-    return ReadNamedOption(parser, OptionName, LayoutNames);
+    return ReadNamedOption(parser, LayoutOption().name, LayoutNames);
 }
 
 } // namespace ptable::exporttool

@@ -4,16 +4,10 @@
 
 namespace ptable::exporttool {
 
-namespace {
-
-const QString OptionName = QStringLiteral("palette");
-
-} // namespace
-
 CommandOption PaletteOption() {
     return NamedOption(
         PaletteNames,
-        {.name = OptionName,
+        {.name = QStringLiteral("palette"),
          .value = QStringLiteral("PALETTE"),
          .help = QStringLiteral("The colours of the classes, %1 {default}: 'contrast' reads for colour-blind "
                                 "readers and in greyscale, and marks every class with its digit."),
@@ -25,7 +19,7 @@ CommandOption PaletteOption() {
 }
 
 std::optional<ColourPalette> ReadPaletteOption(const QCommandLineParser& parser) {
-    return ReadNamedOption(parser, OptionName, PaletteNames);
+    return ReadNamedOption(parser, PaletteOption().name, PaletteNames);
 }
 
 } // namespace ptable::exporttool
