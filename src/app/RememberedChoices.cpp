@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ptable {
@@ -25,38 +26,17 @@ void Warn(Message warning, const QString& path) {
     std::fprintf(stderr, "periodic-table: %s\n", line.constData());
 }
 
-std::optional<ColourPalette> PaletteNamed(const QString& name) {
-    for (const PaletteName& palette : PaletteNames)
-        if (name == QLatin1String(palette.name))
-            return palette.palette;
-    return std::nullopt;
-}
-
-std::optional<Language> LanguageCoded(const QString& code) {
-    for (const Language language : Languages)
-        if (code == QLatin1String(LanguageCode(language).data(),
-                                  static_cast<qsizetype>(LanguageCode(language).size())))
-            return language;
-    return std::nullopt;
-}
-
-const char* NameOf(ColourPalette palette) {
-    for (const PaletteName& entry : PaletteNames)
-        if (entry.palette == palette)
-            return entry.name;
-    return PaletteNames.front().name;
-}
-
 } // namespace
 
-// The value under `key`, as `named` reads it, into `choice`; a value it does not know leaves the
-// default and is told as `unknown`.
-template <typename Choice>
+// The value under `key`, one of `names`, into `choice`; another value leaves the default and is
+// told as `unknown`.
+template <typename Choice, std::size_t Count>
 void RememberedChoices::ReadChoice(const QSettings& settings, const char* key,
-                                   std::optional<Choice> (*named)(const QString&), Message unknown,
+                                   const NamedValues<Choice, Count>& names, Message unknown,
                                    Choice& choice) const {
-    if (const std::optional<Choice> value = named(settings.value(QLatin1String(key)).toString()))
-        choice = *value;
+    const std::string value = settings.value(QLatin1String(key)).toString().toStdString();
+    if (const std::optional<Choice> named = ValueNamed(names, value))
+        choice = *named;
     else
         Warn(unknown, path_);
 }
@@ -97,24 +77,24 @@ RememberedChoices::RememberedChoices(QString path)
         return;
     }
     if (hasPalette)
-        ReadChoice(settings, PaletteKey, PaletteNamed, Message::SettingsUnknownPalette, palette_);
+        ReadChoice(settings, PaletteKey, PaletteNames, Message::SettingsUnknownPalette, palette_);
     if (hasLanguage)
-        ReadChoice(settings, LanguageKey, LanguageCoded, Message::SettingsUnknownLanguage, language_);
+        ReadChoice(settings, LanguageKey, LanguageCodes, Message::SettingsUnknownLanguage, language_);
 }
 
 void RememberedChoices::RememberPalette(ColourPalette palette) {
     palette_ = palette;
-    Write(PaletteKey, NameOf(palette));
+    Write(PaletteKey, NameOf(PaletteNames, palette));
 }
 
 void RememberedChoices::RememberLanguage(Language language) {
     language_ = language;
-    Write(LanguageKey, LanguageCode(language).data());
+    Write(LanguageKey, LanguageCode(language));
 }
 
-void RememberedChoices::Write(const char* key, const char* value) {
+void RememberedChoices::Write(const char* key, std::string_view value) {
     QSettings settings(path_, QSettings::IniFormat);
-    settings.setValue(QLatin1String(key), QLatin1String(value));
+    settings.setValue(QLatin1String(key), NameText(value));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         Warn(Message::ChoiceNotKept, path_);

@@ -37,10 +37,10 @@ public:
     void Forget();
 
 private:
-    template <typename Choice>
-    void ReadChoice(const QSettings& settings, const char* key,
-                    std::optional<Choice> (*named)(const QString&), Message unknown, Choice& choice) const;
-    void Write(const char* key, const char* value);
+    template <typename Choice, std::size_t Count>
+    void ReadChoice(const QSettings& settings, const char* key, const NamedValues<Choice, Count>& names,
+                    Message unknown, Choice& choice) const;
+    void Write(const char* key, std::string_view value);
 
     QString path_;
     ColourPalette palette_ = ColourPalette::Default;

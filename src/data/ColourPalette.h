@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "text/NamedValues.h"
+
 #include <cstdint>
 
 namespace ptable {
@@ -12,11 +13,7 @@ enum class ColourPalette : std::uint8_t { Default, Contrast };
 
 // The palettes' names, as the export tool's --palette takes them and the window's remembered
 // choices keep them; the first the default.
-struct PaletteName {
-    ColourPalette palette;
-    const char* name;
-};
-inline constexpr std::array<PaletteName, 2> PaletteNames = {{
+inline constexpr NamedValues<ColourPalette, 2> PaletteNames = {{
     {ColourPalette::Default, "default"},
     {ColourPalette::Contrast, "contrast"},
 }};

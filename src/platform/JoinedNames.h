@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/QtConversions.h"
+#include "text/NamedValues.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -27,6 +30,13 @@ QString JoinedNames(const Rows& rows, NameOf nameOf, const QString& separator, c
 template <typename Rows, typename NameOf>
 QString JoinedNames(const Rows& rows, NameOf nameOf, const QString& separator) {
     return JoinedNames(rows, nameOf, separator, separator);
+}
+
+// The names of a table of named values, "long|short".
+template <typename Value, std::size_t Count>
+QString JoinedNames(const NamedValues<Value, Count>& table, const QString& separator) {
+    return JoinedNames(
+        table, [](const NamedValue<Value>& row) { return NameText(row.name); }, separator);
 }
 
 } // namespace ptable

@@ -24,6 +24,11 @@ inline QString ToQString(std::u16string_view text) {
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+// A name of the program's tables ("contrast", "en"), which are ASCII.
+inline QLatin1String NameText(std::string_view name) {
+    return QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The message's template in the interface's language.
 inline QString ToQString(Message message) {
     return ToQString(Template(message));

@@ -3,7 +3,10 @@
 // The languages the program's texts are written in. Russian is the source of every text and the
 // language the program speaks until the user chooses another.
 
+#include "text/NamedValues.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,13 +14,24 @@ namespace ptable {
 
 enum class Language : std::uint8_t { Russian, English };
 
-inline constexpr std::array<Language, 2> Languages = {Language::Russian, Language::English};
-inline constexpr Language DefaultLanguage = Language::Russian;
+// The languages' ISO 639-1 codes, as Qt's translation files, the page's documents and the export
+// tool's --language name them; the first the default.
+inline constexpr NamedValues<Language, 2> LanguageCodes = {{
+    {Language::Russian, "ru"},
+    {Language::English, "en"},
+}};
 
-// The language's ISO 639-1 code, as Qt's translation files and the page's documents name it.
+inline constexpr Language DefaultLanguage = LanguageCodes.front().value;
+
+inline constexpr std::array<Language, LanguageCodes.size()> Languages = [] {
+    std::array<Language, LanguageCodes.size()> languages{};
+    for (std::size_t k = 0; k < languages.size(); ++k)
+        languages[k] = LanguageCodes[k].value;
+    return languages;
+}();
+
 constexpr std::string_view LanguageCode(Language language) {
-    constexpr std::array<std::string_view, Languages.size()> Codes = {"ru", "en"};
-    return Codes[static_cast<std::size_t>(language)];
+    return NameOf(LanguageCodes, language);
 }
 
 // The language the program speaks now: DefaultLanguage until a front-end passes on the user's

@@ -41,6 +41,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -159,12 +160,10 @@ val InterfaceTexts() {
 // The page's language switch: the language by its code ("ru", "en"), which every text the page
 // takes after it is in. An unknown code changes nothing and gives false.
 bool SetLanguage(std::string code) {
-    for (const Language language : Languages)
-        if (code == LanguageCode(language)) {
-            SetInterfaceLanguage(language);
-            return true;
-        }
-    return false;
+    const std::optional<Language> language = ValueNamed(LanguageCodes, code);
+    if (language)
+        SetInterfaceLanguage(*language);
+    return language.has_value();
 }
 
 // Choosing a property resets the filters and history mode; the page shows the ticks it returns.

@@ -1,36 +1,16 @@
 #include "app/export/LanguageOption.h"
 
-#include "app/files/Console.h"
-#include "platform/JoinedNames.h"
+#include "app/export/NamedOption.h"
 #include "text/Language.h"
-
-#include <QCommandLineParser>
 
 namespace ptable::exporttool {
 
-namespace {
-
-const QString OptionName = QStringLiteral("language");
-
-QString CodeOf(Language language) {
-    const std::string_view code = LanguageCode(language);
-    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-QString LanguageList() {
-    return JoinedNames(Languages, &CodeOf, QStringLiteral("|"));
-}
-
-} // namespace
-
 CommandOption LanguageOption() {
-    return {.name = OptionName,
-            .value = QStringLiteral("LANGUAGE"),
-            .help = QStringLiteral("The language of every text the command writes, %1 {default}: 'ru' for "
-                                   "Russian, 'en' for English.")
-                        .arg(LanguageList()),
-            .defaultValue = CodeOf(DefaultLanguage),
-            .usageValue = LanguageList()};
+    return NamedOption(LanguageCodes,
+                       {.name = QStringLiteral("language"),
+                        .value = QStringLiteral("LANGUAGE"),
+                        .help = QStringLiteral("The language of every text the command writes, %1 {default}: "
+                                               "'ru' for Russian, 'en' for English.")});
 }
 
 void PreferLanguageOf(const QStringList& arguments) {
@@ -51,19 +31,10 @@ void PreferLanguageOf(const QStringList& arguments) {
 }
 
 bool ApplyLanguageOption(const QCommandLineParser& parser) {
-    if (!parser.isSet(OptionName)) {
-        SetInterfaceLanguage(DefaultLanguage);
-        return true;
-    }
-    const QString text = parser.value(OptionName);
-    for (const Language language : Languages) {
-        if (text.compare(CodeOf(language), Qt::CaseInsensitive) == 0) {
-            SetInterfaceLanguage(language);
-            return true;
-        }
-    }
-    PrintError(QStringLiteral("--language takes %1, not '%2'").arg(LanguageList(), text));
-    return false;
+    const std::optional<Language> language = ReadNamedOption(parser, LanguageOption().name, LanguageCodes);
+    if (language)
+        SetInterfaceLanguage(*language);
+    return language.has_value();
 }
 
 } // namespace ptable::exporttool

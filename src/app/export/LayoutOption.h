@@ -1,21 +1,17 @@
 #pragma once
 
 #include "app/export/Arguments.h"
+#include "text/NamedValues.h"
 #include "view/TableLayout.h"
 
-#include <array>
 #include <optional>
 
 class QCommandLineParser;
 
 namespace ptable::exporttool {
 
-struct LayoutName {
-    TableLayout layout;
-    const char* name;
-};
 // The values of --layout, the first the default.
-inline constexpr std::array<LayoutName, 2> LayoutNames = {{
+inline constexpr NamedValues<TableLayout, 2> LayoutNames = {{
     {TableLayout::Long, "long"},
     {TableLayout::Short, "short"},
 }};

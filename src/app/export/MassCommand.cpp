@@ -49,8 +49,8 @@ CommandOption FormatOption() {
             .value = QStringLiteral("FORMAT"),
             .help = QStringLiteral("text: the molar mass, then one line per element; csv or json: one row "
                                    "or object per element with the formula's fields {default}."),
-            .defaultValue = QLatin1String(TextFormatNames.front().name),
-            .usageValue = TextFormatList(QLatin1String("|"))};
+            .defaultValue = NameText(TextFormatNames.front().name),
+            .usageValue = JoinedNames(TextFormatNames, QStringLiteral("|"))};
 }
 
 CommandOption PictureOption() {
@@ -84,7 +84,7 @@ int RunMass(const QCommandLineParser& parser) {
     const auto rounding = ReadChoice(parser, RoundingOption(), RoundingNames,
                                      [](const RoundingName& r) { return ToQString(r.name); });
     const auto format = ReadChoice(parser, FormatOption(), TextFormatNames,
-                                   [](const TextFormatName& f) { return QString::fromLatin1(f.name); });
+                                   [](const NamedValue<TextFormat>& f) { return NameText(f.name); });
     if (!rounding || !format)
         return ExitUsage;
     const QString picturePath = parser.value(PictureOption().name);
@@ -104,7 +104,7 @@ int RunMass(const QCommandLineParser& parser) {
                           [&result](Canvas& canvas) { PaintMassTable(result, canvas); }))
             return ExitFailure;
     }
-    switch (format->format) {
+    switch (format->value) {
     case TextFormat::Text:
         for (const std::u16string& line : MassReportLines(result))
             PrintLine(ToQString(line));

@@ -8,6 +8,7 @@
 
 #include "data/CsvText.h"
 #include "data/JsonText.h"
+#include "platform/JoinedNames.h"
 #include "platform/QtConversions.h"
 
 #include <QIODevice>
@@ -17,15 +18,13 @@
 
 namespace ptable::exporttool {
 
-namespace {} // namespace
-
 CommandOption ReferenceFormatOption() {
     return {.name = QStringLiteral("format"),
             .value = QStringLiteral("FORMAT"),
             .help = QStringLiteral("What to print on standard output, %1 {default}.")
-                        .arg(TextFormatList(QLatin1String(", "))),
-            .defaultValue = QLatin1String(TextFormatNames.front().name),
-            .usageValue = TextFormatList(QLatin1String("|")),
+                        .arg(JoinedNames(TextFormatNames, QStringLiteral(", "))),
+            .defaultValue = NameText(TextFormatNames.front().name),
+            .usageValue = JoinedNames(TextFormatNames, QStringLiteral("|")),
             .manual = QStringLiteral("Text is TAB-separated lines; CSV follows RFC 4180 and JSON RFC 8259, "
                                      "one row or object an entry.")};
 }
@@ -64,23 +63,22 @@ int RunReferenceOutput(const QCommandLineParser& parser, const QString& command,
                    : ExitFailure;
     }
     const QString format =
-        parser.isSet(formatName) ? parser.value(formatName) : QLatin1String(TextFormatNames.front().name);
-    for (const TextFormatName& entry : TextFormatNames) {
-        if (format != QLatin1String(entry.name))
-            continue;
-        if (entry.format == TextFormat::Text) {
-            for (const std::u16string& line : lines)
-                PrintLine(ToQString(line));
-            return FinishOutput();
-        }
-        const QByteArray content =
-            ToQString(entry.format == TextFormat::Csv ? CsvText(rows) : JsonText(rows)).toUtf8();
-        const auto write = [&content](QIODevice& file) { return file.write(content) == content.size(); };
-        return WriteFileAtomically(StandardOutputName, write, FileContent::Text) ? ExitOk : ExitFailure;
+        parser.isSet(formatName) ? parser.value(formatName) : NameText(TextFormatNames.front().name);
+    const std::optional<TextFormat> chosen = ValueNamed(TextFormatNames, format.toStdString());
+    if (!chosen) {
+        PrintError(QStringLiteral("unknown format '%1': use %2")
+                       .arg(format, JoinedNames(TextFormatNames, QStringLiteral(", "))));
+        return ExitUsage;
     }
-    PrintError(
-        QStringLiteral("unknown format '%1': use %2").arg(format, TextFormatList(QLatin1String(", "))));
-    return ExitUsage;
+    if (*chosen == TextFormat::Text) {
+        for (const std::u16string& line : lines)
+            PrintLine(ToQString(line));
+        return FinishOutput();
+    }
+    const QByteArray content =
+        ToQString(*chosen == TextFormat::Csv ? CsvText(rows) : JsonText(rows)).toUtf8();
+    const auto write = [&content](QIODevice& file) { return file.write(content) == content.size(); };
+    return WriteFileAtomically(StandardOutputName, write, FileContent::Text) ? ExitOk : ExitFailure;
 }
 
 } // namespace ptable::exporttool
