@@ -15,7 +15,7 @@ CommandOption LanguageOption() {
 
 void PreferLanguageOf(const QStringList& arguments) {
     SetInterfaceLanguage(DefaultLanguage);
-    const QString option = QStringLiteral("--") + OptionName;
+    const QString option = QStringLiteral("--") + LanguageOption().name;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         QString value;
         if (arguments[k] == option && k + 1 < arguments.size())
@@ -24,9 +24,8 @@ void PreferLanguageOf(const QStringList& arguments) {
             value = arguments[k].mid(option.size() + 1);
         else
             continue;
-        for (const Language language : Languages)
-            if (value.compare(CodeOf(language), Qt::CaseInsensitive) == 0)
-                SetInterfaceLanguage(language);
+        if (const std::optional<Language> language = ValueNamedInAnyCase(LanguageCodes, value))
+            SetInterfaceLanguage(*language);
     }
 }
 

@@ -22,6 +22,15 @@ CommandOption NamedOption(const NamedValues<Value, Count>& table, CommandOption 
     return option;
 }
 
+// The value named `text` in any case; nothing for another name.
+template <typename Value, std::size_t Count>
+std::optional<Value> ValueNamedInAnyCase(const NamedValues<Value, Count>& table, const QString& text) {
+    for (const NamedValue<Value>& row : table)
+        if (text.compare(NameText(row.name), Qt::CaseInsensitive) == 0)
+            return row.value;
+    return std::nullopt;
+}
+
 // The value the parser's option `name` names (any case), the first when it is not given; prints
 // one line and gives nothing for another name.
 template <typename Value, std::size_t Count>
@@ -30,9 +39,8 @@ std::optional<Value> ReadNamedOption(const QCommandLineParser& parser, const QSt
     if (!parser.isSet(name))
         return table.front().value;
     const QString text = parser.value(name);
-    for (const NamedValue<Value>& row : table)
-        if (text.compare(NameText(row.name), Qt::CaseInsensitive) == 0)
-            return row.value;
+    if (const std::optional<Value> value = ValueNamedInAnyCase(table, text))
+        return value;
     PrintError(
         QStringLiteral("--%1 takes %2, not '%3'").arg(name, JoinedNames(table, QStringLiteral("|")), text));
     return std::nullopt;
