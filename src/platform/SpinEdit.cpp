@@ -115,9 +115,15 @@ void SpinEdit::SetText(const QString& text) {
 void SpinEdit::StepBy(int steps) {
     // 64-bit, so that a typed 2147483647 steps up without overflow.
     const std::int64_t stepped = std::int64_t{Value()} + steps;
-    // The new value is said in full (Stepped): the selection it replaces goes untold.
+    // The new value is said in full (Stepped), and a selected number stays selected over the new
+    // one, as a spin box keeps it, all untold: a screen reader that found the selection gone when it
+    // read the new text would say "text unselected", and whether it reads it before or after the
+    // selection came back depended on its timing.
+    const bool selected = edit_->hasSelectedText();
     DeselectUntold();
     SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
+    if (selected)
+        SelectUntold();
     emit Stepped();
 }
 
@@ -159,18 +165,38 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
 // field still has the focus, says "text unselected" as the user leaves; so it does for a step that
 // replaces the selected number. The selection goes first, without a word to assistive technology:
 // the line's control, whose signals tell it, is quiet.
+namespace {
+
+// The line edit's own control, whose signals tell assistive technology of its selection.
+QObject* LineControlOf(const QLineEdit& edit) {
+    for (QObject* child : edit.children())
+        if (child->inherits("QWidgetLineControl"))
+            return child;
+    return nullptr;
+}
+
+} // namespace
+
 void SpinEdit::DeselectUntold() {
     if (!edit_->hasSelectedText())
         return;
-    QObject* control = nullptr;
-    for (QObject* child : edit_->children())
-        if (child->inherits("QWidgetLineControl"))
-            control = child;
+    QObject* control = LineControlOf(*edit_);
     if (control == nullptr)
         return;
     {
         const QSignalBlocker quiet(control);
         edit_->deselect();
+    }
+    edit_->update();
+}
+
+void SpinEdit::SelectUntold() {
+    QObject* control = LineControlOf(*edit_);
+    if (control == nullptr)
+        return;
+    {
+        const QSignalBlocker quiet(control);
+        edit_->selectAll();
     }
     edit_->update();
 }

@@ -67,6 +67,7 @@ private:
     void TakeText(const QString& text);
     void SelectAfterFocus();
     void DeselectUntold();
+    void SelectUntold(); // the whole number, as DeselectUntold drops it
     void LimitToRange();
 
     QLineEdit* edit_;

@@ -457,8 +457,8 @@ TEST_F(AccessibilityEventsTest, MenusOpenAtTheirFirstItem) {
     }
 }
 
-// Leaving the year, or stepping it, with its number selected drops the selection untold: Orca said
-// "Текст не выделен" as the user left or stepped.
+// Leaving the year with its number selected drops the selection untold, and stepping it keeps the
+// new number selected untold: Orca said "Текст не выделен" as the user left or stepped.
 TEST_F(AccessibilityEventsTest, LeavingOrSteppingTheYearTellsNoSelectionChange) {
     auto* field = window.YearEdit()->findChild<QLineEdit*>();
     for (bool step : {false, true}) {
@@ -474,7 +474,11 @@ TEST_F(AccessibilityEventsTest, LeavingOrSteppingTheYearTellsNoSelectionChange) 
         QApplication::processEvents();
         for (const Told& t : told)
             EXPECT_FALSE(t.object == field && t.type == QAccessible::TextSelectionChanged) << step;
-        EXPECT_FALSE(field->hasSelectedText());
+        // A step keeps the new number selected, as a spin box does; leaving drops the selection.
+        EXPECT_EQ(field->hasSelectedText(), step);
+        if (step) {
+            EXPECT_EQ(field->selectedText(), field->text());
+        }
     }
 }
 
