@@ -120,10 +120,10 @@ void SpinEdit::StepBy(int steps) {
     // read the new text would say "text unselected", and whether it reads it before or after the
     // selection came back depended on its timing.
     const bool selected = edit_->hasSelectedText();
-    DeselectUntold();
+    SelectUntold(false);
     SetValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
     if (selected)
-        SelectUntold();
+        SelectUntold(true);
     emit Stepped();
 }
 
@@ -154,7 +154,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason reason = static_cast<const QFocusEvent&>(*event).reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
                 LimitToRange();
-                DeselectUntold();
+                SelectUntold(false);
             }
         }
     }
@@ -177,26 +177,18 @@ QObject* LineControlOf(const QLineEdit& edit) {
 
 } // namespace
 
-void SpinEdit::DeselectUntold() {
-    if (!edit_->hasSelectedText())
+void SpinEdit::SelectUntold(bool whole) {
+    if (!whole && !edit_->hasSelectedText())
         return;
     QObject* control = LineControlOf(*edit_);
     if (control == nullptr)
         return;
     {
         const QSignalBlocker quiet(control);
-        edit_->deselect();
-    }
-    edit_->update();
-}
-
-void SpinEdit::SelectUntold() {
-    QObject* control = LineControlOf(*edit_);
-    if (control == nullptr)
-        return;
-    {
-        const QSignalBlocker quiet(control);
-        edit_->selectAll();
+        if (whole)
+            edit_->selectAll();
+        else
+            edit_->deselect();
     }
     edit_->update();
 }

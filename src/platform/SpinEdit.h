@@ -66,8 +66,7 @@ private:
     bool FilterKey(const QKeyEvent& key);
     void TakeText(const QString& text);
     void SelectAfterFocus();
-    void DeselectUntold();
-    void SelectUntold(); // the whole number, as DeselectUntold drops it
+    void SelectUntold(bool whole); // the whole number, or none
     void LimitToRange();
 
     QLineEdit* edit_;
